@@ -1,0 +1,10 @@
+// vorn: QuickBASIC to C translator. The executable only forwards to the library.
+#include "driver/entry.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return vorn::runVorn(args);
+}
