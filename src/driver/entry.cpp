@@ -1,5 +1,52 @@
+// The run sequence: a straight line of passes over the source, the
+// translation loop and the two output passes. A fatal error anywhere
+// unwinds to here and becomes the exit status.
 #include "driver/entry.h"
 
+#include <cstdio>
+
+#include "analysis/passes.h"
+#include "driver/assembly.h"
+#include "driver/cmdline.h"
+#include "driver/files.h"
+#include "driver/loop.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
+
 namespace vorn {
-int runVorn(const std::vector<std::string>&, std::FILE*, std::FILE*) { return 1; }
+
+Translator::~Translator() {
+  if (output) std::fclose(output);
+  if (workFileLock >= 0) releaseWorkFile(*this);
+}
+
+static void translate(Translator& t, const std::vector<std::string>& args) {
+  startRun(t);
+  readCommandLine(t, args);
+  runPreprocessor(t);
+  prescanSubsAndShared(t);
+  collectVariables(t);
+  collectFileNumbers(t);
+  writeWorkFile(t);
+  writePrologue(t);
+  translateWorkFile(t);  // ends with finishBody
+  labelPass(t);
+  if (t.opt.finalMerge) mergePass(t);
+  finishRun(t);
+}
+
+int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  Translator t(out, err);
+  int status = 0;
+  try {
+    translate(t, args);
+  } catch (const FatalExit& e) {
+    if (!e.message.empty()) say(t, e.message + "\n");
+    status = e.status;
+  }
+  std::fflush(out);
+  std::fflush(err);
+  return status;
+}
+
 }  // namespace vorn

@@ -1,0 +1,52 @@
+// The translator's own string operations, with BASIC's names and meanings:
+// positions are 1-based and a slice past the end of a text is short or
+// empty. The argument errors stop the run with the run-time routines' own
+// messages.
+#pragma once
+
+#include <climits>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// Removes leading and trailing blanks (code 32 only; a tab stays).
+void trimBlanks(std::string& s);
+std::string trimmed(std::string_view s);
+
+namespace basic {
+
+// MID$(s, start, n): at most n characters from position start.
+std::string mid(std::string_view s, long start, long n = LONG_MAX);
+// LEFT$(s, n) and RIGHT$(s, n).
+std::string left(std::string_view s, long n);
+std::string right(std::string_view s, long n);
+// SPACE$(n): n blanks, none for a negative n.
+std::string space(long n);
+// STR$(x): C's "% G".
+std::string str(double x);
+// VAL(s): the BASIC number at the start of s (leading blanks skipped), 0
+// when there is none. Only digits, one point and an E exponent count, so
+// words such as INF or NAN read as 0.
+double val(std::string_view s);
+// VAL truncated toward zero, as line and file numbers are read.
+long intVal(std::string_view s);
+
+}  // namespace basic
+
+// Exact comparison of the leading characters.
+inline bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+// The character at 1-based position p, or NUL outside the text.
+inline char charAt(std::string_view s, long p) {
+  return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : '\0';
+}
+
+inline bool isLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace vorn

@@ -1,0 +1,24 @@
+// The analysis passes over the source, in the order of the run.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+// First pass: SUBs and FUNCTIONs, the main program's end, global arrays and
+// SHARED names.
+void prescanSubsAndShared(Translator& t);
+// Second pass: names, parameters and declaration lists of every scope.
+void collectVariables(Translator& t);
+// Third pass: the file numbers of all OPEN statements.
+void collectFileNumbers(Translator& t);
+// Fourth pass: writes the work file and records intrinsic usage.
+void writeWorkFile(Translator& t);
+
+// Rewrites the intrinsic function names of one trimmed line and records the
+// run-time routines and header features it needs.
+void scanIntrinsics(Translator& t, std::string& line);
+
+}  // namespace vorn

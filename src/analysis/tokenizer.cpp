@@ -1,0 +1,64 @@
+// The one splitter of the translator. Items keep their quotes and
+// parentheses; only outer blanks go.
+#include "analysis/tokenizer.h"
+
+#include "analysis/basic_string.h"
+#include "driver/limits.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
+
+namespace vorn {
+
+static const char kTmaxMessage[] =
+    "vorn: tokenix: Dimension of tmp$() too small. Enlarge TMAX and recompile vorn!";
+
+template <typename Store>
+static int split(Translator& t, std::string_view text, char d1, char d2,
+                 Store store) {
+  if (text.empty()) return 0;
+  int count = 0, depth = 0;
+  bool inString = false;
+  std::size_t start = 0;
+  std::size_t n = text.size() + 1;  // the first delimiter ends the text
+  for (std::size_t p = 0; p < n; ++p) {
+    char c = p < text.size() ? text[p] : d1;
+    if (c == '"') {
+      inString = !inString;
+    } else if (!inString && c == '(') {
+      ++depth;
+    } else if (!inString && c == ')') {
+      --depth;
+    } else if ((c == d1 || (d2 && c == d2)) && depth == 0 && !inString) {
+      if (p > start) {
+        checkLimit(t, ++count, kTokenMax, kTmaxMessage);
+        store(count, trimmed(text.substr(start, p - start)));
+      }
+      start = p + 1;
+    }
+  }
+  return count;
+}
+
+std::vector<std::string> splitItems(Translator& t, std::string_view text,
+                                    char d1, char d2) {
+  std::vector<std::string> items;
+  split(t, text, d1, d2, [&](int, std::string item) { items.push_back(std::move(item)); });
+  return items;
+}
+
+int tokenix(Translator& t, std::string_view text, char d1, char d2) {
+  return split(t, text, d1, d2,
+               [&](int slot, std::string item) { t.tmp[slot] = std::move(item); });
+}
+
+void dblslash(std::string& s) {
+  std::string r;
+  r.reserve(s.size() + 8);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    r += s[i];
+    if (s[i] == '\\' && i + 1 < s.size()) r += '\\';
+  }
+  s = std::move(r);
+}
+
+}  // namespace vorn

@@ -1,0 +1,204 @@
+// vartyp decides the C type of an operand from its last character, the
+// options -i, -D, -l, -d and the CONST names; mangle turns the BASIC
+// spellings that statement translators write into C names.
+#include "analysis/types.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/tokenizer.h"
+#include "driver/translator.h"
+
+namespace vorn {
+
+// Scans the top level of the operand: a closing quote or a '$' makes it a
+// string, a blank or '+' an expression of several operands.
+static int expressionClass(const std::string& s, bool& isLiteral) {
+  bool inString = false, isString = false, isExpr = false;
+  int depth = 0;
+  for (char c : s) {
+    if (c == '"') inString = !inString;
+    else if (!inString && c == '(') ++depth;
+    else if (!inString && c == ')') --depth;
+    if (depth != 0 || inString) continue;
+    if (c == '"') isString = isLiteral = true;
+    else if (c == '$') isString = true;
+    else if (c == ' ' || c == '+') isExpr = true;
+  }
+  if (!isExpr) return kEmpty;
+  return isString ? kStringExpr : kNumericExpr;
+}
+
+static int literalClass(std::string& s, bool& isLiteral) {
+  isLiteral = true;
+  std::size_t p = s.find_first_of(".!");
+  if (p == std::string::npos) return kInteger;
+  if (s[p] == '!') s[p] = '.';
+  return kSingle;
+}
+
+static int nameClass(const Translator& t, const std::string& s) {
+  char k = s.back();
+  int offset = 0;
+  std::size_t paren = std::string::npos;
+  if (k == ')') {
+    offset = kArrayOffset;
+    paren = s.find('(', 1);
+    if (paren != std::string::npos) k = s[paren - 1];
+  }
+  char first = s[0];
+  bool implicitInt = t.opt.integerByInitial &&
+                     ((first >= 'I' && first <= 'N') || (first >= 'i' && first <= 'n')) &&
+                     k != '&' && k != '$';
+  bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
+  int code;
+  if (k == '%' || implicitInt) {
+    code = kInteger;
+    if (offset && paren != std::string::npos && paren >= 2 && s[paren - 2] == '_') code = 0;
+  } else if (k == '$' || k == '"') {
+    code = kString;
+  } else if (k == '&') {
+    code = kLong;
+  } else if (k == '?') {
+    code = kByte;
+  } else if (k == '#' || implicitDouble) {
+    code = kDouble;
+  } else {
+    code = kSingle;
+  }
+  code += offset;
+  if (code == kSingleElem) {
+    if (startsWith(s, "LEN(") || startsWith(s, "ASC(") || startsWith(s, "EOF(")) code = kIntElem;
+    else if (startsWith(s, "Int(") || startsWith(s, "Nint(")) code = kLongElem;
+  }
+  if (code == kSingle && s == "RND") code = kDoubleElem;
+  if (t.opt.longIntegers && code == kInteger) code = kLong;
+  if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
+  if (t.opt.doubleReals && code == kSingle) code = kDouble;
+  if (t.opt.doubleReals && code == kSingleElem) code = kDoubleElem;
+  return code;
+}
+
+int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
+  isLiteral = false;
+  if (s.empty()) return kEmpty;
+  for (const ConstEntry& c : t.consts)
+    if (c.name == s) return kConstName;
+  if (s.size() > 1) {
+    int expr = expressionClass(s, isLiteral);
+    if (expr != kEmpty) return expr;
+  }
+  if (basic::val(s) != 0 || s[0] == '0') return literalClass(s, isLiteral);
+  return nameClass(t, s);
+}
+
+int vartyp(const Translator& t, std::string s) {
+  bool isLiteral;
+  return vartyp(t, s, isLiteral);
+}
+
+const std::string& typeWord(int code) {
+  static const std::array<std::string, 21> words = [] {
+    std::array<std::string, 21> w;
+    w[10] = "short ";
+    w[11] = "int   ";
+    w[12] = "long  ";
+    w[13] = "float ";
+    w[14] = "double ";
+    w[15] = "char  ";
+    w[18] = "unsigned char ";
+    return w;
+  }();
+  static const std::string none;
+  return code >= 0 && code < 21 ? words[code] : none;
+}
+
+// Characters after which a suffix character belongs to a name.
+static bool continuesName(char p) {
+  unsigned char u = static_cast<unsigned char>(p);
+  return (u >= 48 && u <= 57) || (u >= 65 && u <= 90) || (u >= 95 && u <= 122);
+}
+
+static const char* suffixText(char c) {
+  switch (c) {
+    case '%': return "_int";
+    case '&': return "_long";
+    case '#': return "_double";
+    case '?': return "_byte";
+    default: return nullptr;
+  }
+}
+
+// Position of the ')' that closes the '(' at `open`, or npos.
+static std::size_t closingParen(const std::string& s, std::size_t open) {
+  int depth = 1;
+  bool inString = false;
+  for (std::size_t j = open + 1; j < s.size(); ++j) {
+    char c = s[j];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return j;
+  }
+  return std::string::npos;
+}
+
+// A two-argument MID$ at `dollar` gets ", LMAX" before the ')' returned.
+static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
+  if (dollar < 3 || s.compare(dollar - 3, 4, "MID$") != 0) return std::string::npos;
+  if (dollar + 1 >= s.size() || s[dollar + 1] != '(') return std::string::npos;
+  std::size_t close = closingParen(s, dollar + 1);
+  if (close == std::string::npos) return close;
+  std::string_view args(s.data() + dollar + 2, close - dollar - 2);
+  int commas = 0, depth = 0;
+  bool inString = false;
+  for (char c : args) {
+    if (c == '"') inString = !inString;
+    else if (!inString && c == '(') ++depth;
+    else if (!inString && c == ')') --depth;
+    else if (!inString && depth == 0 && c == ',') ++commas;
+  }
+  return commas == 1 ? close : std::string::npos;
+}
+
+void mangle(const Translator& t, std::string& line) {
+  const std::string& s = line;
+  std::string out;
+  out.reserve(s.size() + 16);
+  std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
+  bool inString = false, inComment = false;
+  char prev = ' ';
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (!lmaxBefore.empty() && lmaxBefore.back() == i) {
+      lmaxBefore.pop_back();
+      out += ", LMAX";
+    }
+    if (c == '"') inString = !inString;
+    if (!inString && s.compare(i, 2, "/*") == 0) inComment = true;
+    else if (!inString && s.compare(i, 2, "*/") == 0) inComment = false;
+    else if (!inString && !inComment) {
+      if (c == '$') {
+        std::size_t close = midLengthInsert(s, i);
+        if (close != std::string::npos) lmaxBefore.push_back(close);
+        out += "_S";
+        prev = c;
+        continue;
+      }
+      const char* suffix = continuesName(prev) ? suffixText(c) : nullptr;
+      if (suffix) {
+        if (!t.opt.stripSuffixes) out += suffix;
+        prev = c;
+        continue;
+      }
+    }
+    out += c;
+    prev = c;
+  }
+  line = std::move(out);
+}
+
+}  // namespace vorn

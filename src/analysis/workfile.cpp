@@ -1,0 +1,62 @@
+// The fourth analysis pass writes the work file, the trimmed copy of the
+// source that the translation loop reads: one line per source line, so
+// line numbers stay those of the source. C pass-through lines for the
+// header and the main program are set aside here, and every ordinary line
+// goes through the intrinsic scan.
+#include <cstdio>
+
+#include "analysis/basic_string.h"
+#include "analysis/passes.h"
+#include "driver/files.h"
+#include "driver/limits.h"
+#include "driver/line_reader.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
+
+namespace vorn {
+
+static const char kEnlargeCmax[] = "vorn: Enlarge constant CMAX in vorn and recompile it.";
+
+static void keepCLine(Translator& t, std::vector<std::string>& list,
+                      const std::string& line, const char* what) {
+  if (list.size() + 1 > kMaxCLines)
+    fatal(t, 1, std::string("vorn: Max number of ") + what + " lines reached !\n" + kEnlargeCmax);
+  list.push_back(basic::mid(line, 4));
+}
+
+// Returns false when the line is an ordinary one for the intrinsic scan.
+static bool setAside(Translator& t, const std::string& line) {
+  if (startsWith(line, "REM ")) return true;
+  if (!t.opt.cLines) return false;
+  if (startsWith(line, "C ")) return true;
+  if (startsWith(line, "CG ") || startsWith(line, "CH ")) {
+    keepCLine(t, t.headerCLines, line, "CH");
+    return true;
+  }
+  if (startsWith(line, "CM ")) {
+    keepCLine(t, t.mainCLines, line, "CM");
+    return true;
+  }
+  return false;
+}
+
+void writeWorkFile(Translator& t) {
+  // The flags start clear; GOSUB used, set by the variable collection
+  // before this pass, must stay.
+  t.routines = {};
+  t.consts.clear();
+  t.headerCLines.clear();
+  t.mainCLines.clear();
+  LineReader reader(t, t.inputName);
+  std::FILE* work = createWorkFile(t);
+  std::string line;
+  while (reader.next(line)) {
+    trimBlanks(line);
+    if (!setAside(t, line)) scanIntrinsics(t, line);
+    std::fwrite(line.data(), 1, line.size(), work);
+    std::fputc('\n', work);
+  }
+  if (std::fclose(work) != 0) cantOpen(t, t.workFileName);
+}
+
+}  // namespace vorn

@@ -1,0 +1,93 @@
+// One row per statement family, in the order they are tried. The order
+// decides between overlapping prefixes: "PRINT #" before "PRINT", "INPUT #"
+// before "INPUT"; the END row compares the whole statement, so "END IF"
+// and "END SUB" are not END; and a statement that begins with a keyword
+// reaches that keyword's translator before the assignment row.
+#include "driver/dispatch_table.h"
+
+#include "analysis/basic_string.h"
+#include "driver/loop.h"
+#include "stmt/stmt.h"
+
+namespace vorn {
+
+bool DispatchRow::matches(std::string_view stmt) const {
+  if (!prefixes[0]) return true;
+  for (const char* p : prefixes)
+    if (p && startsWith(stmt, p)) return true;
+  return false;
+}
+
+#define ALWAYS {nullptr, nullptr, nullptr}
+
+const std::vector<DispatchRow>& dispatchTable() {
+  static const std::vector<DispatchRow> table = {
+      {{"REM"}, translateRemark},
+      {ALWAYS, translateEnd},
+      {ALWAYS, translateSubHeader},
+      {{"SHARED"}, translateShared},
+      {{"DECLARE"}, translateDeclare},
+      {{"CONST"}, translateConst},
+      {{"DIM "}, translateDim},
+      {{"IF "}, translateIf},
+      {{"ELSE"}, translateElse},
+      {{"END IF"}, translateEndIf},
+      {{"DO WHILE", "WHILE", "DO UNTIL"}, translateWhile},
+      {{"LOOP", "WEND"}, translateLoopEnd},
+      {{"PRINT #"}, translatePrintFile},
+      {{"LINE INPUT #"}, translateLineInputFile},
+      {{"PRINT", "EPRINT"}, translatePrint},
+      {{"LOCATE "}, translateLocate},
+      {{"COLOR"}, translateColor},
+      {{"CLS"}, translateCls},
+      {{"INPUT #"}, translateInputFile},
+      {{"INPUT"}, translateInput},
+      {ALWAYS, translateLineLabel},
+      {{"GOTO "}, translateGoto},
+      {{"CALL"}, translateCall},
+      {{"LET"}, translateLet},
+      {{"FOR "}, translateFor},
+      {{"NEXT"}, translateNext},
+      {{"OPEN"}, translateOpen},
+      {{"CLOSE"}, translateClose},
+      {{"GOSUB "}, translateGosub},
+      {{"RETURN"}, translateReturn},
+      {{"RANDOMIZE"}, translateRandomize},
+      {{"PAUSE "}, translatePause},
+      {{"SHELL"}, translateShell},
+      {ALWAYS, translateAssignment},
+      {{"END SUB", "END FUNCTION"}, translateEndSub},
+      {{"EXIT SUB"}, translateExitSub},
+      {{"LINE ("}, translateLine},
+      {{"MARKER "}, translateMarker},
+      {{"PLINE "}, translatePline},
+      {{"PMARKER "}, translatePmarker},
+      {{"PSET "}, translatePset},
+      {{"XUPDATE"}, translateXupdate},
+      {{"XCLS"}, translateXcls},
+      {{"XSELWI", "XCLOSE", "XCURSOR"}, translateWindowSelect},
+      {{"PALETTE "}, translatePalette},
+      {{"GETCOL "}, translateGetcol},
+      {{"SCREEN ", "XWINDOW "}, translateScreen},
+      {{"SET "}, translateSet},
+      {{"SAVEGIF "}, translateSavegif},
+      {{"LOADGIF "}, translateLoadgif},
+      {{"GIFINFO "}, translateGifinfo},
+      {{"XTEXT "}, translateXtext},
+      {{"FAREA "}, translateFarea},
+      {{"CIRCLE "}, translateCircle},
+      {{"GCGET "}, translateGcget},
+      {{"XPOINTER "}, translateXpointer},
+      {{"XTITLE "}, translateXtitle},
+      {{"XREQST "}, translateXreqst},
+      {{"XCLIP "}, translateXclip},
+      {{"XNOCLI "}, translateXnocli},
+      {{"XWARP "}, translateXwarp},
+      {{"GET ", "XGETGE "}, translateGet},
+      {{"PUT ", "XANIM "}, translatePut},
+      {ALWAYS, cannotTranslate},
+  };
+  return table;
+}
+
+}  // namespace vorn

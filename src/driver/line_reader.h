@@ -1,0 +1,42 @@
+// Reads a source or work file line by line. A line end is "\n" or "\r\n"
+// (a DOS file reads like its Unix twin); a last line without a line end
+// counts. Lines longer than the slot, NUL bytes and too many lines stop the
+// run with a message that names the line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+class LineReader {
+ public:
+  // Opens `name` for reading; "Can't open file" and status 1 on failure,
+  // also for a directory. Source limits (line length, line count, NUL
+  // bytes) apply to the source and the work file, not to the output.
+  LineReader(Translator& t, const std::string& name, bool sourceLimits = true);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Reads the next line into `line`; false at the end of the file.
+  bool next(std::string& line);
+  int lineNumber() const { return lineNumber_; }
+
+ private:
+  void checkSourceLine(std::size_t n);
+
+  Translator& t_;
+  std::FILE* file_ = nullptr;
+  char* buf_ = nullptr;
+  std::size_t cap_ = 0;
+  int lineNumber_ = 0;
+  bool sourceLimits_;
+};
+
+// The message of every open failure.
+[[noreturn]] void cantOpen(Translator& t, const std::string& name);
+
+}  // namespace vorn

@@ -1,0 +1,141 @@
+// The translation loop reads one work file line at a time, splits it into
+// statements and hands each to dispatch, which tries the statement
+// translators in the fixed order of the dispatch table until one of them
+// sets `handled`.
+#include "driver/loop.h"
+
+#include "analysis/basic_string.h"
+#include "driver/assembly.h"
+#include "driver/dispatch_table.h"
+#include "driver/limits.h"
+#include "driver/line_reader.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/translator.h"
+
+namespace vorn {
+
+void addArrayName(Translator& t, const std::string& name) {
+  for (const std::string& n : t.arrayNames)
+    if (n == name) return;
+  if (name.size() > kMaxNameLength)
+    fatal(t, 1, "vorn: array name longer than" + fmtD(kMaxNameLength) +
+                    " characters in line No" + fmtD(t.lineNumber) + " : " + name);
+  checkLimit(t, t.arrayNames.size() + 1, kMaxArrayNames,
+             "vorn: more than 50 arrays in one SUB, FUNCTION or main program. Enlarge the array name list and recompile vorn!");
+  t.arrayNames.push_back(name);
+}
+
+void fillArrayNames(Translator& t) {
+  t.arrayNames.clear();
+  for (const std::string& name : t.scopes[t.scope].shared)
+    if (!name.empty() && name.back() == ')') addArrayName(t, name.substr(0, name.size() - 1));
+}
+
+static void closeMain(Translator& t) {
+  emit(t, "} /* End of MAIN */");
+  t.mainClosed = true;
+  setBraceDepth(t, t.braceDepth - 1);
+  if (t.braceDepth < 0)
+    say(t, "WARNING! Braces count = " + fmtD(t.braceDepth) + "  at line: " +
+               fmtD(t.lineNumber) + " :" + t.line + "\n");
+  if (t.braceDepth != 0)
+    fatalErr(t, 1, "ERROR: Misscount at the 'End of MAIN' brace: " + std::to_string(t.braceDepth));
+}
+
+void checkEndOfMain(Translator& t) {
+  if (!t.mainClosed && t.lineNumber == t.mainEndLine + 1) closeMain(t);
+}
+
+// "REM text" -> "/* text */"; a bare REM writes nothing.
+void translateRemark(Translator& t) {
+  if (t.stmt.size() > 3) {
+    emitIndented(t, "/*" + basic::mid(t.stmt, 4) + " */");
+    if (t.scope == 0) ++t.mainLineCount;
+  }
+  t.handled = true;
+}
+
+// END -> exit(0); the first SUB or FUNCTION line closes the main program.
+void translateEnd(Translator& t) {
+  if (t.lineNumber == t.mainEndLine + 1) {
+    checkEndOfMain(t);
+    return;
+  }
+  if (t.handled || t.stmt != "END") return;
+  emitIndented(t, "exit(0);" + t.sourceComment);
+  t.handled = true;
+}
+
+// "100" -> "Lab_100:"
+void translateLineLabel(Translator& t) {
+  if (!isDigit(charAt(t.stmt, 1))) return;
+  emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  t.handled = true;
+}
+
+void cannotTranslate(Translator& t) {
+  if (t.handled) return;
+  say(t, "ERROR in line" + basic::str(t.lineNumber) + ": " + t.line + "\n");
+  say(t, "'" + t.stmt + "' cannot be translated ! Please see the manual.\n");
+  stopRun(1);
+}
+
+void dispatch(Translator& t) {
+  t.handled = false;
+  const auto& table = dispatchTable();
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (table[row].matches(t.stmt)) table[row].translate(t);
+    // The remark row lets the end-of-main row look at its line too.
+    if (row > 0 && t.handled) return;
+  }
+}
+
+static void emitEmptyLine(Translator& t) {
+  emit(t, "");
+  if (t.scope == 0) ++t.mainLineCount;
+}
+
+static bool isPassThrough(const std::string& line) {
+  return startsWith(line, "CG ") || startsWith(line, "CH ") || startsWith(line, "CM ");
+}
+
+static void translateLine(Translator& t) {
+  if (t.opt.cLines && startsWith(t.line, "C ")) {
+    emit(t, t.line);
+    if (t.scope == 0) ++t.mainLineCount;
+    return;
+  }
+  if (t.opt.cLines && isPassThrough(t.line)) return;
+  splitline(t);
+  if (t.statements.empty()) {
+    checkEndOfMain(t);
+    emitEmptyLine(t);
+    return;
+  }
+  for (std::size_t i = 0; i < t.statements.size(); ++i) {
+    t.sourceComment.clear();
+    if (i == 0 && t.remarkPending) {
+      t.sourceComment = "   /* " + t.remark + " */";
+      t.remarkPending = false;
+    }
+    t.stmt = t.statements[i];
+    if (!t.stmt.empty()) dispatch(t);
+    else if (t.statements.size() == 1) emitEmptyLine(t);
+  }
+}
+
+void translateWorkFile(Translator& t) {
+  fillArrayNames(t);
+  {
+    LineReader reader(t, t.workFileName);
+    while (reader.next(t.line)) {
+      t.lineNumber = reader.lineNumber();
+      translateLine(t);
+    }
+  }
+  if (!t.mainClosed) closeMain(t);
+  finishBody(t);
+}
+
+}  // namespace vorn

@@ -1,0 +1,30 @@
+// The translation loop: reads the work file, splits every line into
+// statements and dispatches each to the statement translators.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+void translateWorkFile(Translator& t);
+// Splits t.line into t.statements; sets the remark and the THEN count.
+void splitline(Translator& t);
+// Translates t.stmt with the first translator of the table that takes it.
+void dispatch(Translator& t);
+// Closes the main program on the line after its last one.
+void checkEndOfMain(Translator& t);
+// Reports a statement that no translator handled and ends the run.
+void cannotTranslate(Translator& t);
+// Refills arrayNames from the SHARED arrays of the current scope.
+void fillArrayNames(Translator& t);
+// Appends an array name such as 'A(' unless the scope knows it.
+void addArrayName(Translator& t, const std::string& name);
+
+// The translators of the statements that belong to no family.
+void translateRemark(Translator& t);
+void translateEnd(Translator& t);
+void translateLineLabel(Translator& t);
+
+}  // namespace vorn

@@ -1,0 +1,35 @@
+#include "driver/scope_decls.h"
+
+#include "analysis/decl.h"
+
+namespace vorn {
+
+const char* integerTypeWord(const Translator& t) {
+  return t.opt.longIntegers ? " long " : " int  ";
+}
+
+const char* singleTypeWord(const Translator& t) {
+  return t.opt.doubleReals ? " double " : " float ";
+}
+
+bool writeScopeDecls(Translator& t, const std::array<std::string, kDeclListCount>& lists) {
+  struct Kind {
+    DeclList list;
+    const char* word;
+    int suffixGrowth;
+  };
+  const Kind kinds[] = {
+      {kIntList, integerTypeWord(t), 3}, {kSingleList, singleTypeWord(t), 0},
+      {kStringList, " char ", 1},        {kLongList, " long ", 4},
+      {kDoubleList, " double ", 0},      {kByteList, " unsigned char ", 0},
+  };
+  bool written = false;
+  for (const Kind& k : kinds) {
+    if (lists[k.list].empty()) continue;
+    writedecl(t, k.word, lists[k.list], k.suffixGrowth);
+    written = true;
+  }
+  return written;
+}
+
+}  // namespace vorn

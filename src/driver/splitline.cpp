@@ -1,0 +1,111 @@
+// splitline cuts a line into statements at the colons outside string
+// literals. A leading line number becomes a statement of its own, a
+// single-line IF becomes a block (the statements after THEN, then one
+// "END IF"), and a remark after "REM " is set aside for the first
+// statement's comment.
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "driver/limits.h"
+#include "driver/loop.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
+
+namespace vorn {
+
+// ' 10:  PRINT X' for '10 PRINT X'.
+static void separateLineNumber(std::string& line) {
+  long v = basic::intVal(line);
+  if (v == 0) return;
+  std::string number = basic::str(static_cast<double>(v));
+  line = number + ": " + basic::mid(line, static_cast<long>(number.size()));
+}
+
+// Rewrites "THEN rest" at 1-based position p into "THEN: rest", or into
+// "THEN: GOTO n" for a line number; returns false when nothing follows.
+static bool splitAfterThen(Translator& t, long p) {
+  std::string& line = t.line;
+  std::string rest = basic::mid(line, p + 4);
+  if (trimmed(rest).empty()) return false;
+  line = basic::left(line, p + 3) + (basic::val(trimmed(rest)) != 0 ? ": GOTO" : ": ") + rest;
+  ++t.thenCount;
+  return true;
+}
+
+// Colon positions (1-based) outside strings; sets the remark pending.
+static std::vector<long> statementBoundaries(Translator& t) {
+  std::vector<long> bounds;
+  bool inString = false;
+  for (long p = 1; p <= static_cast<long>(t.line.size()) - 3; ++p) {
+    char c = charAt(t.line, p);
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == ':') {
+      bounds.push_back(p);
+    } else if (t.line.compare(p - 1, 4, "THEN") == 0) {
+      if (!splitAfterThen(t, p)) break;
+    } else if (t.line.compare(p - 1, 4, "REM ") == 0) {
+      t.remarkPending = true;
+      break;
+    }
+  }
+  bounds.push_back(static_cast<long>(t.line.size()) + 1);
+  return bounds;
+}
+
+// Position (0-based) of the first GOTO or GOSUB outside strings, or npos.
+static std::size_t jumpKeyword(const std::string& s) {
+  bool inString = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') inString = !inString;
+    if (!inString && (s.compare(i, 4, "GOTO") == 0 || s.compare(i, 5, "GOSUB") == 0)) return i;
+  }
+  return std::string::npos;
+}
+
+// 'IF A GOTO 10' -> 'IF A  THEN', 'GOTO 10'.
+static void splitIfJumps(Translator& t) {
+  for (std::size_t i = 0; i < t.statements.size(); ++i) {
+    if (!startsWith(t.statements[i], "IF ")) continue;
+    std::size_t k = jumpKeyword(t.statements[i]);
+    if (k == std::string::npos) continue;
+    std::string jump = t.statements[i].substr(k);
+    t.statements[i] = t.statements[i].substr(0, k) + " THEN";
+    t.statements.insert(t.statements.begin() + i + 1, jump);
+    ++t.thenCount;
+    ++i;
+  }
+}
+
+static void addStatement(Translator& t, std::string s) {
+  checkLimit(t, t.statements.size() + 1, kMaxStatements,
+             ("vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
+              " . Split the line!").c_str());
+  t.statements.push_back(std::move(s));
+}
+
+void splitline(Translator& t) {
+  trimBlanks(t.line);
+  t.statements.clear();
+  t.remark.clear();
+  t.remarkPending = false;
+  t.thenCount = 0;
+  if (t.line.empty()) return;
+  if (startsWith(t.line, "REM")) {
+    t.statements.push_back(t.line);
+    return;
+  }
+  separateLineNumber(t.line);
+  std::vector<long> bounds = statementBoundaries(t);
+  long start = 1;
+  for (std::size_t b = 0; b < bounds.size(); ++b) {
+    std::string piece = trimmed(basic::mid(t.line, start, bounds[b] - start));
+    start = bounds[b] + 1;
+    if (t.remarkPending && b + 1 == bounds.size()) t.remark = basic::mid(piece, 5);
+    else addStatement(t, std::move(piece));
+  }
+  splitIfJumps(t);
+  for (int i = 0; i < t.thenCount; ++i) addStatement(t, "END IF");
+}
+
+}  // namespace vorn

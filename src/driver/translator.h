@@ -1,0 +1,173 @@
+// The state of one translation run. Every pass and statement translator
+// reads and changes this one object; nothing lives in file-level globals.
+// Analysis tables are filled by their pass and only read afterwards; the
+// flags only ever go from false to true.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/limits.h"
+
+namespace vorn {
+
+struct Options {
+  bool integerByInitial = false;  // -i: names I..N are integers
+  bool c64 = false;               // -C64: pre-processor with -C64
+  bool finalMerge = true;         // -p turns the header pass off
+  bool longIntegers = false;      // -l
+  bool doubleReals = false;       // -d
+  bool preprocess = false;        // -b: run tarn first
+  bool ansi = false;              // -a: accepted, changes nothing
+  bool cLines = false;            // -c: C pass-through lines
+  bool logicalAssign = true;      // -m turns it off
+  bool noTerminalSetup = false;   // -t
+  bool noDosMapping = false;      // -n
+  bool windowUpdate = true;       // -u turns it off
+  bool stripSuffixes = false;     // -s
+  bool dNamesDouble = false;      // -D
+  bool removeLineNumbers = false; // -r: passed on to tarn
+};
+
+// Flags that decide what the output header declares.
+struct HeaderFlags {
+  bool gosub = false;
+  bool time = false;
+  bool math = false;
+  bool graphics = false;
+  bool timeval = false;
+  bool minUsed = false;
+  bool maxUsed = false;
+  bool stringRing = false;
+  bool intRing = false;
+  bool longRing = false;
+  bool singleRing = false;
+  bool doubleRing = false;  // also the flag of the run-time routine DBL
+  bool byteRing = false;
+  bool forUsed = false;
+  bool textBuffer = false;
+  bool anyRoutine = false;
+};
+
+// The run-time routines whose text the output may carry, in the order their
+// texts are appended. DBL has no flag of its own: the double ring flag is it.
+enum class Routine {
+  SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
+  Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
+  INPUT, COLOR, CLS, EXISTS,
+  Count
+};
+
+// The six declaration lists of a scope, by C type.
+enum DeclList { kIntList, kSingleList, kStringList, kLongList, kDoubleList,
+                kByteList, kDeclListCount };
+
+struct Scope {
+  std::string name;                 // as written, suffix included
+  std::vector<std::string> params;  // as written
+  std::vector<std::string> shared;  // names of its SHARED statements
+  std::vector<std::string> collected;
+  std::array<std::string, kDeclListCount> decls;
+  bool isStatic = false;
+  bool isFunction = false;
+};
+
+struct ConstEntry {
+  std::string line;  // "#define NAME value"
+  std::string name;
+};
+
+struct FunctionEntry {
+  std::string name;
+  std::string paramTypes;  // C type names joined by ", "
+};
+
+struct FileNameEntry {
+  int number = 0;
+  std::string name;  // C text of the file name
+};
+
+struct Translator {
+  Translator(std::FILE* out, std::FILE* err) : msgOut(out), msgErr(err) {}
+  Translator(const Translator&) = delete;
+  Translator& operator=(const Translator&) = delete;
+  ~Translator();
+
+  // Message channels of the run (standard output and standard error).
+  std::FILE* msgOut;
+  std::FILE* msgErr;
+
+  // Command line and files.
+  Options opt;
+  float startTime = 0;
+  std::vector<std::string> fileNames;
+  std::string baseName, inputName, outputName, preprocessedName;
+  std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
+  std::string workFileName;  // the work file this run owns right now
+  int workFileLock = -1;     // descriptor holding the work file's lock
+  std::FILE* output = nullptr;
+
+  // Shared list of split items; slot 0 is scratch.
+  std::array<std::string, kTokenSlots> tmp;
+
+  // Pre-scan (SUBs, global arrays, SHARED names).
+  int subCount = 0;
+  int mainEndLine = 0;
+  bool firstSubSeen = false;
+  std::vector<std::string> globalArrays;
+  std::vector<std::string> globalShared;
+  std::array<std::string, 5> sharedLists;  // int, single, string, long, double
+  std::vector<int> sharedArrays;           // indexes into globalArrays
+
+  // Scopes 0..NSMX and the run-wide results of variable collection.
+  std::array<Scope, kMaxSubs + 1> scopes;
+
+  // File numbers, intrinsic usage, header flags, pass-through lines.
+  std::vector<int> fileNumbers;
+  std::string filePointerList;
+  std::array<bool, static_cast<int>(Routine::Count)> routines{};
+  HeaderFlags hdr;
+  std::vector<std::string> headerCLines;
+  std::vector<std::string> mainCLines;
+
+  // Tables that statement translators fill.
+  std::vector<ConstEntry> consts;
+  std::vector<FunctionEntry> functions;
+  std::vector<FileNameEntry> fileNameTable;
+
+  // Translation loop state.
+  std::string line;  // current line, as splitline rewrote it
+  int lineNumber = 0;
+  int scope = 0;
+  int braceDepth = 1;
+  std::string indent = " ";
+  bool handled = false;
+  std::string stmt;  // current statement
+  std::string sourceComment;
+  std::vector<std::string> statements;
+  std::string remark;
+  bool remarkPending = false;
+  int thenCount = 0;
+  int mainLineCount = 0;
+  int keybInitLine = 0;
+  std::vector<std::string> arrayNames;
+  bool mainClosed = false;
+
+  // SUB and FUNCTION state.
+  bool subWritten = false;
+  bool inFunction = false;
+  std::string currentFunction;
+  int functionCount = 0;
+  int openCounter = 0;
+
+  // Expression and assignment state.
+  bool assignmentMode = false;
+  std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+};
+
+bool used(const Translator& t, Routine r);
+void markUsed(Translator& t, Routine r);
+
+}  // namespace vorn

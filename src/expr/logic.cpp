@@ -1,0 +1,8 @@
+// Logical expressions. Not written yet: text passes unchanged.
+#include "expr/expr.h"
+
+namespace vorn {
+
+void rewriteLogical(Translator&, std::string&) {}
+
+}  // namespace vorn

@@ -1,0 +1,95 @@
+// The statement translators, one function per row of the dispatch table.
+// Each is called with `handled` clear and the statement in t.stmt; it
+// returns with `handled` clear when the statement is not its own, otherwise
+// writes whole lines (indent + C text, sourceComment on the main line) and
+// sets `handled`.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+// SUB and FUNCTION definitions and calls.
+void translateSubHeader(Translator& t);
+void translateShared(Translator& t);
+void translateDeclare(Translator& t);
+void translateCall(Translator& t);
+void translateEndSub(Translator& t);
+void translateExitSub(Translator& t);
+
+// CONST and DIM.
+void translateConst(Translator& t);
+void translateDim(Translator& t);
+
+// Control flow.
+void translateIf(Translator& t);
+void translateElse(Translator& t);
+void translateEndIf(Translator& t);
+void translateWhile(Translator& t);
+void translateLoopEnd(Translator& t);
+void translateFor(Translator& t);
+void translateNext(Translator& t);
+void translateGoto(Translator& t);
+void translateGosub(Translator& t);
+void translateReturn(Translator& t);
+
+// Assignment.
+void translateLet(Translator& t);
+void translateAssignment(Translator& t);
+
+// Console.
+void translatePrint(Translator& t);
+void translateLocate(Translator& t);
+void translateColor(Translator& t);
+void translateCls(Translator& t);
+void translateInput(Translator& t);
+
+// Files.
+void translatePrintFile(Translator& t);
+void translateLineInputFile(Translator& t);
+void translateInputFile(Translator& t);
+void translateOpen(Translator& t);
+void translateClose(Translator& t);
+
+// System.
+void translateRandomize(Translator& t);
+void translatePause(Translator& t);
+void translateShell(Translator& t);
+
+// Graphics drawing.
+void translateLine(Translator& t);
+void translateMarker(Translator& t);
+void translatePline(Translator& t);
+void translatePmarker(Translator& t);
+void translatePset(Translator& t);
+void translateXupdate(Translator& t);
+void translateXcls(Translator& t);
+void translateXtext(Translator& t);
+void translateFarea(Translator& t);
+void translateCircle(Translator& t);
+
+// Graphics windows, attributes, images and pointer input.
+void translateWindowSelect(Translator& t);
+void translatePalette(Translator& t);
+void translateGetcol(Translator& t);
+void translateScreen(Translator& t);
+void translateSet(Translator& t);
+void translateSavegif(Translator& t);
+void translateLoadgif(Translator& t);
+void translateGifinfo(Translator& t);
+void translateGcget(Translator& t);
+void translateXpointer(Translator& t);
+void translateXtitle(Translator& t);
+void translateXreqst(Translator& t);
+void translateXclip(Translator& t);
+void translateXnocli(Translator& t);
+void translateXwarp(Translator& t);
+void translateGet(Translator& t);
+void translatePut(Translator& t);
+// "target = XWINDOW ...": writes target + "=" + the window-opening call.
+void translateWindowAssignment(Translator& t, const std::string& target,
+                               const std::string& rightSide);
+
+}  // namespace vorn
