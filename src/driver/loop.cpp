@@ -100,7 +100,7 @@ static bool isPassThrough(const std::string& line) {
   return startsWith(line, "CG ") || startsWith(line, "CH ") || startsWith(line, "CM ");
 }
 
-static void translateLine(Translator& t) {
+void translateWorkLine(Translator& t) {
   if (t.opt.cLines && startsWith(t.line, "C ")) {
     emit(t, t.line);
     if (t.scope == 0) ++t.mainLineCount;
@@ -131,7 +131,7 @@ void translateWorkFile(Translator& t) {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {
       t.lineNumber = reader.lineNumber();
-      translateLine(t);
+      translateWorkLine(t);
     }
   }
   if (!t.mainClosed) closeMain(t);

@@ -9,6 +9,8 @@ namespace vorn {
 struct Translator;
 
 void translateWorkFile(Translator& t);
+// Translates one work file line, t.line (also used by tests).
+void translateWorkLine(Translator& t);
 // Splits t.line into t.statements; sets the remark and the THEN count.
 void splitline(Translator& t);
 // Translates t.stmt with the first translator of the table that takes it.

@@ -11,3 +11,13 @@ void translateCls(Translator&) {}
 void translateInput(Translator&) {}
 
 }  // namespace vorn
+
+#include "stmt/console.h"
+
+namespace vorn {
+
+PrintFormat printfmt(Translator&, std::string&) { return {}; }
+void stagestr(Translator&, const std::string&) {}
+InputFormat inputfmt(Translator&, const std::string&, bool) { return {}; }
+
+}  // namespace vorn

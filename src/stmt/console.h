@@ -1,0 +1,35 @@
+// Print and input lists, shared by the console, file, system and graphics
+// statements.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+struct PrintFormat {
+  std::string format;  // the text between the quotes of printf
+  std::string args;    // empty, or ",a,b..."
+  bool newline = true; // false when the list ended with ";"
+};
+
+// Turns a BASIC print list (items separated by ';' and ',') into a printf
+// format and argument list. May append a ';' to `list`.
+PrintFormat printfmt(Translator& t, std::string& list);
+
+// Writes indent + sprintf(tws__S,"...",...); for a string expression, so
+// that the caller can pass tws__S in its place.
+void stagestr(Translator& t, const std::string& expression);
+
+struct InputFormat {
+  std::string format;
+  std::string args;  // ",&a,b..." (the whole list for a single string)
+  int count = 0;     // items, or -1 for one single string variable
+};
+
+// Turns a BASIC input list into a scanf format and addresses; console is
+// true for the keyboard (INPUT), false for a file (INPUT #).
+InputFormat inputfmt(Translator& t, const std::string& list, bool console);
+
+}  // namespace vorn

@@ -1,0 +1,119 @@
+// Runs every BASIC program of tests/e2e and examples end to end: translate
+// in-process, compile the C with the system's cc, run it and compare what
+// it prints with the program's own "REM expect:" lines.
+//
+// Directives, each a REM line of the program:
+//   REM expect: text     one line of standard output (exact, blanks kept)
+//   REM stderr: text     one line of standard error (checked when given)
+//   REM stdin: text      one line of standard input
+//   REM args: words      the program's command-line arguments
+//   REM options: words   vorn's options
+//   REM cflags: words    extra flags for cc
+//   REM status: n        the program's exit status (default 0)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/support.h"
+
+namespace fs = std::filesystem;
+using namespace vorn::test;
+
+namespace {
+
+struct Program {
+  std::string path, expectOut, expectErr, input, args, cflags;
+  std::vector<std::string> options;
+  bool checkErr = false;
+  int status = 0;
+};
+
+bool directive(const std::string& line, const std::string& key, std::string& value) {
+  std::string prefix = "REM " + key + ":";
+  if (line.compare(0, prefix.size(), prefix) != 0) return false;
+  value = line.substr(prefix.size());
+  if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+  return true;
+}
+
+std::vector<std::string> words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  for (std::string x; in >> x;) w.push_back(x);
+  return w;
+}
+
+Program load(const std::string& path) {
+  Program p;
+  p.path = path;
+  std::ifstream f(path);
+  std::string line, v;
+  while (std::getline(f, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    line.erase(0, start);
+    if (directive(line, "expect", v)) p.expectOut += v + "\n";
+    else if (directive(line, "stderr", v)) p.expectErr += v + "\n", p.checkErr = true;
+    else if (directive(line, "stdin", v)) p.input += v + "\n";
+    else if (directive(line, "args", v)) p.args = v;
+    else if (directive(line, "options", v)) p.options = words(v);
+    else if (directive(line, "cflags", v)) p.cflags = v;
+    else if (directive(line, "status", v)) p.status = std::stoi(v);
+  }
+  return p;
+}
+
+std::vector<std::string> programs() {
+  std::vector<std::string> paths;
+  for (const char* dir : {VORN_E2E_DIR, VORN_EXAMPLES_DIR}) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".bas") paths.push_back(e.path().string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+class EndToEnd : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
+  Program p = load(GetParam());
+  TempDir dir;
+  std::string name = fs::path(p.path).stem().string();
+  writeFile(name + ".bas", readFile(p.path));
+  std::vector<std::string> args = p.options;
+  args.push_back(name);
+  RunResult tr = runVornCaptured(args);
+  ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
+
+  CommandResult cc = runCommand("cc " + p.cflags + " -o prog " + name + ".c -lm", "", true);
+  ASSERT_EQ(cc.status, 0) << "cc failed on the translation of " << p.path << ":\n"
+                          << cc.output << "\n--- C ---\n" << readFile(name + ".c");
+
+  CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
+  EXPECT_EQ(out.status, p.status) << p.path;
+  EXPECT_EQ(out.output, p.expectOut) << "standard output of " << p.path;
+  if (p.checkErr) EXPECT_EQ(readFile("stderr.txt"), p.expectErr) << "standard error of " << p.path;
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string s = fs::path(info.param).parent_path().filename().string() + "_" +
+                  fs::path(info.param).stem().string();
+  for (char& c : s)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd, ::testing::ValuesIn(programs()), testName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EndToEnd);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,72 @@
+// Helpers shared by the tests: a temporary working directory, whole
+// translations run in-process with their messages captured, files and
+// commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/translator.h"
+
+namespace vorn::test {
+
+// Creates a fresh directory and makes it the current one for the lifetime
+// of the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_, previous_;
+};
+
+struct RunResult {
+  int status = 0;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs "vorn args..." in the current directory.
+RunResult runVornCaptured(const std::vector<std::string>& args);
+
+void writeFile(const std::string& name, const std::string& text);
+std::string readFile(const std::string& name);
+bool fileExists(const std::string& name);
+std::vector<std::string> listDir(const std::string& dir);
+
+// Runs a shell command line; returns its exit status and its output
+// (standard output and standard error together when mergeStderr).
+struct CommandResult {
+  int status = 0;
+  std::string output;
+};
+CommandResult runCommand(const std::string& command, const std::string& input = "",
+                         bool mergeStderr = false);
+
+// Translates `source` (written as prog.bas) with `options` and returns the
+// C text, or the messages when the run fails (status in `status`).
+std::string translateSource(const std::string& source,
+                            const std::vector<std::string>& options = {"-p"},
+                            int* status = nullptr, std::string* messages = nullptr);
+
+// A Translator with its message channels on a scratch file, for unit
+// tests of single operations.
+struct TestTranslator {
+  TestTranslator();
+  ~TestTranslator();
+  // The output written since the last call.
+  std::string emitted();
+  // Runs one statement through its translator / one line through the loop
+  // and returns what they wrote.
+  std::string statement(void (*translator)(Translator&), const std::string& stmt);
+  std::string line(const std::string& text);
+  // The messages written so far.
+  std::string messages();
+
+  std::FILE* sink;
+  Translator t;
+};
+
+}  // namespace vorn::test
