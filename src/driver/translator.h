@@ -77,6 +77,7 @@ struct Scope {
 struct ConstEntry {
   std::string line;  // "#define NAME value"
   std::string name;
+  bool isString = false;  // the value is a string (a literal or string names)
 };
 
 struct FunctionEntry {
