@@ -1,10 +1,100 @@
-// CONST and DIM.
-// Not translated yet: every statement falls through.
+// CONST and DIM. A CONST becomes a #define that the header writes; a DIM
+// becomes one static C array declaration per item, written in place. The
+// main program's arrays that a SUB shares are declared by the header
+// instead.
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/decl.h"
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "driver/loop.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/translator.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-void translateConst(Translator&) {}
-void translateDim(Translator&) {}
+namespace {
+
+// A string literal, string names and calls, and CONSTs of such values.
+bool isStringValue(const Translator& t, std::string value) {
+  int code = vartyp(t, value);
+  if (code == kString || code == kStringExpr || code == kStringElem) return true;
+  if (code != kConstName) return false;
+  for (const ConstEntry& c : t.consts)
+    if (c.name == value) return c.isString;
+  return false;
+}
+
+}  // namespace
+
+// "CONST PI = 3.14159" -> header line "#define PI 3.14159"
+void translateConst(Translator& t) {
+  std::vector<std::string> pieces = splitItems(t, basic::mid(t.stmt, 6), '=');
+  if (pieces.size() != 2) {
+    say(t, "Preprocessor 650 ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line + "\n");
+    fatal(t, 1, "Please define one constant per line.");
+  }
+  if (t.consts.size() + 1 > static_cast<std::size_t>(kMaxConsts)) {
+    say(t, "Maximum number of CONStant declarations reached.\n");
+    // The translation is not finished: the run fails.
+    fatal(t, 1, "Enlarge parameter NCMX in vorn, compile it and restart !");
+  }
+  // A definition longer than its table slot is kept whole: the table holds
+  // std::strings.
+  ConstEntry entry;
+  entry.line = "#define " + pieces[0] + " " + pieces[1] + t.sourceComment;
+  entry.name = pieces[0];
+  entry.isString = isStringValue(t, pieces[1]);
+  t.consts.push_back(entry);
+  t.handled = true;
+  if (t.scope == 0) t.keybInitLine = t.mainLineCount;
+}
+
+namespace {
+
+bool isSharedGlobalArray(const Translator& t, const std::string& bounds) {
+  for (int index : t.sharedArrays)
+    if (index >= 0 && index < static_cast<int>(t.globalArrays.size()) &&
+        t.globalArrays[index] == bounds)
+      return true;
+  return false;
+}
+
+[[noreturn]] void cannotDeclare(Translator& t, const std::string& item, const char* why) {
+  fatal(t, 1, "ERROR: DIM " + item + why + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
+}
+
+// One item: "A(10)" -> " static float A[11];"
+void declareArray(Translator& t, const std::string& item) {
+  std::size_t paren = item.find('(', 1);
+  if (item.size() < 2 || paren == std::string::npos)
+    cannotDeclare(t, item, ": only arrays can be dimensioned");
+  std::string bounds = item;
+  dimbounds(t, bounds);
+  if (t.scope == 0 && isSharedGlobalArray(t, bounds)) return;
+  int code = vartyp(t, bounds);
+  const std::string& type = typeWord(code);
+  if (type.empty()) cannotDeclare(t, item, ": not an array of a known type");
+  addArrayName(t, item.substr(0, paren + 1));
+  std::string declarator = bounds;
+  subscripts(t, declarator);
+  emit(t, " static " + type + declarator + ";" + t.sourceComment);
+  if (t.scope == 0) ++t.mainLineCount;
+}
+
+}  // namespace
+
+// "DIM A(10), N$(5)" -> " static float A[11];", " static char  N$[6][LMAX];"
+void translateDim(Translator& t) {
+  t.handled = true;
+  std::vector<std::string> items = splitItems(t, trimmed(basic::mid(t.stmt, 4)), ',');
+  if (items.empty()) return;
+  for (const std::string& item : items) declareArray(t, item);
+  if (t.scope == 0) t.keybInitLine = t.mainLineCount;
+}
 
 }  // namespace vorn

@@ -1,13 +1,213 @@
-// File statements.
-// Not translated yet: every statement falls through.
+// File statements: OPEN and CLOSE, PRINT #, INPUT # and LINE INPUT #. The
+// BASIC file number n is the stream fp_n, which the header declares for
+// every number that an OPEN names. OPEN remembers the file name of each
+// number so that INPUT # can name the file in its messages.
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/tokenizer.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/translator.h"
+#include "expr/expr.h"
+#include "stmt/console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-void translatePrintFile(Translator&) {}
-void translateLineInputFile(Translator&) {}
-void translateInputFile(Translator&) {}
-void translateOpen(Translator&) {}
-void translateClose(Translator&) {}
+namespace {
+
+// The file number written after "#": only integer literals are known to the
+// header, so anything else (a variable, an expression) cannot be translated.
+long fileNumber(Translator& t, const std::string& text) {
+  std::string number = trimmed(text);
+  if (!isDigit(charAt(number, 1)))
+    fatal(t, 1, "ERROR: file number '" + number + "' is not a number in line No" +
+                    fmtD(t.lineNumber) + " :" + t.line);
+  return basic::intVal(number);
+}
+
+std::string fp(long n) { return "fp_" + std::to_string(n); }
+
+// Position of the first `c` from `from` on, walking while p < limit; the
+// walk stops at `limit` when there is none.
+long findFrom(const std::string& s, char c, long from, long limit) {
+  long p = from;
+  while (p < limit && charAt(s, p) != c) ++p;
+  return p;
+}
+
+// The file name that the last OPEN above gave for number n, as C text.
+std::string fileNameFor(const Translator& t, long n) {
+  for (const FileNameEntry& e : t.fileNameTable)
+    if (e.number == n) return e.name;
+  return "\"\"";
+}
+
+void rememberFileName(Translator& t, long n, const std::string& name) {
+  for (FileNameEntry& e : t.fileNameTable)
+    if (e.number == n) {
+      e.name = name;
+      return;
+    }
+  t.fileNameTable.push_back({static_cast<int>(n), name});
+}
+
+// Removes the newline that fgets keeps; a last line without one and an
+// empty text are left whole.
+std::string stripNewline(const std::string& var) {
+  return var + "[strcspn(" + var + ", \"\\n\")] = '\\0';";
+}
+
+}  // namespace
+
+// OPEN "data.txt" FOR INPUT AS #1 ->
+//   if((fp_1 = fopen("data.txt", "r")) == NULL) { fprintf(stderr,...); exit(1); }
+void translateOpen(Translator& t) {
+  const std::string& s = t.stmt;
+  long length = static_cast<long>(s.size());
+  long forPos = 0, p = 4;
+  std::string mode;
+  for (; p < length && charAt(s, p) != '#'; ++p) {
+    if (basic::mid(s, p, 3) == "FOR") forPos = p;
+    std::string word = basic::mid(s, p, 6);
+    if (word == "INPUT ") mode = "r";
+    else if (word == "OUTPUT") mode = "w";
+    else if (word == "APPEND") mode = "a";
+  }
+  if (mode.empty()) mode = "r+";
+  if (forPos == 0)
+    fatal(t, 1, "ERROR missing FOR in line No" + fmtD(t.lineNumber) + " :" + t.line);
+  if (charAt(s, p) != '#')
+    fatal(t, 1, "ERROR: OPEN without a file number in line No" + fmtD(t.lineNumber) +
+                    " :" + t.line);
+  std::string name = basic::mid(s, 5, forPos - 5);
+  rewriteSubscripts(t, name);
+  if (splitItems(t, name, '+').size() > 1) {
+    stagestr(t, name);
+    name = "tws__S";
+  }
+  trimBlanks(name);
+  long n = fileNumber(t, basic::mid(s, p + 1));
+  std::string stream = fp(n);
+  emitIndented(t, "if((" + stream + " = fopen(" + name + ", \"" + mode + "\")) == NULL)" +
+                      t.sourceComment);
+  emitIndented(t, "{");
+  emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
+              "); exit(1);");
+  emitIndented(t, "}");
+  t.handled = true;
+  ++t.openCounter;
+  rememberFileName(t, n, name);
+}
+
+namespace {
+
+// "fclose(fp_3);" and the stream cleared, so that a later CLOSE of all
+// files does not close it twice.
+void closeOne(Translator& t, long n, const std::string& comment) {
+  emitIndented(t, "fclose(" + fp(n) + ");" + comment);
+  emitIndented(t, fp(n) + " = NULL;");
+}
+
+// A CLOSE without numbers closes every stream that is open.
+void closeAll(Translator& t) {
+  std::string comment = t.sourceComment;
+  for (int n : t.fileNumbers) {
+    std::string stream = fp(n);
+    emitIndented(t, "if(" + stream + " != NULL) { fclose(" + stream + "); " + stream +
+                        " = NULL; }" + comment);
+    comment.clear();
+  }
+  t.handled = true;
+}
+
+}  // namespace
+
+// CLOSE #1, #2 -> fclose(fp_1); fp_1 = NULL; fclose(fp_2); fp_2 = NULL;
+// CLOSE -> every open stream closed
+void translateClose(Translator& t) {
+  const std::string& s = t.stmt;
+  if (s == "CLOSE") return closeAll(t);
+  long length = static_cast<long>(s.size());
+  long p = findFrom(s, '#', 6, length);
+  if (p == length) return;  // not a form of this handler ("CLOSE 3")
+  std::vector<std::string> items = splitItems(t, basic::mid(s, p), ',');
+  std::string comment = t.sourceComment;
+  for (const std::string& item : items) {
+    closeOne(t, fileNumber(t, startsWith(item, "#") ? item.substr(1) : item), comment);
+    comment.clear();
+  }
+  t.handled = true;
+}
+
+// PRINT #1, X; Y -> fprintf(fp_1,"% .7G % .7G \n",X,Y);
+void translatePrintFile(Translator& t) {
+  std::string s = t.stmt;
+  dblslash(s);
+  long length = static_cast<long>(s.size());
+  long hash = findFrom(s, '#', 1, length);
+  long comma = findFrom(s, ',', hash, length + 1);
+  std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
+  std::string list = trimmed(basic::mid(s, comma + 1));
+  std::string line;
+  if (list.empty()) {
+    // Also 'PRINT #1' without a list: it ends the file's line.
+    line = "fprintf(" + stream + ",\"\\n\");";
+  } else {
+    PrintFormat f = printfmt(t, list);
+    rewriteSubscripts(t, f.args);
+    if (f.newline) f.format += "\\n";
+    line = "fprintf(" + stream + ",\"" + f.format + "\"" + f.args + ");";
+  }
+  emitIndented(t, line + t.sourceComment);
+  t.handled = true;
+}
+
+// INPUT #1, A$ -> a whole line read with fgets, the run ended at the end of
+// the file; INPUT #1, X, N% -> if(fscanf(fp_1,"%f  %d ",&X,&N%) != 2) ...
+void translateInputFile(Translator& t) {
+  const std::string& s = t.stmt;
+  long length = static_cast<long>(s.size());
+  t.handled = true;
+  long comma = findFrom(s, ',', 8, length);
+  long n = fileNumber(t, basic::mid(s, 8, comma - 8));
+  std::string stream = fp(n);
+  std::string list = trimmed(basic::mid(s, comma + 1));
+  if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  InputFormat f = inputfmt(t, list, false);
+  rewriteSubscripts(t, f.args);
+  std::string fileName = fileNameFor(t, n);
+  if (f.count == -1) {
+    const std::string& var = f.args;
+    emitIndented(t, "while(fgets(" + var + ", LMAX, " + stream + ")==NULL)");
+    // The end of the file ends the program as a failure.
+    emitIndented(t, "{ printf(\"Error in reading (probably EOF) file: %s\\n\"," + fileName +
+                        "); exit(1);}");
+    emitIndented(t, stripNewline(var));
+  } else {
+    emitIndented(t, "if(fscanf(" + stream + ",\"" + f.format + " \"" + f.args + ") != " +
+                        std::to_string(f.count) + ")");
+    emitIndented(t, "{ printf(\"Error in reading file: %s\\n\"," + fileName + "); }");
+  }
+  t.hdr.stringRing = true;
+}
+
+// LINE INPUT #1, L$ -> if(fgets(L$, LMAX, fp_1) == NULL) L$[0] = '\0';
+//                      L$[strcspn(L$, "\n")] = '\0';
+void translateLineInputFile(Translator& t) {
+  const std::string& s = t.stmt;
+  long length = static_cast<long>(s.size());
+  t.handled = true;
+  long comma = findFrom(s, ',', 13, length + 1);
+  std::string stream = fp(fileNumber(t, basic::mid(s, 13, comma - 13)));
+  std::string var = trimmed(basic::mid(s, comma + 1));
+  rewriteSubscripts(t, var);
+  // At the end of the file the variable is empty.
+  emitIndented(t, "if(fgets(" + var + ", LMAX, " + stream + ") == NULL) " + var + "[0] = '\\0';" +
+                      t.sourceComment);
+  emitIndented(t, stripNewline(var));
+}
 
 }  // namespace vorn

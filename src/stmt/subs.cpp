@@ -1,14 +1,337 @@
-// SUB and FUNCTION definitions and calls.
-// Not translated yet: every statement falls through.
+// SUB and FUNCTION definitions and calls. A SUB becomes an int function
+// whose parameters are pointers; a FUNCTION takes its parameters by value
+// and returns the type of its name. A CALL passes the address of each
+// numeric variable and copies numeric expressions and literals into the
+// generated program's rings of temporaries (w__s, w__l, w__f, w__d, w__b)
+// first.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/decl.h"
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "driver/loop.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/scope_decls.h"
+#include "driver/translator.h"
+#include "expr/expr.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-void translateSubHeader(Translator&) {}
-void translateShared(Translator&) {}
-void translateDeclare(Translator&) {}
-void translateCall(Translator&) {}
-void translateEndSub(Translator&) {}
-void translateExitSub(Translator&) {}
+namespace {
+
+// One ring of temporaries, chosen by the TypeCode of the called SUB's
+// parameter.
+struct Ring {
+  char letter;          // w__s, i__s, i__stmp ...
+  bool HeaderFlags::*flag;
+};
+
+static const std::array<Ring, 5> kRings = {{
+    {'s', &HeaderFlags::intRing},
+    {'l', &HeaderFlags::longRing},
+    {'f', &HeaderFlags::singleRing},
+    {'d', &HeaderFlags::doubleRing},
+    {'b', &HeaderFlags::byteRing},
+}};
+
+// Index into kRings for a parameter TypeCode, or -1 when no ring holds it.
+int ringFor(int paramCode) {
+  switch (paramCode) {
+    case kInteger:
+    case kNumericExpr: return 0;
+    case kLong: return 1;
+    case kSingle: return 2;
+    case kDouble: return 3;
+    case kByte: return 4;
+    default: return -1;
+  }
+}
+
+// The C type name of a scalar TypeCode, with its trailing blanks.
+const std::string& cTypeName(int code) { return typeWord(code + kArrayOffset); }
+
+bool acceptedParamCode(int code) {
+  return (code >= kInteger && code <= kString) || code == kByte;
+}
+
+// 1-based position of the ')' matching the '(' at `open`, or 0.
+long matchingParen(const std::string& s, long open) {
+  int depth = 0;
+  bool inString = false;
+  for (long p = open; p <= static_cast<long>(s.size()); ++p) {
+    char c = charAt(s, p);
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return p;
+  }
+  return 0;
+}
+
+// Scope number of a SUB or FUNCTION name, or 0.
+int findSub(const Translator& t, const std::string& name) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (t.scopes[s].name == name) return s;
+  return 0;
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+  std::string s;
+  for (const std::string& item : items) {
+    if (!s.empty()) s += separator;
+    s += item;
+  }
+  return s;
+}
+
+[[noreturn]] void paramTypeError(Translator& t, const std::string& param, int code) {
+  say(t, "Error at label 1010 of VORN: vartyp of " + param + " is" + fmtD(code) + " ...\n");
+  // The header cannot be translated: the run fails.
+  fatal(t, 1, "...in line No" + fmtD(t.lineNumber) + " : " + t.stmt);
+}
+
+struct Header {
+  bool isFunction = false;
+  bool isStatic = false;
+  std::string name;
+  std::vector<std::string> params;
+};
+
+Header parseHeader(Translator& t) {
+  Header h;
+  h.isFunction = startsWith(t.stmt, "FUNCTION ");
+  std::string text = t.stmt;
+  while (text.size() >= 7 && basic::right(text, 7) == " STATIC") {
+    text = trimmed(basic::left(text, static_cast<long>(text.size()) - 7));
+    h.isStatic = true;
+  }
+  long keyword = h.isFunction ? 9 : 4;
+  std::size_t found = text.find('(', keyword);
+  if (found == std::string::npos) {
+    h.name = trimmed(basic::mid(text, keyword + 1));
+    return h;
+  }
+  long open = static_cast<long>(found) + 1;
+  long close = matchingParen(text, open);
+  // Without a matching ')' the list runs to the end of the header.
+  long end = close ? close : static_cast<long>(text.size()) + 1;
+  h.name = trimmed(basic::mid(text, keyword + 1, open - keyword - 1));
+  h.params = splitItems(t, basic::mid(text, open + 1, end - open - 1), ',');
+  return h;
+}
+
+// "int Name(float *A, char  *S$" or "extern double Area#(double W#".
+// A string parameter is a pointer to char in both kinds, so that a
+// FUNCTION can take a string.
+std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
+  std::string head;
+  if (h.isFunction) {
+    int code = vartyp(t, h.name);
+    head = "extern " + cTypeName(code) + (code == kString ? "*" : "") + h.name + "(";
+  } else {
+    head = "int " + h.name + "(";
+  }
+  std::vector<std::string> types;
+  for (std::size_t i = 0; i < h.params.size(); ++i) {
+    const std::string& p = h.params[i];
+    int code = vartyp(t, p);
+    if (!acceptedParamCode(code)) paramTypeError(t, p, code);
+    bool pointer = !h.isFunction || code == kString;
+    if (i > 0) head += ", ";
+    head += cTypeName(code) + (pointer ? "*" : "") + p;
+    types.push_back(trimmed(cTypeName(code)) + (code == kString ? " *" : ""));
+  }
+  typeList = joined(types, ", ");
+  return head;
+}
+
+void writeSharedComment(Translator& t) {
+  const std::vector<std::string>& shared = t.scopes[t.scope].shared;
+  if (shared.empty()) return;
+  int count = wrapnames(t, joined(shared, ", "), 3);
+  for (int i = 1; i <= count; ++i) emit(t, "/* SHARED: " + t.tmp[i] + " */");
+  emit(t, "");
+}
+
+}  // namespace
+
+// "SUB Plot (A, B%, S$) STATIC" -> "int Plot(float *A, int   *B%, char  *S$)"
+// "FUNCTION Area# (W#, H#)" -> "extern double Area#(double W#, double H#)"
+void translateSubHeader(Translator& t) {
+  if (!startsWith(t.stmt, "SUB ") && !startsWith(t.stmt, "FUNCTION ")) return;
+  Header h = parseHeader(t);
+  if (h.isFunction) {
+    t.inFunction = true;
+    ++t.functionCount;
+  }
+  checkLimit(t, t.scope + 1, kMaxSubs,
+             "Max. number of SUBroutines and FUNCTIONs reached !\n"
+             "Enlarge the NSMX parameter in VORN, and recompile it !", -1);
+  ++t.scope;
+  t.openCounter = 0;
+  setBraceDepth(t, 1);
+  Scope& scope = t.scopes[t.scope];
+  scope.isStatic = h.isStatic;
+  scope.isFunction = h.isFunction;
+  fillArrayNames(t);
+
+  std::string typeList;
+  std::string head = writeHead(t, h, typeList);
+  if (h.isFunction) {
+    t.currentFunction = h.name;
+    t.functions.push_back({h.name, typeList});
+  }
+  emit(t, "");
+  emit(t, "/*- User SUB--Start -*/");
+  emit(t, head + ")" + t.sourceComment);
+  emit(t, "{");
+  t.handled = true;
+  t.subWritten = true;
+
+  writeSharedComment(t);
+  if (writeScopeDecls(t, scope.decls)) emit(t, "");
+}
+
+// SHARED names are declared by the header; nothing is written here.
+void translateShared(Translator& t) { t.handled = true; }
+
+// DECLARE SUB/FUNCTION: the prototypes come from the headers themselves.
+void translateDeclare(Translator& t) {
+  t.handled = true;
+  if (t.scope == 0) t.keybInitLine = t.mainLineCount;
+}
+
+namespace {
+
+// The argument list and the rings of one CALL.
+struct CallState {
+  std::string args;
+  std::array<int, 5> used{};  // slots taken per ring
+};
+
+// Copies an expression or literal into the next slot of the ring that the
+// parameter's type selects and passes the slot's address.
+void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
+                     std::size_t index) {
+  const std::vector<std::string>& params = t.scopes[sub].params;
+  int paramCode = index < params.size() ? vartyp(t, params[index]) : kEmpty;
+  if (paramCode == kString) {
+    call.args += a + ", ";
+    return;
+  }
+  int r = ringFor(paramCode);
+  if (r < 0) {
+    say(t, "ERROR: Unrecognized argument: " + a + " in subroutine: " + t.scopes[sub].name + "\n");
+    fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
+  }
+  const Ring& ring = kRings[r];
+  std::string w = std::string("w__") + ring.letter;
+  std::string tmp = std::string("i__") + ring.letter + "tmp";
+  int& n = call.used[r];
+  if (n == 0) emitIndented(t, tmp + " = ++i__" + ring.letter + " % 16;");
+  rewriteArithmetic(t, a);
+  rewriteSubscripts(t, a);
+  emitIndented(t, w + "[(" + tmp + " +" + fmtD(n) + " ) % 16] = " + a + ";");
+  call.args += "&" + w + "[(" + tmp + "+" + std::to_string(n) + ")%16], ";
+  ++n;
+  t.hdr.*ring.flag = true;
+}
+
+// An element form that names no array of the scope is a function call
+// (a FUNCTION of the program or an intrinsic): it has no address.
+bool isFunctionCall(const Translator& t, const std::string& a, int code) {
+  if (code < kShortElem || code > kByteElem) return false;
+  std::size_t paren = a.find('(', 1);
+  if (paren == std::string::npos) return false;
+  std::string name = a.substr(0, paren + 1);
+  for (const std::string& array : t.arrayNames)
+    if (array == name) return false;
+  return true;
+}
+
+bool isStringConst(const Translator& t, const std::string& name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return c.isString;
+  return false;
+}
+
+void addArgument(Translator& t, CallState& call, std::string a, int sub, std::size_t index) {
+  bool isLiteral = false;
+  int code = vartyp(t, a, isLiteral);
+  if (code == kStringExpr) {
+    say(t, "ERROR: String expressions not allowed as function parameters in line" +
+               fmtD(t.lineNumber) + " :\n");
+    fatal(t, 1, t.line);
+  }
+  bool isString = code == kString || code == kStringElem ||
+                  (code == kConstName && isStringConst(t, a));
+  if (isLiteral || code == kNumericExpr)
+    passThroughRing(t, call, a, sub, index);
+  else if (isString)
+    call.args += a + ", ";
+  else if (code == kConstName || isFunctionCall(t, a, code))
+    passThroughRing(t, call, a, sub, index);  // a value without an address
+  else
+    call.args += "&" + a + ", ";
+}
+
+}  // namespace
+
+// "CALL Plot(X + 1, B%, "t")" -> "i__ftmp = ++i__f % 16;",
+// "w__f[(i__ftmp + 0 ) % 16] = X + 1;", "i__f = (i__f + 0 ) % 16;",
+// "Plot(&w__f[(i__ftmp+0)%16], &B%, "t");"
+void translateCall(Translator& t) {
+  t.handled = true;
+  std::size_t found = t.stmt.find('(', 4);
+  std::string rest = trimmed(basic::mid(t.stmt, 5));
+  if (found == std::string::npos) {
+    emitIndented(t, rest + "();" + t.sourceComment);
+    return;
+  }
+  long k = static_cast<long>(found) + 1;
+  std::string name = trimmed(basic::mid(t.stmt, 5, k - 5));
+  int sub = findSub(t, name);
+  if (sub == 0) {
+    say(t, "WARNING: " + name + " is not a user defined SUBroutine or FUNCTION\n");
+    emitIndented(t, rest + "();" + t.sourceComment);
+    return;
+  }
+  long last = static_cast<long>(t.stmt.size());
+  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, k + 1, last - k - 1), ',');
+  CallState call;
+  for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
+  std::string args = call.args;
+  if (!args.empty()) args.resize(args.size() - 2);  // the last ", "
+  rewriteSubscripts(t, args);
+  for (std::size_t r = 0; r < kRings.size(); ++r) {
+    if (call.used[r] == 0) continue;
+    std::string index = std::string("i__") + kRings[r].letter;
+    emitIndented(t, index + " = (" + index + " +" + fmtG7(call.used[r] - 1) + " ) % 16;");
+  }
+  emitIndented(t, name + "(" + args + ");" + t.sourceComment);
+}
+
+// EXIT SUB -> return;
+void translateExitSub(Translator& t) {
+  emitIndented(t, "return;" + t.sourceComment);
+  t.handled = true;
+}
+
+// END SUB, END FUNCTION -> }
+void translateEndSub(Translator& t) {
+  emit(t, "}");
+  if (t.braceDepth != 1) {
+    const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
+    fatalErr(t, 1, "ERROR: Brace misscount of " + std::to_string(t.braceDepth - 1) +
+                       " occured at the end of " + kind + ": " + t.scopes[t.scope].name);
+  }
+  t.handled = true;
+  t.inFunction = false;
+}
 
 }  // namespace vorn

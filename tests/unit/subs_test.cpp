@@ -1,0 +1,245 @@
+// SUB and FUNCTION headers, CALL with its rings of temporaries, EXIT SUB
+// and END SUB.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+// A program with SUB Plot (A, B%, S$), FUNCTION Area# (W#, H#) and
+// SUB Twice (N%, M%).
+struct SubsTest : ::testing::Test {
+  SubsTest() {
+    Translator& t = tt.t;
+    t.subCount = 3;
+    t.scopes[1].name = "Plot";
+    t.scopes[1].params = {"A", "B%", "S$"};
+    t.scopes[2].name = "Area#";
+    t.scopes[2].params = {"W#", "H#"};
+    t.scopes[3].name = "Twice";
+    t.scopes[3].params = {"N%", "M%"};
+  }
+  // Runs `translator` on `stmt`, expecting the run to stop.
+  FatalExit stopped(void (*translator)(Translator&), const std::string& stmt) {
+    try {
+      tt.statement(translator, stmt);
+    } catch (const FatalExit& e) {
+      return e;
+    }
+    ADD_FAILURE() << stmt << " did not stop the run";
+    return {};
+  }
+  test::TestTranslator tt;
+};
+
+TEST_F(SubsTest, HeadersOfTheWorkedExample) {
+  EXPECT_EQ(tt.statement(translateSubHeader, "SUB Plot (A, B%, S$) STATIC"),
+            "\n/*- User SUB--Start -*/\nint Plot(float *A, int   *B%, char  *S$)\n{\n");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_TRUE(tt.t.subWritten);
+  EXPECT_EQ(tt.t.scope, 1);
+  EXPECT_TRUE(tt.t.scopes[1].isStatic);
+  EXPECT_FALSE(tt.t.scopes[1].isFunction);
+  EXPECT_FALSE(tt.t.inFunction);
+
+  tt.t.braceDepth = 3;
+  tt.t.openCounter = 2;
+  EXPECT_EQ(tt.statement(translateSubHeader, "FUNCTION Area# (W#, H#)"),
+            "\n/*- User SUB--Start -*/\nextern double Area#(double W#, double H#)\n{\n");
+  EXPECT_EQ(tt.t.scope, 2);
+  EXPECT_EQ(tt.t.braceDepth, 1);
+  EXPECT_EQ(tt.t.indent, " ");
+  EXPECT_EQ(tt.t.openCounter, 0);
+  EXPECT_FALSE(tt.t.scopes[2].isStatic);
+  EXPECT_TRUE(tt.t.scopes[2].isFunction);
+  EXPECT_TRUE(tt.t.inFunction);
+  EXPECT_EQ(tt.t.currentFunction, "Area#");
+  EXPECT_EQ(tt.t.functionCount, 1);
+  ASSERT_EQ(tt.t.functions.size(), 1u);
+  EXPECT_EQ(tt.t.functions[0].name, "Area#");
+  EXPECT_EQ(tt.t.functions[0].paramTypes, "double, double");
+}
+
+TEST_F(SubsTest, HeadersWithoutParametersAndWithStrings) {
+  struct Case {
+    const char* header;
+    const char* head;
+    const char* typeList;  // nullptr for a SUB
+  } cases[] = {
+      {"SUB Redraw STATIC", "int Redraw()", nullptr},
+      {"SUB Redraw STATIC STATIC", "int Redraw()", nullptr},
+      {"FUNCTION Seed%", "extern int   Seed%()", ""},
+      {"FUNCTION Name$ (S$, N%)", "extern char  *Name$(char  *S$, int   N%)", "char *, int"},
+      {"FUNCTION Big& (X&, B?)", "extern long  Big&(long  X&, unsigned char B?)",
+       "long, unsigned char"},
+      {"SUB Put (T$, X!, D#)", "int Put(char  *T$, float *X!, double *D#)", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::size_t functions = tt.t.functions.size();
+    EXPECT_EQ(tt.statement(translateSubHeader, c.header),
+              std::string("\n/*- User SUB--Start -*/\n") + c.head + "\n{\n")
+        << c.header;
+    if (c.typeList) {
+      ASSERT_EQ(tt.t.functions.size(), functions + 1) << c.header;
+      EXPECT_EQ(tt.t.functions.back().paramTypes, c.typeList) << c.header;
+    } else {
+      EXPECT_EQ(tt.t.functions.size(), functions) << c.header;
+    }
+  }
+}
+
+TEST_F(SubsTest, HeaderListsSharedNamesAndDeclaresTheScope) {
+  Scope& s = tt.t.scopes[1];
+  s.shared = {"a()", "n%", "t$"};
+  s.decls[kIntList] = "i%, k%";
+  s.decls[kStringList] = "w$[LMAX]";
+  tt.t.arrayNames = {"old("};
+  tt.t.sourceComment = "   /* draws */";
+  EXPECT_EQ(tt.statement(translateSubHeader, "SUB Plot (A, B%, S$) STATIC"),
+            "\n/*- User SUB--Start -*/\n"
+            "int Plot(float *A, int   *B%, char  *S$)   /* draws */\n{\n"
+            "/* SHARED: a(), n%, t$ */\n\n"
+            " static int  i_int, k_int;\n"
+            " static char w_S[LMAX];\n\n");
+  EXPECT_EQ(tt.t.arrayNames, std::vector<std::string>{"a("});
+}
+
+TEST_F(SubsTest, HeaderParameterOfAnotherTypeStopsTheRun) {
+  FatalExit e = stopped(translateSubHeader, "SUB Plot (V(), N%)");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(tt.messages(),
+            "Error at label 1010 of VORN: vartyp of V() is 13 ...\n"
+            "...in line No 0 : SUB Plot (V(), N%)\n");
+}
+
+TEST_F(SubsTest, CallsOfTheWorkedExample) {
+  struct Case {
+    const char* call;
+    const char* lines;
+  } cases[] = {
+      {"CALL Plot(X, 5, N$)",
+       " i__stmp = ++i__s % 16;\n"
+       " w__s[(i__stmp + 0 ) % 16] = 5;\n"
+       " i__s = (i__s + 0 ) % 16;\n"
+       " Plot(&X, &w__s[(i__stmp+0)%16], N$);\n"},
+      {"CALL Plot(X + 1, B%, \"t\")",
+       " i__ftmp = ++i__f % 16;\n"
+       " w__f[(i__ftmp + 0 ) % 16] = X + 1;\n"
+       " i__f = (i__f + 0 ) % 16;\n"
+       " Plot(&w__f[(i__ftmp+0)%16], &B%, \"t\");\n"},
+      {"CALL Redraw", " Redraw();\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translateCall, c.call), c.lines) << c.call;
+  EXPECT_TRUE(tt.t.hdr.intRing);
+  EXPECT_TRUE(tt.t.hdr.singleRing);
+  EXPECT_FALSE(tt.t.hdr.doubleRing);
+}
+
+TEST_F(SubsTest, RingCountersArePerCall) {
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I + 1, 7)"),
+            " i__stmp = ++i__s % 16;\n"
+            " w__s[(i__stmp + 0 ) % 16] = I + 1;\n"
+            " w__s[(i__stmp + 1 ) % 16] = 7;\n"
+            " i__s = (i__s + 1 ) % 16;\n"
+            " Twice(&w__s[(i__stmp+0)%16], &w__s[(i__stmp+1)%16]);\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Area#(1.5, 2)"),
+            " i__dtmp = ++i__d % 16;\n"
+            " w__d[(i__dtmp + 0 ) % 16] = 1.5;\n"
+            " w__d[(i__dtmp + 1 ) % 16] = 2;\n"
+            " i__d = (i__d + 1 ) % 16;\n"
+            " Area#(&w__d[(i__dtmp+0)%16], &w__d[(i__dtmp+1)%16]);\n");
+}
+
+TEST_F(SubsTest, ValuesWithoutAnAddressGoThroughTheRing) {
+  tt.t.consts.push_back({"#define LIMIT 10", "LIMIT", false});
+  tt.t.consts.push_back({"#define TITLE$ \"t\"", "TITLE$", true});
+  // Area#( is a FUNCTION call, not an array: it has no address.
+  EXPECT_EQ(tt.statement(translateCall, "CALL Plot(Area#(1, 2), LIMIT, TITLE$)"),
+            " i__ftmp = ++i__f % 16;\n"
+            " w__f[(i__ftmp + 0 ) % 16] = Area#(1, 2);\n"
+            " i__stmp = ++i__s % 16;\n"
+            " w__s[(i__stmp + 0 ) % 16] = LIMIT;\n"
+            " i__s = (i__s + 0 ) % 16;\n"
+            " i__f = (i__f + 0 ) % 16;\n"
+            " Plot(&w__f[(i__ftmp+0)%16], &w__s[(i__stmp+0)%16], TITLE$);\n");
+}
+
+TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
+  EXPECT_EQ(tt.statement(translateCall, "CALL Foo(A)"), " Foo(A)();\n");
+  EXPECT_EQ(tt.messages(), "WARNING: Foo is not a user defined SUBroutine or FUNCTION\n");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice()"), " Twice();\n");
+}
+
+TEST_F(SubsTest, CallErrorsStopTheRun) {
+  tt.t.lineNumber = 7;
+  tt.t.line = "CALL Plot(A$ + \"x\", 1, S$)";
+  FatalExit e = stopped(translateCall, tt.t.line);
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(tt.messages(),
+            "ERROR: String expressions not allowed as function parameters in line 7 :\n"
+            "CALL Plot(A$ + \"x\", 1, S$)\n");
+
+  test::TestTranslator other;
+  other.t.subCount = 1;
+  other.t.scopes[1].name = "Plot";
+  other.t.scopes[1].params = {"A"};
+  other.t.lineNumber = 9;
+  other.t.line = "CALL Plot(1, 2)";
+  try {
+    other.statement(translateCall, other.t.line);
+    ADD_FAILURE() << "an argument without a parameter was copied";
+  } catch (const FatalExit& x) {
+    EXPECT_EQ(x.status, 1);
+  }
+  EXPECT_EQ(other.messages(),
+            "ERROR: Unrecognized argument: 2 in subroutine: Plot\n"
+            "when calling: CALL Plot(1, 2) in line No:  9 \n");
+}
+
+TEST_F(SubsTest, ExitAndEndOfASub) {
+  tt.statement(translateSubHeader, "SUB Plot (A, B%, S$)");
+  tt.t.sourceComment = "   /* done */";
+  EXPECT_EQ(tt.statement(translateExitSub, "EXIT SUB"), " return;   /* done */\n");
+  EXPECT_EQ(tt.statement(translateEndSub, "END SUB"), "}\n");
+  EXPECT_TRUE(tt.t.handled);
+
+  tt.statement(translateSubHeader, "FUNCTION Area# (W#, H#)");
+  EXPECT_EQ(tt.statement(translateEndSub, "END FUNCTION"), "}\n");
+  EXPECT_FALSE(tt.t.inFunction);
+}
+
+TEST_F(SubsTest, BraceMisscountAtTheEndStopsTheRun) {
+  tt.t.scope = 1;  // the next header opens Area#
+  tt.statement(translateSubHeader, "FUNCTION Area# (W#, H#)");
+  tt.t.braceDepth = 2;
+  FatalExit e = stopped(translateEndSub, "END FUNCTION");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(tt.messages(), "ERROR: Brace misscount of 1 occured at the end of FUNCTION: Area#\n");
+
+  tt.t.inFunction = false;  // as END FUNCTION leaves it
+  tt.statement(translateSubHeader, "SUB Twice (N%, M%)");
+  tt.t.braceDepth = 0;
+  stopped(translateEndSub, "END SUB");
+  EXPECT_NE(tt.messages().find("ERROR: Brace misscount of -1 occured at the end of SUBroutine: Twice\n"),
+            std::string::npos);
+}
+
+TEST_F(SubsTest, SharedAndDeclareWriteNothing) {
+  tt.t.mainLineCount = 4;
+  EXPECT_EQ(tt.statement(translateShared, "SHARED a(), n%"), "");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_EQ(tt.statement(translateDeclare, "DECLARE SUB Plot (A, B%, S$)"), "");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_EQ(tt.t.keybInitLine, 4);
+  tt.t.scope = 1;
+  tt.t.mainLineCount = 9;
+  tt.statement(translateDeclare, "DECLARE SUB Twice (N%, M%)");
+  EXPECT_EQ(tt.t.keybInitLine, 4);
+}
+
+}  // namespace
+}  // namespace vorn
