@@ -1,0 +1,142 @@
+// CONST definitions for the header and DIM declarations in place.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+FatalExit stopped(test::TestTranslator& tt, void (*translator)(Translator&),
+                  const std::string& stmt) {
+  try {
+    tt.statement(translator, stmt);
+  } catch (const FatalExit& e) {
+    return e;
+  }
+  ADD_FAILURE() << stmt << " did not stop the run";
+  return {};
+}
+
+TEST(Const, DefinitionsGoToTheHeaderTable) {
+  test::TestTranslator tt;
+  struct Case {
+    const char* stmt;
+    const char* line;
+    const char* name;
+    bool isString;
+  } cases[] = {
+      {"CONST PI = 3.14159", "#define PI 3.14159", "PI", false},
+      {"CONST N% = 100", "#define N% 100", "N%", false},
+      {"CONST T$ = \"a = b\"", "#define T$ \"a = b\"", "T$", true},
+      {"CONST U$ = T$", "#define U$ T$", "U$", true},
+      {"CONST M = N% * 2", "#define M N% * 2", "M", false},
+      {"CONST G$ = \"x\" + \"y\"", "#define G$ \"x\" + \"y\"", "G$", true},
+  };
+  tt.t.mainLineCount = 6;
+  for (const Case& c : cases) {
+    EXPECT_EQ(tt.statement(translateConst, c.stmt), "") << c.stmt;
+    EXPECT_TRUE(tt.t.handled);
+    ASSERT_FALSE(tt.t.consts.empty());
+    EXPECT_EQ(tt.t.consts.back().line, c.line) << c.stmt;
+    EXPECT_EQ(tt.t.consts.back().name, c.name) << c.stmt;
+    EXPECT_EQ(tt.t.consts.back().isString, c.isString) << c.stmt;
+  }
+  EXPECT_EQ(tt.t.keybInitLine, 6);
+}
+
+TEST(Const, RemarkAndLongDefinitionsStayWhole) {
+  test::TestTranslator tt;
+  tt.t.scope = 2;
+  tt.t.sourceComment = "   /* circle */";
+  std::string value(90, '9');
+  tt.statement(translateConst, "CONST BIG = " + value);
+  EXPECT_EQ(tt.t.consts.back().line, "#define BIG " + value + "   /* circle */");
+  EXPECT_EQ(tt.t.keybInitLine, 0);
+}
+
+TEST(Const, OneConstantPerLine) {
+  for (const char* stmt : {"CONST A = 1, B = 2", "CONST A"}) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 12;
+    tt.t.line = stmt;
+    FatalExit e = stopped(tt, translateConst, stmt);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(tt.messages(), std::string("Preprocessor 650 ERROR in line No 12 :") + stmt +
+                                 "\nPlease define one constant per line.\n");
+  }
+}
+
+TEST(Const, TheTwentyFirstStopsTheRun) {
+  test::TestTranslator tt;
+  for (int i = 1; i <= 20; ++i) tt.statement(translateConst, "CONST C" + std::to_string(i) + " = 1");
+  FatalExit e = stopped(tt, translateConst, "CONST C21 = 1");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(tt.messages(),
+            "Maximum number of CONStant declarations reached.\n"
+            "Enlarge parameter NCMX in vorn, compile it and restart !\n");
+}
+
+TEST(Dim, DeclarationsOfTheWorkedExamples) {
+  test::TestTranslator tt;
+  struct Case {
+    const char* stmt;
+    const char* lines;
+  } cases[] = {
+      {"DIM A(10)", " static float A[11];\n"},
+      {"DIM B%(N, 3)", " static int   B%[N+1][4];\n"},
+      {"DIM A(10), N$(5)", " static float A[11];\n static char  N$[6][LMAX];\n"},
+      {"DIM L&(2), D#(3), K?(4), S_%(5)",
+       " static long  L&[3];\n static double D#[4];\n static unsigned char K?[5];\n"
+       " static short S_%[6];\n"},
+      {"DIM", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tt.statement(translateDim, c.stmt), c.lines) << c.stmt;
+    EXPECT_TRUE(tt.t.handled);
+  }
+  EXPECT_EQ(tt.t.arrayNames,
+            (std::vector<std::string>{"A(", "B%(", "N$(", "L&(", "D#(", "K?(", "S_%("}));
+  EXPECT_EQ(tt.t.mainLineCount, 8);
+  EXPECT_EQ(tt.t.keybInitLine, 8);
+}
+
+TEST(Dim, SharedGlobalArraysAreLeftToTheHeader) {
+  test::TestTranslator tt;
+  tt.t.globalArrays = {"a(11)", "b$(6)"};
+  tt.t.sharedArrays = {0};
+  tt.t.sourceComment = "   /* grid */";
+  EXPECT_EQ(tt.statement(translateDim, "DIM a(10), b$(5)"), " static char  b$[6][LMAX];   /* grid */\n");
+  EXPECT_EQ(tt.t.arrayNames, std::vector<std::string>{"b$("});
+  EXPECT_EQ(tt.t.mainLineCount, 1);
+
+  // In a SUB every DIM is its own, declared static whatever the SUB's flag.
+  tt.t.scope = 1;
+  tt.t.sourceComment.clear();
+  EXPECT_EQ(tt.statement(translateDim, "DIM a(10)"), " static float a[11];\n");
+  EXPECT_EQ(tt.t.mainLineCount, 1);
+}
+
+TEST(Dim, AnArrayDimensionedTwiceIsListedOnce) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translateDim, "DIM A(3)"), " static float A[4];\n");
+  EXPECT_EQ(tt.statement(translateDim, "DIM A(3)"), " static float A[4];\n");
+  EXPECT_EQ(tt.t.arrayNames, std::vector<std::string>{"A("});
+}
+
+TEST(Dim, ItemsWithoutBoundsStopTheRun) {
+  for (const char* stmt : {"DIM X AS INTEGER", "DIM A(2), B", "DIM (3)"}) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 4;
+    tt.t.line = stmt;
+    FatalExit e = stopped(tt, translateDim, stmt);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(tt.messages().find(std::string("only arrays can be dimensioned in line No 4 :") + stmt),
+              std::string::npos)
+        << tt.messages();
+  }
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,129 @@
+// OPEN, CLOSE, PRINT #, INPUT # and LINE INPUT #.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+FatalExit stopped(test::TestTranslator& tt, void (*translator)(Translator&),
+                  const std::string& stmt) {
+  try {
+    tt.statement(translator, stmt);
+  } catch (const FatalExit& e) {
+    return e;
+  }
+  ADD_FAILURE() << stmt << " did not stop the run";
+  return {};
+}
+
+std::string openLines(const std::string& number, const std::string& name, const std::string& mode) {
+  return " if((fp_" + number + " = fopen(" + name + ", \"" + mode + "\")) == NULL)\n {\n" +
+         "  fprintf(stderr,\"Can't open file %s\\n\"," + name + "); exit(1);\n }\n";
+}
+
+TEST(Open, ModesAndNumbers) {
+  test::TestTranslator tt;
+  struct Case {
+    const char* stmt;
+    const char* number;
+    const char* name;
+    const char* mode;
+  } cases[] = {
+      {"OPEN \"data.txt\" FOR INPUT AS #1", "1", "\"data.txt\"", "r"},
+      {"OPEN \"x\" FOR OUTPUT AS #1", "1", "\"x\"", "w"},
+      {"OPEN \"y\" FOR RANDOM AS #2", "2", "\"y\"", "r+"},
+      {"OPEN \"log\" FOR APPEND AS #3", "3", "\"log\"", "a"},
+      {"OPEN \"OUTPUT.TXT\" FOR INPUT AS #4", "4", "\"OUTPUT.TXT\"", "r"},
+      {"OPEN \"a\" FOR INPUT AS # 5", "5", "\"a\"", "r"},
+      {"OPEN \"a\" FOR INPUT AS #01", "1", "\"a\"", "r"},
+      {"OPEN F$ FOR OUTPUT AS #6", "6", "F$", "w"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tt.statement(translateOpen, c.stmt), openLines(c.number, c.name, c.mode)) << c.stmt;
+    EXPECT_TRUE(tt.t.handled);
+  }
+  EXPECT_EQ(tt.t.openCounter, 8);
+}
+
+TEST(Open, SourceCommentAndIndentation) {
+  test::TestTranslator tt;
+  tt.t.braceDepth = 2;
+  tt.t.indent = "  ";
+  tt.t.sourceComment = "   /* in */";
+  EXPECT_EQ(tt.statement(translateOpen, "OPEN \"d\" FOR INPUT AS #1"),
+            "  if((fp_1 = fopen(\"d\", \"r\")) == NULL)   /* in */\n  {\n"
+            "   fprintf(stderr,\"Can't open file %s\\n\",\"d\"); exit(1);\n  }\n");
+}
+
+TEST(Open, FileNameTableKeepsTheLastNameOfEachNumber) {
+  test::TestTranslator tt;
+  tt.statement(translateOpen, "OPEN \"a\" FOR INPUT AS #1");
+  tt.statement(translateOpen, "OPEN \"b\" FOR INPUT AS #2");
+  tt.statement(translateOpen, "OPEN N$ FOR INPUT AS #1");
+  ASSERT_EQ(tt.t.fileNameTable.size(), 2u);
+  EXPECT_EQ(tt.t.fileNameTable[0].number, 1);
+  EXPECT_EQ(tt.t.fileNameTable[0].name, "N$");
+  EXPECT_EQ(tt.t.fileNameTable[1].number, 2);
+  EXPECT_EQ(tt.t.fileNameTable[1].name, "\"b\"");
+}
+
+TEST(Open, FormsThatCannotBeTranslated) {
+  struct Case {
+    const char* stmt;
+    const char* message;
+  } cases[] = {
+      {"OPEN \"a\" AS #1", "ERROR missing FOR in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT AS N", "ERROR: OPEN without a file number in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT AS #N", "ERROR: file number 'N' is not a number in line No 3 :"},
+  };
+  for (const Case& c : cases) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 3;
+    tt.t.line = c.stmt;
+    EXPECT_EQ(stopped(tt, translateOpen, c.stmt).status, 1);
+    EXPECT_EQ(tt.messages(), std::string(c.message) + c.stmt + "\n");
+  }
+}
+
+TEST(Close, EveryListedNumberIsClosed) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #3"), " fclose(fp_3);\n fp_3 = NULL;\n");
+  EXPECT_TRUE(tt.t.handled);
+  tt.t.sourceComment = "   /* done */";
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #1, #2"),
+            " fclose(fp_1);   /* done */\n fp_1 = NULL;\n fclose(fp_2);\n fp_2 = NULL;\n");
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE 3"), "");
+  EXPECT_FALSE(tt.t.handled);
+}
+
+TEST(Close, WithoutNumbersEveryOpenStreamIsClosed) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE"), "");
+  EXPECT_TRUE(tt.t.handled);
+  tt.t.fileNumbers = {1, 4};
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE"),
+            " if(fp_1 != NULL) { fclose(fp_1); fp_1 = NULL; }\n"
+            " if(fp_4 != NULL) { fclose(fp_4); fp_4 = NULL; }\n");
+}
+
+TEST(LineInputFile, ReadsAWholeLineWithoutItsNewline) {
+  test::TestTranslator tt;
+  tt.t.sourceComment = "   /* next */";
+  EXPECT_EQ(tt.statement(translateLineInputFile, "LINE INPUT #1, L$"),
+            " if(fgets(L$, LMAX, fp_1) == NULL) L$[0] = '\\0';   /* next */\n"
+            " L$[strcspn(L$, \"\\n\")] = '\\0';\n");
+  EXPECT_TRUE(tt.t.handled);
+}
+
+TEST(PrintFile, WithoutAListTheLineEnds) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #1,"), " fprintf(fp_1,\"\\n\");\n");
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #2"), " fprintf(fp_2,\"\\n\");\n");
+  EXPECT_TRUE(tt.t.handled);
+}
+
+}  // namespace
+}  // namespace vorn
