@@ -35,6 +35,8 @@ void remarksAsStatements(TokenLine& tokens) {
   }
 }
 
+// A dialect statement word followed by "=" is a variable being assigned
+// (marker = 2), and MIN, MAX, EXISTS are names unless "(" follows.
 void assignRole(TokenLine& tokens, std::size_t i) {
   Token& token = tokens[i];
   const auto wordClass = classOfWord(token.text);

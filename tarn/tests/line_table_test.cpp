@@ -47,6 +47,7 @@ const std::vector<LineCase> kLineCases = {
     {Mode::Plain, "x=1.5E+3*y-1E-5", "x = 1.5E+3 * y - 1E-5"},
     {Mode::Plain, "a%=b&+c#*d!-e?", "a% = b& + c# * d! - e?"},
     {Mode::Plain, "r=2!*.5", "r = 2! * .5"},
+    {Mode::Plain, "m=&H1F+1", "m = &H1F + 1"},
     // relations stay together, and are written in one order
     {Mode::Plain, "if a<=b and c>=d or e<>f then", "IF a <= b AND c >= d OR e <> f THEN"},
     {Mode::Plain, "if a=<b or c=>d or e><f then", "IF a <= b OR c >= d OR e <> f THEN"},
@@ -88,6 +89,8 @@ const std::vector<LineCase> kLineCases = {
     {Mode::Plain, "x=1: 'c", "x = 1: REM c"},
     {Mode::Plain, "  rem  Keep   THIS as=is", "  REM  Keep   THIS as=is"},
     {Mode::Plain, "x=1 rem tail", "x = 1: REM tail"},
+    {Mode::Plain, "if x then 100 'jump", "IF x THEN 100: REM jump"},
+    {Mode::Plain, "10 'note", "10 REM note"},
     // indentation and line numbers
     {Mode::Plain, "    if x then", "    IF x THEN"},
     {Mode::Plain, "\tx=1", "        x = 1"},
