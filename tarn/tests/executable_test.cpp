@@ -35,7 +35,9 @@ class TarnRun : public testing::Test {
  protected:
   void SetUp() override {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("tarn-test-" + std::to_string(::getpid()) + "-" + test->name());
+    std::string name = test->name();
+    for (char& c : name) c = c == '/' ? '_' : c;  // parameterised names hold a slash
+    dir_ = fs::temp_directory_path() / ("tarn-test-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "src");
   }
