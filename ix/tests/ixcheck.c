@@ -9,6 +9,8 @@
  *   keys TEXT                      type the text
  *   key NAME                       press the key of this keysym (F1, Return)
  *   png FILE                       save the window as a PNG
+ *   cover                          hide the window under another one and
+ *                                  show it again (the program must repair it)
  *   out TEXT                       (for run_case.sh: expected output)
  * Every failed check is reported; the status is 1 if any failed. */
 #include <stdio.h>
@@ -212,6 +214,24 @@ static void send_click(int x, int y, int button)
     XFlush(display);
 }
 
+static void cover_and_uncover(void)
+{
+    int width, height;
+    XSetWindowAttributes a;
+    Window cover;
+    window_size(&width, &height);
+    a.override_redirect = True;
+    a.background_pixel = WhitePixel(display, DefaultScreen(display));
+    cover = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1024, 768, 0, CopyFromParent,
+                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    usleep(100000);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    usleep(300000);     /* time for the program to repair what was exposed */
+}
+
 static void type_text(const char *text)
 {
     char name[2] = {0, 0};
@@ -246,6 +266,8 @@ static void run_line(int line, char *text)
         check_gif(line, arg);
     } else if (strcmp(word, "png") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
         save_png(line, arg);
+    } else if (strcmp(word, "cover") == 0) {
+        cover_and_uncover();
     } else if (strcmp(word, "click") == 0 && sscanf(text, "%*s %d %d %d", &x, &y, &w) == 3) {
         send_click(x, y, w);
     } else if (strcmp(word, "keys") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
