@@ -89,6 +89,9 @@ void ix_handle_pending_exposures(void);
 void ix_next_input_event(long types_mask, XEvent *event);  /* waits; returns only masked types */
 void ix_repair(IxWindow *w, int x, int y, int width, int height);
 
+/* keys.c */
+int ix_next_key(char *text, int size);     /* waits; the key's text, at most size - 1 bytes */
+
 /* image.c: pixel areas of the backing pixmap as 0xRRGGBB */
 unsigned *ix_read_rgb(IxWindow *w, int x, int y, int width, int height);
 void ix_write_rgb(IxWindow *w, int x, int y, int width, int height,
