@@ -10,7 +10,7 @@ int ix_surfaces(IxWindow *w, Drawable surfaces[2])
     return 2;
 }
 
-XPoint *ix_points(int count, short (*points)[2])
+static XPoint *points_of(int count, short (*points)[2])
 {
     XPoint *p = malloc(sizeof *p * (size_t)(count + 1));
     int i;
@@ -40,7 +40,7 @@ int ixline(int count, short (*points)[2])
 {
     IxWindow *w = ix_current_window();
     XPoint *p;
-    if (!w || count < 1 || !points || !(p = ix_points(count, points)))
+    if (!w || count < 1 || !points || !(p = points_of(count, points)))
         return -1;
     ix_gc_for_line(w);
     draw_lines(w, p, count);
@@ -54,7 +54,7 @@ int ixflare(int count, short (*points)[2])
     Drawable d[2];
     XPoint *p;
     int i, n;
-    if (!w || count < 1 || !points || !(p = ix_points(count, points)))
+    if (!w || count < 1 || !points || !(p = points_of(count, points)))
         return -1;
     ix_gc_for_fill(w);
     if (ix.attr.fill_style == 0 || count < 3) {

@@ -70,7 +70,6 @@ int ix_valid_colour(int colour);
 
 /* draw.c */
 int ix_surfaces(IxWindow *w, Drawable surfaces[2]);  /* pixmap and window: draw on both */
-XPoint *ix_points(int count, short (*points)[2]);   /* NULL when out of memory; free it */
 
 /* colour.c */
 unsigned long ix_colour_pixel(int colour);  /* palette entry as a pixel of the display */
@@ -84,7 +83,6 @@ void ix_gc_for_colour(IxWindow *w, int colour);
 void ix_gc_for_pixels(IxWindow *w, int xor_mode);
 
 /* events.c */
-void ix_handle_event(XEvent *event);        /* exposure repair and window closing */
 void ix_handle_pending_exposures(void);
 void ix_next_input_event(long types_mask, XEvent *event);  /* waits; returns only masked types */
 void ix_repair(IxWindow *w, int x, int y, int width, int height);
