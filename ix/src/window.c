@@ -148,6 +148,15 @@ int ixtitle(char *title, int window)
     return 0;
 }
 
+/* Cursor shapes are even numbers; each is made once. */
+static Cursor cursor_shape(int shape)
+{
+    static Cursor made[XC_num_glyphs / 2];
+    if (!made[shape / 2])
+        made[shape / 2] = XCreateFontCursor(ix.display, (unsigned)(shape & ~1));
+    return made[shape / 2];
+}
+
 int ixcursor(int shape)
 {
     IxWindow *w = ix_current_window();
@@ -156,7 +165,7 @@ int ixcursor(int shape)
     if (shape == -1)
         XUndefineCursor(ix.display, w->window);
     else
-        XDefineCursor(ix.display, w->window, XCreateFontCursor(ix.display, (unsigned)(shape & ~1)));
+        XDefineCursor(ix.display, w->window, cursor_shape(shape));
     return 0;
 }
 
