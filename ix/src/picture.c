@@ -51,6 +51,8 @@ static int put_part(int x, int y, const void *image, int from_x, int from_y,
         return -1;
     width = (int)(word_at(image, 0) & 0xFFFF);
     height = (int)word_at(image, 1);
+    if (height < 1 || height > PICTURE_MAX_SIDE)
+        return -1;
     if (from_x < 0 || from_y < 0 || from_x >= width || from_y >= height || part_width < 1 || part_height < 1)
         return -1;
     if (part_width > width - from_x) part_width = width - from_x;
