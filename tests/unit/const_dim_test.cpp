@@ -138,5 +138,17 @@ TEST(Dim, ItemsWithoutBoundsStopTheRun) {
   }
 }
 
+TEST(DimRun, AScalarDimFailsTheTranslation) {
+  test::TempDir dir;
+  int status = 0;
+  std::string messages;
+  test::translateSource("CONST A = 1\nDIM X AS INTEGER\n", {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(messages.find("ERROR: DIM X AS INTEGER: only arrays can be dimensioned in line No 2 :"
+                          "DIM X AS INTEGER\n"),
+            std::string::npos)
+      << messages;
+}
+
 }  // namespace
 }  // namespace vorn

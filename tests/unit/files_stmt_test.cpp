@@ -125,5 +125,62 @@ TEST(PrintFile, WithoutAListTheLineEnds) {
   EXPECT_TRUE(tt.t.handled);
 }
 
+TEST(Open, AConcatenatedNameIsStagedFirst) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translateOpen, "OPEN F$ + \".out\" FOR OUTPUT AS #2"),
+            " sprintf(tws__S,\"%s%s\",F$,\".out\");\n" + openLines("2", "tws__S", "w"));
+  EXPECT_TRUE(tt.t.hdr.textBuffer);
+  EXPECT_EQ(tt.t.fileNameTable.back().name, "tws__S");
+}
+
+TEST(PrintFile, FormatsOfTheConsole) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"V("};
+  struct Case {
+    const char* stmt;
+    const char* line;
+  } cases[] = {
+      {"PRINT #1, X; Y", " fprintf(fp_1,\"% .7G % .7G \\n\",X,Y);\n"},
+      {"PRINT #2, A$", " fprintf(fp_2,\"%s\\n\",A$);\n"},
+      {"PRINT #2, N%;", " fprintf(fp_2,\"% d \",N%);\n"},
+      {"PRINT #1, \"a\", \"b\"", " fprintf(fp_1,\"%-14s%s\\n\",\"a\",\"b\");\n"},
+      {"PRINT #1, V(2)", " fprintf(fp_1,\"% .7G \\n\",V[2]);\n"},
+      {"PRINT #1, \"C:\\TMP\"", " fprintf(fp_1,\"%s\\n\",\"C:\\\\TMP\");\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tt.statement(translatePrintFile, c.stmt), c.line) << c.stmt;
+    EXPECT_TRUE(tt.t.handled);
+  }
+}
+
+TEST(InputFile, ListsAndSingleStrings) {
+  test::TestTranslator tt;
+  tt.statement(translateOpen, "OPEN \"d.txt\" FOR INPUT AS #1");
+  tt.t.sourceComment = "   /* read */";
+  EXPECT_EQ(tt.statement(translateInputFile, "INPUT #1, A$"),
+            "    /* read */\n"
+            " while(fgets(A$, LMAX, fp_1)==NULL)\n"
+            " { printf(\"Error in reading (probably EOF) file: %s\\n\",\"d.txt\"); exit(1);}\n"
+            " A$[strcspn(A$, \"\\n\")] = '\\0';\n");
+  tt.t.sourceComment.clear();
+  EXPECT_EQ(tt.statement(translateInputFile, "INPUT #1, X, N%"),
+            " if(fscanf(fp_1,\"%f  %d \",&X,&N%) != 2)\n"
+            " { printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_TRUE(tt.t.hdr.stringRing);
+  // No OPEN above names file 3: the messages name an empty file name.
+  EXPECT_EQ(tt.statement(translateInputFile, "INPUT #3, D#"),
+            " if(fscanf(fp_3,\"%le \",&D#) != 1)\n"
+            " { printf(\"Error in reading file: %s\\n\",\"\"); }\n");
+}
+
+TEST(InputFile, TheNameOfTheLastOpenAbove) {
+  test::TestTranslator tt;
+  tt.statement(translateOpen, "OPEN \"a\" FOR INPUT AS #1");
+  tt.statement(translateOpen, "OPEN \"b\" FOR INPUT AS #1");
+  std::string lines = tt.statement(translateInputFile, "INPUT #1, X");
+  EXPECT_NE(lines.find("\"Error in reading file: %s\\n\",\"b\""), std::string::npos) << lines;
+}
+
 }  // namespace
 }  // namespace vorn

@@ -241,5 +241,31 @@ TEST_F(SubsTest, SharedAndDeclareWriteNothing) {
   EXPECT_EQ(tt.t.keybInitLine, 4);
 }
 
+TEST_F(SubsTest, ArgumentsGetTheExpressionRewriting) {
+  tt.t.arrayNames = {"A(", "K%("};
+  EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I), K%(2), N$)"),
+            " Plot(&A[I], &K%[2], N$);\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I) + 1, J MOD 3, \"s\")"),
+            " i__ftmp = ++i__f % 16;\n"
+            " w__f[(i__ftmp + 0 ) % 16] = A[I] + 1;\n"
+            " i__stmp = ++i__s % 16;\n"
+            " w__s[(i__stmp + 0 ) % 16] = ((int)(.5+J)) % ((int)(.5+3));\n"
+            " i__s = (i__s + 0 ) % 16;\n"
+            " i__f = (i__f + 0 ) % 16;\n"
+            " Plot(&w__f[(i__ftmp+0)%16], &w__s[(i__stmp+0)%16], \"s\");\n");
+}
+
+TEST(SubsRun, AnArrayParameterFailsTheTranslation) {
+  test::TempDir dir;
+  int status = 0;
+  std::string messages;
+  test::translateSource("CONST A = 1\nSUB P (V(), N%)\nEND SUB\n", {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(messages.find("Error at label 1010 of VORN: vartyp of V() is 13 ...\n"
+                          "...in line No 2 : SUB P (V(), N%)\n"),
+            std::string::npos)
+      << messages;
+}
+
 }  // namespace
 }  // namespace vorn

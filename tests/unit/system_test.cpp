@@ -91,5 +91,23 @@ TEST(Shell, AloneItStartsAnInteractiveShell) {
   EXPECT_TRUE(tt.t.handled);
 }
 
+TEST(Shell, ConcatenationsAreStagedAndEveryLiteralMapped) {
+  test::TestTranslator tt;
+  struct Case {
+    const char* stmt;
+    const char* staged;
+  } cases[] = {
+      {"SHELL \"del \" + F$", "sprintf(tws__S,\"%s%s\",\"rm -f \",F$);"},
+      {"SHELL \"a\" + \"dir\"", "sprintf(tws__S,\"%s%s\",\"a\",\"ls -l\");"},
+      // A word right before a closing quote still ends its literal.
+      {"SHELL \"cls\" + \"dir\"", "sprintf(tws__S,\"%s%s\",\"clear\",\"ls -l\");"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tt.statement(translateShell, c.stmt),
+              std::string(" ") + c.staged + "\n" + shellLines("tws__S"))
+        << c.stmt;
+  EXPECT_TRUE(tt.t.hdr.textBuffer);
+}
+
 }  // namespace
 }  // namespace vorn
