@@ -138,6 +138,15 @@ TEST(Dim, ItemsWithoutBoundsStopTheRun) {
   }
 }
 
+TEST(Dim, AnItemOfNoArrayTypeStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 2;
+  tt.t.line = "DIM SHARED X(5)";
+  EXPECT_EQ(stopped(tt, translateDim, tt.t.line).status, 1);
+  EXPECT_EQ(tt.messages(),
+            "ERROR: DIM SHARED X(5): not an array of a known type in line No 2 :DIM SHARED X(5)\n");
+}
+
 TEST(DimRun, AScalarDimFailsTheTranslation) {
   test::TempDir dir;
   int status = 0;

@@ -70,6 +70,15 @@ TEST(Open, FileNameTableKeepsTheLastNameOfEachNumber) {
   EXPECT_EQ(tt.t.fileNameTable[1].name, "\"b\"");
 }
 
+TEST(Open, MoreThanTwentyOneNumbersAreRemembered) {
+  test::TestTranslator tt;
+  for (int n = 1; n <= 23; ++n)
+    tt.statement(translateOpen, "OPEN \"f" + std::to_string(n) + "\" FOR INPUT AS #" + std::to_string(n));
+  ASSERT_EQ(tt.t.fileNameTable.size(), 23u);
+  EXPECT_EQ(tt.t.fileNameTable[21].number, 22);
+  EXPECT_EQ(tt.t.fileNameTable[21].name, "\"f22\"");
+}
+
 TEST(Open, FormsThatCannotBeTranslated) {
   struct Case {
     const char* stmt;
