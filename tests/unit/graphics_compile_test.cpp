@@ -1,6 +1,8 @@
 // A program that uses every graphics statement translates into C that the
-// system's compiler accepts. Until the graphics library's declarations are
-// part of the output, the test puts minimal ones in front of the body.
+// system's compiler accepts and that links with the ix library; without a
+// display it stops at once with status 1. Until the output header declares
+// the work variables and the program's variables, the test puts minimal
+// declarations in front of the body.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,12 +58,12 @@ SAVEGIF F$ + ".gif"
 LOADGIF (0, 0), "pic.gif"
 GIFINFO "pic.gif", W%, H%
 GET (1, 2), 30, 40, IM%
-XGETGE (X%, Y%), W%, H%, 2
+XGETGE (X, Y), W, H, 2
 PUT (10, 10), IM%, 32, 32, (4, 4)
 XANIM (0, 0), IM%, 8, 8, (1, 1), 4, 4
 XREQST (10, 20), T$, S%
-GCGET (X%, Y%), S%
-XPOINTER (X%, Y%), B%, S%
+GCGET (X, Y), S%
+XPOINTER (X, Y), B, S%
 XCLIP (0, 0)-(99, 50), 1
 XNOCLI 1
 XWARP (100, 50)
@@ -69,21 +71,16 @@ END
 )";
 
 // What the program needs beyond its body: the C library, the graphics
-// work variables and routines, and the BASIC variables it uses.
+// work variables and the BASIC variables it uses. The ix routines are
+// called without prototypes, as in every translated program.
 const char* const kDeclarations = R"(#include <stdio.h>
 #include <string.h>
 #include <stdlib.h>
 #include <X11/cursorfont.h>
 static short xy__pos[3][2], D__[10], GInf__[3];
 static char tws__S[1024];
-int ixopnds(), ixopnwi(), ixsetfs(), ixsetfc(), ixsettc(), ixsetta(), ixsetms(),
-    ixsettf(), ixsetlc(), ixsetln(), ixsetmts(), ixsetmc(), ixsetbg(), ixdrmde(),
-    ixsetls(), ixsetco(), ixgetcol(), ixline(), ixbox(), ixpset(), ixmarke(),
-    ixflare(), ixtext(), ixcirc(), ixupdwi(), ixclrwi(), ixselwi(), ixclswi(),
-    ixcursor(), ixtitle(), ixreqst(), ixreqlo(), ixwptrq(), ixclip1(), ixnocli(),
-    ixwarp(), ixdogif(), ixldgif(), gifinfo(), ixpicget(), ixgetge(), ixpicput(),
-    ixpicanim();
-static int R_int, G_int, B_int, N_int, W_int, H_int, X_int, Y_int, S_int, IM_int;
+static int R_int, G_int, B_int, N_int, W_int, H_int, S_int, IM_int[100];
+static float X, Y, W, H, B;
 static short PT_int[10][2];
 static char T_S[1024], F_S[1024], N_S[1024];
 )";
@@ -98,18 +95,64 @@ const char* const kRoutines[] = {
     "ixpicanim",
 };
 
+// Translates `source` and compiles it behind the declarations: linked with
+// the ix library into ./graphics when it is built, else only checked.
+CommandResult compileTranslation(const std::string& source, std::string* c = nullptr) {
+  int status = -1;
+  std::string text = translateSource(source, {}, &status);
+  if (c) *c = text;
+  if (status != 0) return {status, text};
+  writeFile("graphics.c", std::string(kDeclarations) + text);
+#ifdef VORN_IX_LIB
+  return runCommand(std::string("cc -std=gnu89 -o graphics graphics.c ") + VORN_IX_LIB +
+                        " -lX11 -lgif -lm",
+                    "", true);
+#else
+  return runCommand("cc -std=gnu89 -fsyntax-only graphics.c", "", true);
+#endif
+}
+
 TEST(GraphicsProgram, TranslatesAndCompiles) {
   TempDir dir;
-  int status = -1;
-  std::string c = translateSource(kProgram, {}, &status);
-  ASSERT_EQ(status, 0) << c;
+  std::string c;
+  CommandResult cc = compileTranslation(kProgram, &c);
+  ASSERT_EQ(cc.status, 0) << cc.output;
   for (const char* routine : kRoutines)
     EXPECT_NE(c.find(std::string(routine) + "("), std::string::npos) << routine;
-  writeFile("graphics.c", std::string(kDeclarations) + c);
-  CommandResult cc = runCommand("cc -fsyntax-only -Werror=implicit-function-declaration graphics.c",
-                                "", true);
-  EXPECT_EQ(cc.status, 0) << cc.output;
+#ifdef VORN_IX_LIB
+  // A program that cannot open the display has failed.
+  CommandResult run = runCommand("env -u DISPLAY timeout 20 ./graphics 2>stderr.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(readFile("stderr.txt").find("cannot open the X display"), std::string::npos);
+#endif
 }
+
+#ifdef VORN_IX_LIB
+// Draws in a window of a virtual X server and saves it as a GIF.
+TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
+  TempDir dir;
+  CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
+SET LCOL 4
+SET DMOD 4, 2
+LINE (10, 10)-(190, 90), 2, BF
+LINE (0, 0)-(199, 99)
+CIRCLE (100, 50), 30, 1
+MARKER (50, 50), 3
+PSET (5, 5), 1
+XTEXT (20, 20), "Hi"
+XCLIP (0, 0)-(99, 99), 0
+XNOCLI 0
+SAVEGIF "out.gif"
+END
+)");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  CommandResult run = runCommand(std::string(VORN_IX_XVFB) + " 24 timeout 20 ./graphics", "", true);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
+}
+#endif
 
 }  // namespace
 }  // namespace vorn::test
