@@ -195,3 +195,19 @@ TEST(Drawing, MalformedPointsAndMissingArgumentsStop) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST(Drawing, MinusUOptionDropsTheUpdateLines) {
+  TempDir dir;
+  const char* source = "LINE (0, 0)-(1, 1)\nXCLS\nXUPDATE\n";
+  std::string updating = translateSource(source, {"-p"});
+  std::string quiet = translateSource(source, {"-p", "-u"});
+  EXPECT_NE(updating.find(" ixupdwi(0);\n"), std::string::npos) << updating;
+  EXPECT_EQ(quiet.find(" ixupdwi(0);\n"), std::string::npos) << quiet;
+  EXPECT_NE(quiet.find(" ixupdwi(0); \n"), std::string::npos) << quiet;
+}
+
+}  // namespace
+}  // namespace vorn::test

@@ -2,6 +2,7 @@
 // handle images and read the pointer.
 #include "graphics_cases.h"
 
+#include "expr/expr.h"
 #include "stmt/console.h"
 
 namespace vorn::test {
@@ -283,6 +284,37 @@ TEST(Pointer, RequestsAndPositions) {
     EXPECT_EQ(stop.status, 1) << stmt;
     EXPECT_EQ(stop.out, finalErrorText(stmt)) << stmt;
   }
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// PALETTE, GETCOL and XTITLE hand their arguments on as written; the other
+// statements rewrite array subscripts.
+TEST(Images, SomeStatementsKeepSubscriptsAsWritten) {
+  struct Case {
+    StatementTranslator translator;
+    const char* stmt;
+    std::string line;
+  } cases[] = {
+      {translatePalette, "PALETTE A(1), R, G, B", "ixsetco((int)(A(1)),R,G,B);"},
+      {translateGetcol, "GETCOL A(1), R, G, B", "ixgetcol((int)(A(1)),R,G,B);"},
+      {translateXtitle, "XTITLE T$, A(1)", "ixtitle(T$,(int)(A(1)));"},
+  };
+  for (const Case& c : cases) {
+    TestTranslator tt;
+    tt.t.arrayNames = {"A("};
+    EXPECT_EQ(tt.statement(c.translator, c.stmt), body({c.line})) << c.stmt;
+  }
+  TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  std::string element = "A(1)";
+  rewriteSubscripts(tt.t, element);
+  EXPECT_EQ(tt.statement(translateXnocli, "XNOCLI A(1)"),
+            body({"ixnocli((int)(" + element + "));"}));
 }
 
 }  // namespace
