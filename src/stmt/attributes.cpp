@@ -87,7 +87,7 @@ void setDashes(Translator& t, int n) {
   t.hdr.graphics = true;
 }
 
-// PALETTE and GETCOL: an index and three colour values, passed unchanged.
+// PALETTE: an index and three colour values, passed unchanged.
 void translateColourEntry(Translator& t, long from, const std::string& routine) {
   if (tokenix(t, basic::mid(t.stmt, from), ',') != 4) countError(t);
   emitIndented(t, routine + "((int)(" + t.tmp[1] + ")," + t.tmp[2] + "," + t.tmp[3] + "," +
@@ -118,7 +118,21 @@ void translateSet(Translator& t) {
 // PALETTE i, r, g, b -> ixsetco((int)(i),r,g,b);
 void translatePalette(Translator& t) { translateColourEntry(t, 9, "ixsetco"); }
 
-// GETCOL i, r, g, b -> ixgetcol((int)(i),r,g,b);
-void translateGetcol(Translator& t) { translateColourEntry(t, 7, "ixgetcol"); }
+// GETCOL i, r, g, b ->
+//   { int rgb__[3]; ixgetcol((int)(i),&rgb__[0],&rgb__[1],&rgb__[2]); r = rgb__[0]; ... }
+// The components come back through addresses of ints, and are then
+// assigned, so r, g and b may be variables or elements of any number type.
+void translateGetcol(Translator& t) {
+  if (tokenix(t, basic::mid(t.stmt, 7), ',') != 4) countError(t);
+  std::string call = "{ int rgb__[3]; ixgetcol((int)(" + t.tmp[1] +
+                     "),&rgb__[0],&rgb__[1],&rgb__[2]);";
+  for (int k = 2; k <= 4; ++k) {
+    std::string target = t.tmp[k];
+    rewriteSubscripts(t, target);
+    call += " " + target + " = rgb__[" + std::to_string(k - 2) + "];";
+  }
+  emitIndented(t, call + " }" + t.sourceComment);
+  t.handled = true;
+}
 
 }  // namespace vorn

@@ -171,7 +171,8 @@ TEST(Set, WrongFormsStop) {
 TEST(Images, ColoursAndGifFiles) {
   expectTranslations({
       {translatePalette, "PALETTE A(1), R, G, B", {"ixsetco((int)(A(1)),R,G,B);"}},
-      {translateGetcol, "GETCOL 3, R%, G%, B%", {"ixgetcol((int)(3),R%,G%,B%);"}},
+      {translateGetcol, "GETCOL 3, R%, G%, B%",
+       {"{ int rgb__[3]; ixgetcol((int)(3),&rgb__[0],&rgb__[1],&rgb__[2]); R% = rgb__[0]; G% = rgb__[1]; B% = rgb__[2]; }"}},
       {translateSavegif, "SAVEGIF \"pic.gif\"", {"ixdogif(\"pic.gif\");"}},
       {translateSavegif, "SAVEGIF \"C:\\pic.gif\"", {"ixdogif(\"C:\\\\pic.gif\");"}},
       {translateSavegif, "SAVEGIF F$", {"ixdogif(F$);"}},
@@ -301,7 +302,8 @@ TEST(Images, SomeStatementsKeepSubscriptsAsWritten) {
     std::string line;
   } cases[] = {
       {translatePalette, "PALETTE A(1), R, G, B", "ixsetco((int)(A(1)),R,G,B);"},
-      {translateGetcol, "GETCOL A(1), R, G, B", "ixgetcol((int)(A(1)),R,G,B);"},
+      {translateGetcol, "GETCOL A(1), R, G, B",
+       "{ int rgb__[3]; ixgetcol((int)(A(1)),&rgb__[0],&rgb__[1],&rgb__[2]); R = rgb__[0]; G = rgb__[1]; B = rgb__[2]; }"},
       {translateXtitle, "XTITLE T$, A(1)", "ixtitle(T$,(int)(A(1)));"},
   };
   for (const Case& c : cases) {
