@@ -196,8 +196,9 @@ const std::string kPlainHeader =
 TEST(WholeFile, RemarksLabelsAndEnd) {
   TempDir dir;
   const char* source = "REM first\n10 REM start\n20 END\n";
+  // The END line, then the exit that closes every main program.
   const char* body = "main()\n{\n /* first */\nLab_10:   /* start */\nLab_20:\n exit(0);\n"
-                     "} /* End of MAIN */\n";
+                     " exit(0);\n} /* End of MAIN */\n";
   EXPECT_EQ(test::translateSource(source, {}), kPlainHeader + body);
   EXPECT_EQ(test::translateSource(source, {"-p"}), body);
   EXPECT_TRUE(test::listDir(".") == (std::vector<std::string>{"prog.bas", "prog.c"}) ||
