@@ -207,3 +207,47 @@ TEST(WholeFile, RemarksLabelsAndEnd) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// A numbered remark line goes through the intrinsic scan, so it can ask for
+// run-time routines before any statement translator uses them.
+TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
+  TempDir dir;
+  std::string c = test::translateSource("10 REM uses LEFT$ and INKEY$\nEND\n", {});
+  std::size_t decls = c.find("/* Function declarations */\n"
+                             "extern char  *LEFT_S(char *, int);\n"
+                             "extern char  *INKEY_S(void);\n\n");
+  std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
+                               "static char keyb__S[30][9], keyq__S[30][4];\n"
+                               "static char   w__S[16][LMAX];\n");
+  std::size_t body = c.find("main()\n{\n keybd__init();\nLab_10:   /* uses LEFT$ and INKEY$() */\n");
+  std::size_t texts = c.find("} /* End of MAIN */\n\n/* Translates of used QB's intrinsic functions: */\n"
+                             "\nextern char *LEFT_S(char *a_S, int length)\n");
+  EXPECT_NE(c.find("#include <termios.h>\n"), std::string::npos) << c;
+  EXPECT_NE(decls, std::string::npos) << c;
+  EXPECT_NE(statics, std::string::npos) << c;
+  EXPECT_NE(body, std::string::npos) << c;
+  EXPECT_NE(texts, std::string::npos) << c;
+  EXPECT_NE(c.find("\nint keybd__init(void)\n"), std::string::npos);
+  for (const char* flags : {"", "-std=gnu89"}) {
+    test::CommandResult cc = test::runCommand(std::string("cc ") + flags + " -o prog prog.c -lm", "", true);
+    ASSERT_EQ(cc.status, 0) << cc.output;
+    test::CommandResult run = test::runCommand("env -u HOME ./prog");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "Cant open file $HOME/.kbcalib ! No default !\n");
+  }
+}
+
+TEST(WholeFile, WithoutTerminalSetupNoKeyboardInitialisation) {
+  TempDir dir;
+  std::string c = test::translateSource("10 REM INKEY$\nEND\n", {"-t"});
+  EXPECT_EQ(c.find("keybd__init"), std::string::npos);
+  EXPECT_EQ(c.find("termio"), std::string::npos);
+  EXPECT_NE(c.find("extern char  *INKEY_S(void);\n"), std::string::npos);
+  EXPECT_EQ(c.find("\nextern char  *INKEY_S(void)\n{"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorn
