@@ -75,13 +75,23 @@ static std::size_t numberLength(std::string_view s) {
   return i;
 }
 
-double val(std::string_view s) {
+static std::size_t leadingBlanks(std::string_view s) {
   std::size_t start = 0;
   while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
-  std::string_view rest = s.substr(start);
+  return start;
+}
+
+double val(std::string_view s) {
+  std::string_view rest = s.substr(leadingBlanks(s));
   std::size_t n = numberLength(rest);
   if (n == 0) return 0;
   return std::strtod(std::string(rest.substr(0, n)).c_str(), nullptr);
+}
+
+std::size_t valLength(std::string_view s) {
+  std::size_t start = leadingBlanks(s);
+  std::size_t n = numberLength(s.substr(start));
+  return n ? start + n : 0;
 }
 
 long intVal(std::string_view s) {

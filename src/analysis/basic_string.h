@@ -29,6 +29,8 @@ std::string str(double x);
 // when there is none. Only digits, one point and an E exponent count, so
 // words such as INF or NAN read as 0.
 double val(std::string_view s);
+// The number of characters that VAL reads (leading blanks included).
+std::size_t valLength(std::string_view s);
 // VAL truncated toward zero, as line and file numbers are read.
 long intVal(std::string_view s);
 

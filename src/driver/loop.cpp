@@ -32,7 +32,10 @@ void fillArrayNames(Translator& t) {
     if (!name.empty() && name.back() == ')') addArrayName(t, name.substr(0, name.size() - 1));
 }
 
+// A main program that runs off its end exits 0 also when compiled as C89,
+// where main() would return whatever was left in the register.
 static void closeMain(Translator& t) {
+  emitIndented(t, "exit(0);");
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);

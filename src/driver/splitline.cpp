@@ -13,12 +13,13 @@
 
 namespace vorn {
 
-// ' 10:  PRINT X' for '10 PRINT X'.
+// ' 10:  PRINT X' for '10 PRINT X'. The rest of the line starts right
+// after the number's digits, also when it is written with leading zeros.
 static void separateLineNumber(std::string& line) {
   long v = basic::intVal(line);
   if (v == 0) return;
   std::string number = basic::str(static_cast<double>(v));
-  line = number + ": " + basic::mid(line, static_cast<long>(number.size()));
+  line = number + ": " + line.substr(basic::valLength(line));
 }
 
 // Rewrites "THEN rest" at 1-based position p into "THEN: rest", or into

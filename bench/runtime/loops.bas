@@ -1,0 +1,9 @@
+REM Nested numeric loops.
+S# = 0
+FOR I& = 1 TO 6000
+    FOR J& = 1 TO 6000
+        S# = S# + I& * J& * .001
+    NEXT J&
+NEXT I&
+PRINT S#
+END

@@ -1,0 +1,9 @@
+#include <stdio.h>
+
+int main(void) {
+  double s = 0;
+  for (long i = 1; i <= 6000; i++)
+    for (long j = 1; j <= 6000; j++) s = s + i * j * .001;
+  printf("% .7G \n", s);
+  return 0;
+}

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs one graphics test program against its case file: the program draws
+# and waits for keys, ixcheck checks the window's pixels and sends the
+# input the case lists, then the program's output must equal the case's
+# "out" lines.  Usage (with a display): run_case.sh PROGRAM CASE IXCHECK
+program=$1
+case_file=$2
+checker=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+timeout 60 "$program" >output.txt 2>errors.txt </dev/null &
+pid=$!
+if ! timeout 60 "$checker" "$case_file"; then
+    kill $pid 2>/dev/null
+    wait $pid
+    cat errors.txt >&2
+    exit 1
+fi
+wait $pid
+status=$?
+sed -n 's/^out //p' "$case_file" >expected.txt
+if [ $status -ne 0 ] || ! diff -u expected.txt output.txt; then
+    echo "program ended with status $status" >&2
+    cat errors.txt >&2
+    exit 1
+fi

@@ -1,0 +1,88 @@
+// Whole programs through the rewriter: -r against the jumps of the whole
+// program, and line ends kept as they came.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rewrite_source.h"
+#include "source_text.h"
+
+namespace tarn {
+namespace {
+
+struct ProgramCase {
+  std::string title;
+  bool removeLineNumbers;
+  std::vector<std::string> input;
+  std::vector<std::string> expected;
+};
+
+const std::vector<ProgramCase> kPrograms = {
+    {"NumbersStayWithoutR", false,
+     {"10 print 1", "20 goto 10"},
+     {"10 PRINT 1", "20 GOTO 10"}},
+    {"RKeepsJumpTargets", true,
+     {"10 print 1", "20 goto 10", "30 gosub 60", "40 if x then 70 else 80", "50 end",
+      "60 return", "70 print 7", "80 print 8", "90 on k goto 100, 110", "100 print",
+      "110 print", "120"},
+     {"10 PRINT 1", "GOTO 10", "GOSUB 60", "IF x THEN 70 ELSE 80", "END", "60 RETURN",
+      "70 PRINT 7", "80 PRINT 8", "on k GOTO 100, 110", "100 PRINT", "110 PRINT", ""}},
+    {"RComparesWithoutLeadingZeros", true,
+     {"10 x=1", "if x goto 010", "  20 y=2"},
+     {"10 x = 1", "IF x GOTO 010", "  y = 2"}},
+    {"RIgnoresNumbersInStringsAndRemarks", true,
+     {"10 print \"goto 20\"", "20 rem goto 10"},
+     {"PRINT \"goto 20\"", "REM goto 10"}},
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }
+
+class Programs : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(Programs, RewriteLineByLine) {
+  Options options;
+  options.removeLineNumbers = GetParam().removeLineNumbers;
+  EXPECT_EQ(rewriteSource(GetParam().input, options), GetParam().expected);
+}
+
+TEST_P(Programs, AreStableOnTheirOutput) {
+  Options options;
+  options.removeLineNumbers = GetParam().removeLineNumbers;
+  EXPECT_EQ(rewriteSource(GetParam().expected, options), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, Programs, testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return info.param.title; });
+
+struct SplitCase {
+  std::string content;
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << testing::PrintToString(c.content); }
+
+class LineEnds : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(LineEnds, SplitWithoutTheirEndsAndJoinBackByteForByte) {
+  const std::vector<SourceLine> lines = splitLines(GetParam().content);
+  std::vector<std::string> texts;
+  for (const SourceLine& line : lines) texts.push_back(line.text);
+  EXPECT_EQ(texts, GetParam().texts);
+  EXPECT_EQ(joinLines(lines), GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, LineEnds,
+                         testing::Values(SplitCase{"a\nb\n", {"a", "b"}},
+                                         SplitCase{"a\r\nb\r\n", {"a", "b"}},
+                                         SplitCase{"a\r\n\nb", {"a", "", "b"}},
+                                         SplitCase{"", {}}));
+
+TEST(LineLength, VornReadsAtMost1023CharactersWithTheLineEnd) {
+  const std::string fits(1022, 'x');
+  EXPECT_EQ(firstOverlongLine({{fits, "\n"}, {fits + "x", ""}}), std::nullopt);
+  EXPECT_EQ(firstOverlongLine({{"a", "\n"}, {fits, "\r\n"}}), 2u);
+}
+
+}  // namespace
+}  // namespace tarn
