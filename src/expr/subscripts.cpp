@@ -27,8 +27,9 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
-// From the '(' at p (already a '['): every comma with the blank after it
-// becomes "][", the closing ')' becomes ']'.
+// From the '(' at p (already a '['): every comma of the list, with the
+// blank after it, becomes "][" and the closing ')' becomes ']'. Commas of
+// calls inside the list stay, or F(1, 2) would not be a call any more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
   int depth = 1;
@@ -39,7 +40,7 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
     } else if (c == ')' && --depth == 0) {
       text[j - 1] = ']';
       return;
-    } else if (c == ',') {
+    } else if (c == ',' && depth == 1) {
       text.replace(static_cast<std::size_t>(j - 1), j < static_cast<long>(text.size()) ? 2 : 1,
                    "][");
       ++j;  // go on after the "]["
