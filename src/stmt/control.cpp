@@ -136,9 +136,9 @@ ForParts splitFor(Translator& t) {
 // FOR I = 1 TO N -> for(I = 1; I <= N; I++) / {
 // FOR I = 10 TO 1 STEP -1 -> for(I = 10; I >= 1; I = I-1) / {
 // FOR I = A TO B STEP S ->
-//   for(int sig__1 = (I = A, (S) < 0 ? -1 : 1); sig__1*I <= sig__1*B; I = I + S) / {
-// The sign of a variable step lives in the loop's own variable, so nested
-// loops and recursive calls each keep theirs.
+//   for(I = A; (S) < 0 ? I >= B : I <= B; I = I + S) / {
+// A variable step decides the direction in the loop's own test, so nested
+// loops and recursive calls each keep theirs, also in C89.
 void translateFor(Translator& t) {
   ForParts f = splitFor(t);
   const std::string& v = f.variable;
@@ -152,9 +152,8 @@ void translateFor(Translator& t) {
   } else if (direction < 0) {
     head = "for(" + f.start + "; " + v + " >= " + f.limit + "; " + v + " = " + v + f.step + ")";
   } else {
-    std::string sign = "sig__" + std::to_string(t.braceDepth);
-    head = "for(int " + sign + " = (" + f.start + ", (" + f.step + ") < 0 ? -1 : 1); " + sign +
-           "*" + v + " <= " + sign + "*" + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
+    head = "for(" + f.start + "; (" + f.step + ") < 0 ? " + v + " >= " + f.limit + " : " + v +
+           " <= " + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
   }
   openBlock(t, head);
   t.handled = true;

@@ -64,14 +64,14 @@ TEST(ControlFlow, WorkedExamples) {
   EXPECT_EQ(dotted(tt.statement(translateNext, "NEXT I")), ".}");
 }
 
-// A variable step: each loop holds its own sign, so an inner loop cannot
+// A variable step: each loop tests its own sign, so an inner loop cannot
 // turn the outer one round.
 TEST(ControlFlow, VariableStepKeepsItsSignPerLoop) {
   test::TestTranslator tt;
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = A TO B STEP S")),
-            ".for(int sig__1 = (I = A, (S) < 0 ? -1 : 1); sig__1*I <= sig__1*B; I = I + S) / .{");
+            ".for(I = A; (S) < 0 ? I >= B : I <= B; I = I + S) / .{");
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = B TO A STEP -K")),
-            "..for(int sig__2 = (J = B, (-K) < 0 ? -1 : 1); sig__2*J <= sig__2*A; J = J + -K) / ..{");
+            "..for(J = B; (-K) < 0 ? J >= A : J <= A; J = J + -K) / ..{");
 }
 
 TEST(ControlFlow, EdgeCases) {
@@ -85,7 +85,7 @@ TEST(ControlFlow, EdgeCases) {
       {translateFor, "FOR I = 1 TO 10 STEP 2 * K", ".for(I = 1; I <= 10; I = I + 2 * K) / .{"},
       {translateFor, "FOR I = 1 TO N ^ 2", ".for(I = 1; I <= pow(N,2); I++) / .{"},
       {translateFor, "FOR I = 1 TO NSTEPS",
-       ".for(int sig__1 = (I = 1, (S) < 0 ? -1 : 1); sig__1*I <= sig__1*N; I = I + S) / .{"},
+       ".for(I = 1; (S) < 0 ? I >= N : I <= N; I = I + S) / .{"},
       {translateGoto, "GOTO 010", ".goto Lab_010;"},
   };
   for (const Case& c : cases) {
