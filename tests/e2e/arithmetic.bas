@@ -17,6 +17,7 @@ REM expect: bc
 REM expect:  2 
 REM expect:  0.25 
 REM expect: true
+REM expect:  1  0 
 A% = 7
 B% = 2
 PRINT 7 / 2
@@ -41,3 +42,5 @@ Q = 1 / 4
 PRINT Q
 T% = A% > B% AND B% > 1
 IF T% THEN PRINT "true"
+F$ = "arithmetic.bas"
+PRINT EXISTS(F$); EXISTS("none.txt")
