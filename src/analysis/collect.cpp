@@ -1,17 +1,288 @@
-// Second analysis pass. For now only the main end line of a program
-// without SUBs.
+// Second analysis pass. BASIC creates a variable by assigning to it, C
+// needs a declaration: for every scope this pass collects the names that a
+// statement can assign to (assignments, FOR, INPUT, CALL arguments and the
+// graphics statements that return values), leaves out parameters, SHARED
+// names and the FUNCTION's own name, and sorts the rest into one
+// declaration list per C type. It also records each SUB's and FUNCTION's
+// name and parameters, and whether the program uses GOSUB.
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
 #include "analysis/passes.h"
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "driver/limits.h"
 #include "driver/line_reader.h"
+#include "driver/loop.h"
+#include "driver/messages.h"
 #include "driver/translator.h"
 
 namespace vorn {
 
-void collectVariables(Translator& t) {
-  LineReader reader(t, t.inputName);
-  std::string line;
-  while (reader.next(line)) {
+namespace {
+
+// What the pass carries from line to line.
+struct Collection {
+  Translator& t;
+  int lineNumber = 0;
+  bool functionHeader = false;
+  std::string functionName;  // stays in force until the next FUNCTION
+};
+
+bool contains(const std::vector<std::string>& list, const std::string& name) {
+  for (const std::string& n : list)
+    if (n == name) return true;
+  return false;
+}
+
+[[noreturn]] void syntaxError(Collection& c, const std::string& stmt) {
+  fatal(c.t, 1, "SYNTAX ERROR in line No" + fmtD(c.lineNumber) + " :" + stmt);
+}
+
+// 'x(i, j)' -> 'x()'
+std::string arrayForm(const std::string& name) {
+  if (name.empty() || name.back() != ')') return name;
+  std::size_t paren = name.find('(');
+  return name.substr(0, paren + 1) + ")";
+}
+
+void nameRule(Collection& c, const std::string& candidate) {
+  Translator& t = c.t;
+  Scope& scope = t.scopes[t.scope];
+  if (candidate == c.functionName) return;
+  char first = charAt(candidate, 1);
+  if (!isLetter(first) && !isDigit(first)) return;
+  std::string name = arrayForm(candidate);
+  if (contains(scope.collected, name)) return;
+  if (t.scope == 0 ? contains(t.globalShared, name)
+                   : contains(scope.shared, name) || contains(scope.params, name))
+    return;
+  checkNameLength(t, name, c.lineNumber);
+  checkLimit(t, scope.collected.size() + 1, kMaxCollected,
+             ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
+              fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
+                 .c_str());
+  scope.collected.push_back(name);
+}
+
+void listRule(Collection& c, const std::string& text) {
+  for (const std::string& item : splitItems(c.t, text, ',', ';')) nameRule(c, item);
+}
+
+// 'name = value': the name ends two characters before the first '='.
+void assignmentRule(Collection& c, const std::string& stmt) {
+  std::size_t eq = stmt.find('=');
+  if (eq == std::string::npos) return;
+  std::string name = basic::left(stmt, static_cast<long>(eq) - 1);
+  if (name.find(' ') != std::string::npos) return;
+  nameRule(c, arrayForm(name));
+}
+
+// 'CALL p(a, b(1), c + 1, "s", 7, 0)' collects only 'a'.
+void callRule(Collection& c, const std::string& stmt) {
+  std::size_t open = stmt.find('(', 4);
+  if (open == std::string::npos || open + 1 >= stmt.size()) return;
+  std::size_t close = stmt.rfind(')');
+  if (close == std::string::npos || close < open) syntaxError(c, stmt);
+  std::string args = trimmed(stmt.substr(open + 1, close - open - 1));
+  for (const std::string& arg : splitItems(c.t, args, ',')) {
+    bool skipped = startsWith(arg, "\"") || arg.find_first_of(" (") != std::string::npos ||
+                   basic::val(arg) != 0 || startsWith(arg, "0");
+    if (!skipped) nameRule(c, arg);
   }
-  if (!t.firstSubSeen) t.mainEndLine = reader.lineNumber();
+}
+
+// 'INPUT #1, a, b', 'LINE INPUT #1, a$' and 'INPUT "Name"; a$, b'.
+void inputRule(Collection& c, const std::string& stmt) {
+  if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT #")) {
+    std::size_t comma = stmt.find(',', 7);
+    if (comma == std::string::npos || comma + 1 >= stmt.size()) syntaxError(c, stmt);
+    listRule(c, stmt.substr(comma + 1));
+    return;
+  }
+  if (stmt.size() == 5) syntaxError(c, stmt);
+  listRule(c, basic::mid(stmt, 6));
+}
+
+// 'GCGET (x, y), c' -> 'x, y,c'
+void gcgetRule(Collection& c, const std::string& stmt) {
+  std::vector<std::string> items = splitItems(c.t, basic::mid(stmt, 7), ',');
+  std::string point = items.empty() ? "" : basic::mid(items[0], 2);
+  if (!point.empty()) point.back() = ',';
+  listRule(c, point + (items.size() > 1 ? items[1] : ""));
+}
+
+// Position of the ')' that closes the '(' at `open`, or npos.
+std::size_t matchingParen(const std::string& s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t p = open; p < s.size(); ++p) {
+    if (s[p] == '(') ++depth;
+    if (s[p] == ')' && --depth == 0) return p;
+  }
+  return std::string::npos;
+}
+
+// 'XPOINTER (x, y, b, k)' and 'XGETGE (a, b, c, d)': at most four names.
+void pointerRule(Collection& c, const std::string& stmt, long from) {
+  std::string text = basic::mid(stmt, from);
+  std::size_t open = text.find('(');
+  if (open != std::string::npos) {
+    std::size_t close = matchingParen(text, open);
+    text[open] = ' ';
+    if (close != std::string::npos) text[close] = ' ';
+  }
+  std::size_t comma = std::string::npos;
+  for (int k = 0; k < 4; ++k) {
+    comma = text.find(',', comma == std::string::npos ? 0 : comma + 1);
+    if (comma == std::string::npos) break;
+  }
+  listRule(c, text.substr(0, comma));
+}
+
+// 'XREQST w, t$, n': the second and third items.
+void xreqstRule(Collection& c, const std::string& stmt) {
+  std::vector<std::string> items = splitItems(c.t, basic::mid(stmt, 7), ',');
+  std::string second = items.size() > 1 ? items[1] : "";
+  std::string third = items.size() > 2 ? items[2] : "";
+  listRule(c, second + ", " + third);
+}
+
+void collectStatement(Collection& c, std::string stmt) {
+  trimBlanks(stmt);
+  if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
+  if (startsWith(stmt, "FOR")) {
+    assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (startsWith(stmt, "LET ")) {
+    // 'LET X = 1' declares X just as 'X = 1' does.
+    assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (startsWith(stmt, "GIFINFO ")) {
+    std::size_t comma = stmt.find(',', 8);
+    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
+  } else if (startsWith(stmt, "GCGET ")) {
+    gcgetRule(c, stmt);
+  } else if (startsWith(stmt, "XPOINTER ")) {
+    pointerRule(c, stmt, 10);
+  } else if (startsWith(stmt, "XGETGE ")) {
+    pointerRule(c, stmt, 8);
+  } else if (startsWith(stmt, "XREQST ")) {
+    xreqstRule(c, stmt);
+  } else if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT")) {
+    inputRule(c, stmt);
+  } else {
+    if (startsWith(stmt, "CALL")) callRule(c, stmt);
+    assignmentRule(c, stmt);
+  }
+}
+
+bool skippedLine(const Translator& t, const std::string& line) {
+  if (line.empty() || startsWith(line, "REM ")) return true;
+  return t.opt.cLines && (startsWith(line, "C ") || startsWith(line, "CG ") ||
+                          startsWith(line, "CH ") || startsWith(line, "CM "));
+}
+
+void collectLine(Collection& c, const std::string& line) {
+  Translator& t = c.t;
+  t.line = line;
+  t.lineNumber = c.lineNumber;
+  splitline(t);
+  for (const std::string& stmt : t.statements) collectStatement(c, stmt);
+}
+
+// The collected names of the closing scope, sorted into its declaration
+// lists by type: 'a$' goes to the string list as 'a$[LMAX]'.
+void closeScope(Collection& c) {
+  Scope& scope = c.t.scopes[c.t.scope];
+  std::array<std::vector<std::string>, kDeclListCount> lists;
+  for (const std::string& name : scope.collected) {
+    switch (vartyp(c.t, name)) {
+      case kEmpty:
+        fatal(c.t, 1, "ERROR can't determine vartyp of: " + name + " in line No" +
+                          fmtD(c.lineNumber) + " ");
+      case kInteger: lists[kIntList].push_back(name); break;
+      case kSingle: lists[kSingleList].push_back(name); break;
+      case kString: lists[kStringList].push_back(name + "[LMAX]"); break;
+      case kLong: lists[kLongList].push_back(name); break;
+      case kDouble: lists[kDoubleList].push_back(name); break;
+      case kByte: lists[kByteList].push_back(name); break;
+      default: break;  // arrays, CONST names and expressions
+    }
+  }
+  for (int k = 0; k < kDeclListCount; ++k) {
+    std::string& decl = scope.decls[k];
+    decl.clear();
+    for (const std::string& n : lists[k]) decl += (decl.empty() ? "" : ", ") + n;
+  }
+}
+
+// 'SUB show (s$, k)' -> 'show'; a header without parameters may end in
+// STATIC ('SUB Name STATIC' is 'Name').
+std::string headerName(const std::string& text) {
+  std::string name = trimmed(text);
+  if (name.size() > 7 && name.compare(name.size() - 7, 7, " STATIC") == 0)
+    name = trimmed(name.substr(0, name.size() - 7));
+  return name;
+}
+
+void readHeader(Collection& c, const std::string& line) {
+  Scope& scope = c.t.scopes[c.t.scope];
+  long nameStart = startsWith(line, "SUB ") ? 5 : 10;
+  std::size_t open = line.find('(', 3);
+  if (open == std::string::npos) {
+    scope.name = headerName(basic::mid(line, nameStart));
+    scope.params.clear();
+    return;
+  }
+  std::size_t close = matchingParen(line, open);
+  if (close == std::string::npos) syntaxError(c, line);
+  scope.name = trimmed(basic::mid(line, nameStart, static_cast<long>(open) + 1 - nameStart));
+  scope.params = splitItems(c.t, trimmed(line.substr(open + 1, close - open - 1)), ',');
+  checkLimit(c.t, scope.params.size(), kMaxParams,
+             ("vorn: more than 21 parameters of " + scope.name + " in line No" +
+              fmtD(c.lineNumber) + " . Enlarge the parameter list and recompile vorn!")
+                 .c_str());
+  for (const std::string& p : scope.params)
+    if (p.size() > static_cast<std::size_t>(kMaxParamLength))
+      fatal(c.t, 1, "vorn: parameter longer than" + fmtD(kMaxParamLength) +
+                        " characters in line No" + fmtD(c.lineNumber) + " : " + p);
+}
+
+// A SUB or FUNCTION line closes the current scope and opens the next.
+void changeScope(Collection& c, const std::string& line) {
+  if (c.functionHeader) {
+    c.functionHeader = false;
+    std::string text = basic::mid(line, 10);
+    c.functionName = headerName(text.substr(0, text.find('(')));
+  }
+  closeScope(c);
+  checkSubCount(c.t, c.t.scope + 1);
+  ++c.t.scope;
+  c.t.scopes[c.t.scope].collected.clear();
+  readHeader(c, line);
+}
+
+}  // namespace
+
+void collectVariables(Translator& t) {
+  Collection c{t, 0, false, ""};
+  t.scope = 0;
+  t.hdr.gosub = false;
+  t.scopes[0].collected.clear();
+  {
+    LineReader reader(t, t.inputName);
+    std::string line;
+    while (reader.next(line)) {
+      c.lineNumber = reader.lineNumber();
+      trimBlanks(line);
+      if (startsWith(line, "FUNCTION ")) c.functionHeader = true;
+      if (startsWith(line, "SUB ") || c.functionHeader) changeScope(c, line);
+      else if (!skippedLine(t, line)) collectLine(c, line);
+    }
+    closeScope(c);
+    if (!t.firstSubSeen) t.mainEndLine = reader.lineNumber();
+  }
+  t.scope = 0;
+  t.lineNumber = 0;
 }
 
 }  // namespace vorn

@@ -21,4 +21,9 @@ void writeWorkFile(Translator& t);
 // run-time routines and header features it needs.
 void scanIntrinsics(Translator& t, std::string& line);
 
+// The limits the passes share: NSMX SUBs and FUNCTIONs (status -1), and
+// names of the analysis tables of at most 80 characters.
+void checkSubCount(Translator& t, int count);
+void checkNameLength(Translator& t, const std::string& name, int lineNumber);
+
 }  // namespace vorn

@@ -101,8 +101,11 @@ void dereference(std::string& line, const std::string& param) {
 }
 
 void dereferenceParams(const Translator& t, int scope, std::string& line) {
+  // More SUB markers than scopes can only come from text the translator
+  // did not write; such a line is left alone.
+  if (scope == 0 || scope > kMaxSubs) return;
   const Scope& s = t.scopes[scope];
-  if (scope == 0 || s.isFunction || s.params.empty()) return;
+  if (s.isFunction || s.params.empty()) return;
   if (t.opt.cLines && startsWith(line, "C ")) return;
   for (const std::string& p : s.params) {
     int code = vartyp(t, p);

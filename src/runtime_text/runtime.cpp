@@ -1,9 +1,43 @@
-// Run-time routine texts. Not written yet.
+// Writes the declarations and the texts of the run-time routines that the
+// translated program uses. A routine counts as used when its flag and the
+// any-routine flag are set; DBL comes with the double ring. With -t the
+// program gets INKEY_S from elsewhere: only its declaration is written.
 #include "runtime_text/runtime.h"
+
+#include <cstring>
+
+#include "driver/translator.h"
+#include "runtime_text/routine_table.h"
 
 namespace vorn {
 
-void writeRuntimeDeclarations(const Translator&, std::FILE*) {}
-void writeRuntimeTexts(const Translator&, std::FILE*) {}
+static bool selected(const Translator& t, const RuntimeRoutine& r) {
+  if (!t.hdr.anyRoutine) return false;
+  return r.flag ? used(t, *r.flag) : t.hdr.doubleRing;
+}
+
+static const RuntimeRoutine& routineNamed(const char* name) {
+  for (const RuntimeRoutine& r : runtimeRoutines())
+    if (std::strcmp(r.name, name) == 0) return r;
+  return runtimeRoutines().front();  // every name of the order is in the table
+}
+
+void writeRuntimeDeclarations(const Translator& t, std::FILE* out) {
+  for (const char* name : declarationOrder()) {
+    const RuntimeRoutine& r = routineNamed(name);
+    if (r.declaration && selected(t, r)) {
+      std::fputs(r.declaration, out);
+      std::fputc('\n', out);
+    }
+  }
+}
+
+void writeRuntimeTexts(const Translator& t, std::FILE* out) {
+  for (const RuntimeRoutine& r : runtimeRoutines()) {
+    if (!selected(t, r)) continue;
+    if (r.flag == Routine::INKEY_S && t.opt.noTerminalSetup) continue;
+    std::fputs(r.text, out);
+  }
+}
 
 }  // namespace vorn

@@ -1,0 +1,453 @@
+// The C texts of the run-time routines, as the generated program carries
+// them, with their declaration lines. Every text begins with an empty line.
+// Ring results are cut to LMAX - 1 characters so that no routine writes
+// past its slot; the argument errors of the string slices end the program
+// as failures; INPUT ends the program at the end of its input.
+#include <iterator>
+
+#include "runtime_text/routine_table.h"
+
+namespace vorn {
+
+namespace {
+
+const char kSpaceText[] = R"C(
+extern char *SPACE_S(int n)
+{
+ int i;
+
+ if (++j__S == 16) j__S=0;
+ if (n < 0) n = 0;
+ if (n > LMAX-1) n = LMAX-1;
+ strcpy(w__S[j__S],"");
+ for(i = 1; i <= n; i++)
+ {
+  strcat(w__S[j__S]," ");
+ }
+ return w__S[j__S];
+}
+)C";
+
+const char kMidText[] = R"C(
+extern char *MID_S(char *a_S, int start, int length)
+{
+
+ if (++j__S == 16) j__S=0;
+ if(length < 0) { 
+  printf("Error: in MID_S: length < 0\n");
+  exit(1); }
+ if(start  < 1) {
+  printf("Error: in MID_S: start < 1\n");
+  exit(1); }
+ if(start > strlen(a_S)) 
+ { w__S[j__S][0]='\0'; }
+ else
+ { if (length > LMAX-1) length = LMAX-1;
+   strncpy(w__S[j__S], &a_S[start-1], length);
+   w__S[j__S][length]='\0'; }
+
+ return w__S[j__S];
+}
+)C";
+
+const char kLeftText[] = R"C(
+extern char *LEFT_S(char *a_S, int length)
+{
+
+ if (++j__S == 16) j__S=0;
+ if(length < 0) { 
+  printf("Error: in LEFT_S: length < 0\n");
+  exit(1); }
+ if (length > LMAX-1) length = LMAX-1;
+ strncpy(w__S[j__S], a_S, length);
+ w__S[j__S][length]='\0';
+
+ return w__S[j__S];
+}
+)C";
+
+const char kRightText[] = R"C(
+extern char *RIGHT_S(char *a_S, int length)
+{
+ int  start;
+
+ if (++j__S == 16) j__S=0;
+ if ((start = strlen(a_S) - length) < 0) start = 0;
+ if (length < 0) {
+  printf("Error: in RIGHT_S: length < 0\n");
+  exit(1); }
+ if (length > LMAX-1) length = LMAX-1;
+ strncpy(w__S[j__S], &a_S[start], length);
+ w__S[j__S][length]='\0';
+
+ return w__S[j__S];
+}
+)C";
+
+const char kStrText[] = R"C(
+extern char *STR_S(double d)
+{
+
+ if (++j__S == 16) j__S=0;
+ sprintf(w__S[j__S],"% G",d);
+ return w__S[j__S];
+}
+)C";
+
+const char kChrText[] = R"C(
+extern char *CHR_S(int i)
+{
+
+ if (++j__S == 16) j__S=0;
+ w__S[j__S][0]=i;
+ w__S[j__S][1]='\0';
+ return w__S[j__S];
+}
+)C";
+
+const char kAscText[] = R"C(
+extern long ASC(char *c_S)
+{
+ if (++i__l == 16) i__l=0;
+ if((w__l[i__l]=c_S[0]) < 0) w__l[i__l]=256+w__l[i__l];
+ return w__l[i__l];
+}
+)C";
+
+const char kValText[] = R"C(
+extern double VAL(char *a_S)
+{
+ if (++i__d == 16) i__d = 0;
+ w__d[i__d] = atof(a_S);
+ return w__d[i__d];
+}
+)C";
+
+const char kLenText[] = R"C(
+extern int LEN(char *a_S)
+{
+ if (++i__d == 16) i__d = 0;
+ w__d[i__d] = strlen(a_S);
+ return w__d[i__d];
+}
+)C";
+
+const char kSgnText[] = R"C(
+extern double SGN(double x)
+{
+ if (++i__d == 16) i__d = 0;
+ if(x == (double) 0) {
+  w__d[i__d] = 0.; }
+ else {
+  w__d[i__d] = x / fabs(x); }
+ return w__d[i__d];
+}
+)C";
+
+const char kIntText[] = R"C(
+extern long Int(double x)
+{
+ return floor(x);
+}
+)C";
+
+const char kNintText[] = R"C(
+extern long Nint(double x)
+{
+ return floor(0.5 + x); 
+}
+)C";
+
+const char kEofText[] = R"C(
+extern int eof(FILE *stream)
+{
+ static int c, istat;
+
+ istat=((c=fgetc(stream))==EOF);
+ ungetc(c,stream);
+ return istat; 
+}
+)C";
+
+const char kCommandText[] = R"C(
+extern char *COMMAND_S(int n__arg, char *argv[])
+{
+ int i;
+
+ if (++j__S == 16) j__S=0;
+ w__S[j__S][0]='\0';
+ for(i = 1; i < n__arg; i++)
+ {
+  if (i > 1) strncat(w__S[j__S]," ",LMAX-1-strlen(w__S[j__S]));
+  strncat(w__S[j__S],argv[i],LMAX-1-strlen(w__S[j__S]));
+ }
+ return w__S[j__S];
+}
+)C";
+
+const char kDblText[] = R"C(
+extern double DBL(double d)
+{
+ if (++i__d == 16) i__d = 0;
+ w__d[i__d] = d;
+ return w__d[i__d];
+}
+)C";
+
+const char kRndText[] = R"C(
+extern double RND(double d)
+{
+ static double y;
+
+ if(d == 0) {
+  return y;
+ }
+ else {
+  return (y = rand()/((double) RAND_MAX));
+ }
+}
+)C";
+
+const char kRandomizeText[] = R"C(
+extern void RANDOMIZE(long n)
+{
+ srand(n % 65536);
+}
+)C";
+
+const char kTimerText[] = R"C(
+extern float TIMER()
+{
+ time_t etime;
+ char w_S[12];
+
+ time(&etime);
+ strftime(w_S,10,"%S:%M:%H",localtime(&etime));
+ return (atof(&w_S[0])+60*(atof(&w_S[3])+60*atof(&w_S[6])));
+}
+)C";
+
+const char kDateText[] = R"C(
+extern char *DATE_S(int i)
+{
+ static struct tm *tp;
+ long elapse_time;
+
+ if (++j__S == 16) j__S=0;
+ time(&elapse_time);
+ tp=localtime(&elapse_time);
+ switch (i) {
+  case 1:  strftime(w__S[j__S],LMAX,"%d.%m.%Y",tp);
+  break;
+  case 2:  strftime(w__S[j__S],LMAX,"%d/%m/%Y",tp);
+  break;
+  case 3:  strftime(w__S[j__S],LMAX,"%d-%b-%Y",tp);
+  break;
+  case 4:  strcpy(w__S[j__S],asctime(tp));
+           w__S[j__S][strlen(w__S[j__S])-1]='\0';
+  break;
+  default: strftime(w__S[j__S],LMAX,"%m-%d-%Y",tp);
+  break;
+ }
+ return w__S[j__S];
+}
+)C";
+
+const char kTimeText[] = R"C(
+extern char *TIME_S(int i)
+{
+ static struct tm *tp;
+ long elapse_time;
+
+ if (++j__S == 16) j__S=0;
+ time(&elapse_time);
+ tp=localtime(&elapse_time);
+ strftime(w__S[j__S],LMAX,"%H:%M:%S",tp);
+ return w__S[j__S];
+}
+)C";
+
+// INKEY_S returns the empty text when standard input has ended instead of
+// waiting for ever; keybd__init treats a missing or too long HOME like a
+// missing calibration file and keeps the keys a short file leaves out empty.
+const char kInkeyText[] = R"C(
+extern char  *INKEY_S(void)
+{
+ int  i, len;
+ static char b[33];
+
+ input_mode();
+ if((len=read(0,b,32)) < 1) len = 0;
+ b[len]='\0';
+ system_mode();
+ if(len == 0) return (b);
+ if(b[0] == 3) exit(0);
+ i = 1;
+ while (b[i] != 27 && b[i] != '\0' && i < len) i++;
+ if (b[i] == 27) len = i;
+ b[len]='\0';
+ for(i = 0; i <= 21; i++)
+ if(memcmp(b, keyb__S[i], len) == 0) return (keyq__S[i]);
+
+ return (b);
+}
+
+int system_mode(void)
+{
+    if (ioctl(0, TCSETA, &term_orig) == -1) {
+        return (0);
+    }
+    fcntl(0, F_SETFL, kbdflgs);
+}
+
+int input_mode(void)
+{
+    static struct termio term;
+    static int flags;
+
+    if (ioctl(0, TCGETA, &term) == -1) {
+        return (-1);
+    }
+    (void) ioctl(0, TCGETA, &term_orig);
+    term.c_iflag = 0;
+    term.c_oflag = 0;
+    term.c_lflag = 0;
+    term.c_cc[VMIN] = 1;
+    term.c_cc[VTIME] = 0;
+    if (ioctl(0, TCSETA, &term) == -1) {
+        return (-1);
+    }
+    kbdflgs = fcntl(0, F_GETFL, 0);
+    flags = fcntl(0, F_GETFL);
+    flags &= ~O_NDELAY;
+    fcntl(0, F_SETFL, flags);
+    return (0);
+}
+
+int keybd__init(void)
+{
+ FILE *filep = NULL;
+ int i;
+ char w_S[LMAX];
+ const char *home_S = getenv("HOME");
+
+ if (home_S == NULL) home_S = "$HOME";
+ else if (strlen(home_S) < LMAX-9) {
+  strcpy(w_S,home_S);
+  strcat(w_S,"/.kbcalib");
+  filep=fopen(w_S, "r"); }
+ if(filep == NULL)
+ { printf("Cant open file %s/.kbcalib ! No default !\n", home_S);
+   return -1; }
+ for(i = 0; i <= 21; i++) {
+  if(fgets(keyb__S[i], 8, filep) == NULL) keyb__S[i][0]='\0';
+  if(keyb__S[i][0] != '\0') keyb__S[i][strlen(keyb__S[i])-1]='\0';
+  keyq__S[i][0]=1; }
+ for(i = 0; i <= 9; i++) {
+  keyq__S[i][1]=59+i; }
+ keyq__S[10][1]=133; keyq__S[11][1]=134; keyq__S[12][1]=82;
+ keyq__S[13][1]=71;  keyq__S[14][1]=73;  keyq__S[15][1]=83;
+ keyq__S[16][1]=79;  keyq__S[17][1]=81;  keyq__S[18][1]=72;
+ keyq__S[19][1]=75;  keyq__S[20][1]=80;  keyq__S[21][1]=77;
+ return fclose(filep);
+}
+)C";
+
+// At the end of its input the program stops as BASIC does with an
+// input-past-end error; only a line end is removed from the line read.
+const char kInputText[] = R"C(
+extern char *INPUT(const char *a_S, int i)
+{
+ if(i == 0) printf("%s",a_S);
+ if(i == 1) printf("%s? ",a_S);
+ if(fgets(tws__S,255,stdin) == NULL) {
+  fprintf(stderr,"Input past end of file\n");
+  exit(1); }
+ if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
+  tws__S[strlen(tws__S)-1]='\0';
+ return tws__S;
+}
+)C";
+
+const char kColorText[] = R"C(
+extern int COLOR(int fg, int bg)
+{
+ int col, att;
+ char a_S[32];
+ if (bg>=0) { printf("\033[0;%dm",40+(bg % 8));}
+ else { printf("\033[0m");}
+ fg = fg % 32;
+ if (fg <= 7) { printf("\033[%dm",30+fg); }
+ if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
+ if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
+ if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+}
+)C";
+
+const char kClsText[] = R"C(
+extern int CLS(int n)
+{
+ int i;
+ if (n == 0) printf("\033[2J\033[H");
+
+ { printf("\033[H");
+   for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
+ }
+}
+)C";
+
+// EXISTS closes the file it opened, so that testing many files does not
+// use up the program's descriptors.
+const char kExistsText[] = R"C(
+extern int EXISTS(char *file_S)
+{
+ FILE *filep;
+
+ if((filep=fopen(file_S, "r")) == NULL) return 0;
+ fclose(filep);
+ return 1;
+}
+)C";
+
+const RuntimeRoutine kRoutines[] = {
+    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
+    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
+    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText},
+    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText},
+    {"STR_S", Routine::STR_S, "extern char  *STR_S(double);", kStrText},
+    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText},
+    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText},
+    {"VAL", Routine::VAL, "extern double VAL(char *);", kValText},
+    {"LEN", Routine::LEN, "extern int    LEN(char *);", kLenText},
+    {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
+    {"Int", Routine::Int, "extern long   Int(double);", kIntText},
+    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText},
+    {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
+    {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
+    {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
+    {"RND", Routine::RND, "extern double  RND(double);", kRndText},
+    {"RANDOMIZE", Routine::RANDOMIZE, "extern void    RANDOMIZE(long);", kRandomizeText},
+    {"TIMER", Routine::TIMER, "extern float  TIMER(void);", kTimerText},
+    {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
+    {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
+    {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
+    {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
+    {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
+    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+};
+
+// DBL is declared after TIMER.
+const char* const kDeclarationOrder[] = {
+    "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
+    "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",
+};
+
+}  // namespace
+
+std::span<const RuntimeRoutine> runtimeRoutines() { return kRoutines; }
+std::span<const char* const> declarationOrder() { return kDeclarationOrder; }
+
+}  // namespace vorn

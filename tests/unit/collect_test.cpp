@@ -1,0 +1,201 @@
+// The second analysis pass: collected names, declaration lists, SUB and
+// FUNCTION names and parameters, GOSUB use.
+#include <gtest/gtest.h>
+
+#include "analysis/passes.h"
+#include "driver/messages.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+using Names = std::vector<std::string>;
+using test::TempDir;
+using test::TestTranslator;
+
+struct Collect {
+  TempDir dir;
+  TestTranslator tt;
+  Translator& t = tt.t;
+
+  // Runs the first two passes on `source`; returns the status of a fatal
+  // stop (0 when none) with the messages printed.
+  FatalExit run(const std::string& source) {
+    test::writeFile("prog.bas", source);
+    t.inputName = "prog.bas";
+    try {
+      prescanSubsAndShared(t);
+      collectVariables(t);
+    } catch (const FatalExit& e) {
+      return {e.status, tt.messages() + (e.message.empty() ? "" : e.message + "\n")};
+    }
+    return {0, tt.messages()};
+  }
+};
+
+TEST(Collect, CollectionExample) {
+  Collect c;
+  ASSERT_EQ(c.run("n% = 3\n"
+                  "FOR i = 1 TO n%\n"
+                  "INPUT \"Name\"; a$\n"
+                  "CALL show(a$, n% + 1, 5)\n"
+                  "x(i) = 2\n"
+                  "SUB show (s$, k)\n"
+                  "t = k * 2\n"
+                  "PRINT s$; t\n"
+                  "END SUB\n").status, 0);
+  const Scope& main = c.t.scopes[0];
+  EXPECT_EQ(main.collected, (Names{"n%", "i", "a$", "x()"}));
+  EXPECT_EQ(main.decls, (std::array<std::string, 6>{"n%", "i", "a$[LMAX]", "", "", ""}));
+  const Scope& show = c.t.scopes[1];
+  EXPECT_EQ(show.name, "show");
+  EXPECT_EQ(show.params, (Names{"s$", "k"}));
+  EXPECT_EQ(show.collected, (Names{"t"}));
+  EXPECT_EQ(show.decls[kSingleList], "t");
+  EXPECT_EQ(c.t.mainEndLine, 5);
+}
+
+TEST(Collect, StatementsThatAssign) {
+  struct Case {
+    const char* line;
+    Names collected;
+  } cases[] = {
+      {"x = 1: x = 2", {"x"}},
+      {"a=1", {}},
+      {"ab=1", {"a"}},
+      {"IF x = 1 THEN y = 2", {"y"}},
+      {"PRINT a = b", {}},
+      {"LET x = 1", {"x"}},
+      {"x(i) = 2", {"x()"}},
+      {"x(i, j) = 2", {}},
+      {"FOR j% = 1 TO 3: k = j%", {"j%", "k"}},
+      {"10 z = 1", {"z"}},
+      {"CALL p(a, b(1), c + 1, \"s\", 7, 0)", {"a"}},
+      {"CALL q", {}},
+      {"LINE INPUT a$", {}},
+      {"INPUT \"Name\"; a$, b", {"a$", "b"}},
+      {"INPUT #1, a, b$", {"a", "b$"}},
+      {"LINE INPUT #2, l$", {"l$"}},
+      {"GCGET (x, y), c", {"x", "y", "c"}},
+      {"XPOINTER (px, py, pb, pk, extra)", {"px", "py", "pb", "pk"}},
+      {"XGETGE (g1, g2)", {"g1", "g2"}},
+      {"XREQST w, t$, n", {"t$", "n"}},
+      {"GIFINFO \"f.gif\", gw, gh", {"gw", "gh"}},
+      {"REM x = 1", {}},
+      {"PRINT x: C = 1", {"C"}},
+  };
+  for (const Case& k : cases) {
+    Collect c;
+    ASSERT_EQ(c.run(std::string(k.line) + "\n").status, 0) << k.line;
+    EXPECT_EQ(c.t.scopes[0].collected, k.collected) << k.line;
+  }
+}
+
+TEST(Collect, DeclarationListsByType) {
+  Collect c;
+  ASSERT_EQ(c.run("n% = 1: l& = 2: s = 3: d# = 4: b? = 5: t$ = \"\": u$ = t$: v() = 1\n").status, 0);
+  EXPECT_EQ(c.t.scopes[0].decls,
+            (std::array<std::string, 6>{"n%", "s", "t$[LMAX], u$[LMAX]", "l&", "d#", "b?"}));
+}
+
+TEST(Collect, ParametersSharedNamesAndTheFunctionNameAreNotCollected) {
+  Collect c;
+  ASSERT_EQ(c.run("g = 5\n"
+                  "loc = 1\n"
+                  "SUB s (p, q$)\n"
+                  "SHARED g\n"
+                  "p = 1\n"
+                  "g = 2\n"
+                  "loc = 3\n"
+                  "END SUB\n"
+                  "FUNCTION f% (a)\n"
+                  "f% = 1\n"
+                  "b = 2: loc = 4\n"
+                  "END FUNCTION\n").status, 0);
+  EXPECT_EQ(c.t.scopes[0].collected, (Names{"loc"}));
+  EXPECT_EQ(c.t.scopes[1].collected, (Names{"loc"}));
+  EXPECT_EQ(c.t.scopes[2].name, "f%");
+  EXPECT_EQ(c.t.scopes[2].params, (Names{"a"}));
+  EXPECT_EQ(c.t.scopes[2].collected, (Names{"b", "loc"}));
+}
+
+TEST(Collect, HeaderNamesAndParameters) {
+  Collect c;
+  ASSERT_EQ(c.run("SUB s\nEND SUB\n"
+                  "SUB Name STATIC\nEND SUB\n"
+                  "SUB w (a, b()) STATIC\nEND SUB\n"
+                  "FUNCTION total# (v(), n%)\nEND FUNCTION\n"
+                  "FUNCTION Count STATIC\nCount = 1\nEND FUNCTION\n").status, 0);
+  struct Want { std::string name; Names params; } want[] = {
+      {"s", {}}, {"Name", {}}, {"w", {"a", "b()"}}, {"total#", {"v()", "n%"}}, {"Count", {}},
+  };
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(c.t.scopes[k].name, want[k - 1].name);
+    EXPECT_EQ(c.t.scopes[k].params, want[k - 1].params);
+  }
+  EXPECT_TRUE(c.t.scopes[5].collected.empty());
+}
+
+TEST(Collect, ReturnMeansGosub) {
+  Collect c;
+  ASSERT_EQ(c.run("x = 1\n").status, 0);
+  EXPECT_FALSE(c.t.hdr.gosub);
+  Collect d;
+  ASSERT_EQ(d.run("GOSUB 10\nEND\n10 y = 1: RETURN\n").status, 0);
+  EXPECT_TRUE(d.t.hdr.gosub);
+}
+
+TEST(Collect, LastScopeIsClosedAfterAFinalRemark) {
+  Collect c;
+  ASSERT_EQ(c.run("SUB s\nz = 1\nREM end\n").status, 0);
+  EXPECT_EQ(c.t.scopes[1].decls[kSingleList], "z");
+  Collect d;
+  ASSERT_EQ(d.run("a = 1\n\nREM last\n").status, 0);
+  EXPECT_EQ(d.t.scopes[0].decls[kSingleList], "a");
+  EXPECT_EQ(d.t.mainEndLine, 3);
+}
+
+TEST(Collect, PassThroughLinesAreSkippedWithC) {
+  Collect c;
+  c.t.opt.cLines = true;
+  ASSERT_EQ(c.run("C a: b = 1\nCM x: y = 1\nz = 1\n").status, 0);
+  EXPECT_EQ(c.t.scopes[0].collected, (Names{"z"}));
+  Collect d;
+  ASSERT_EQ(d.run("C a: b = 1\n").status, 0);
+  EXPECT_EQ(d.t.scopes[0].collected, (Names{"b"}));
+}
+
+TEST(Collect, ErrorsStopTheRun) {
+  std::string params;
+  for (int i = 1; i <= 22; ++i) params += (i > 1 ? ", p" : "p") + std::to_string(i);
+  std::string names;
+  for (int i = 1; i <= 201; ++i) names += "v" + std::to_string(i) + " = 1\n";
+  struct Case {
+    std::string source;
+    std::string message;
+  } cases[] = {
+      {std::string(11, '\n') + "INPUT\n", "SYNTAX ERROR in line No 12 :INPUT"},
+      {"INPUT #1\n", "SYNTAX ERROR in line No 1 :INPUT #1"},
+      {"LINE INPUT #1,\n", "SYNTAX ERROR in line No 1 :LINE INPUT #1,"},
+      {"CALL p(a, b\n", "SYNTAX ERROR in line No 1 :CALL p(a, b"},
+      {"= 5\n", "Error: in LEFT_S: length < 0"},
+      {"SUB s (" + params + ")\n",
+       "vorn: more than 21 parameters of s in line No 1 . Enlarge the parameter list and "
+       "recompile vorn!"},
+      {"SUB s (a\n", "SYNTAX ERROR in line No 1 :SUB s (a"},
+      {names,
+       "vorn: more than 200 variables in one SUB, FUNCTION or main program (line No 201 ). "
+       "Enlarge the variable list and recompile vorn!"},
+      {std::string(81, 'v') + " = 1\n",
+       "vorn: name longer than 80 characters in line No 1 : " + std::string(81, 'v')},
+  };
+  for (const Case& k : cases) {
+    Collect c;
+    FatalExit e = c.run(k.source);
+    EXPECT_EQ(e.status, 1) << k.message;
+    EXPECT_EQ(e.message, k.message + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,201 @@
+// A program that uses every graphics statement translates into C that the
+// system's compiler accepts and that links with the ix library; without a
+// display it stops at once with status 1. Until the output header declares
+// the work variables and the program's variables, the test puts minimal
+// declarations in front of the body.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/support.h"
+
+namespace vorn::test {
+namespace {
+
+const char* const kProgram = R"(SCREEN 10
+SCREEN (0, 0), 640, 480, "Plot"
+XWINDOW (10, 10), 400, 300, T$ + "!"
+XWINDOW (10, 10)
+SET PLCI 1
+SET LCOL 4
+SET LWID 2
+SET PMTS 3, 2
+SET PMCI 1
+SET FASI 1, 2
+SET FACI 3
+SET TXCI 3
+SET TFON F$
+SET TXAL 1, 2
+SET BG 7
+SET DRMD 2
+SET DMOD 4, 2
+SET DMOD 5
+PALETTE 1, 255, 0, 0
+GETCOL 1, R%, G%, B%
+LINE (0, 0)-(100, 50), 4
+LINE (10, 20)-(60, 80), 2, B
+LINE (10, 20)-(60, 80), 2, BF
+LINE (0, 0)-(9, 9), , B
+PSET (10, 20), 3
+PSET (10, 20)
+CIRCLE (100, 100), 50, 2, 0, 3.1416
+CIRCLE (100, 100), 50
+MARKER (3, 4), 2
+PLINE N%, PT%, 3
+PMARKER N%, PT%
+FAREA N%, PT%, 6
+XTEXT (10, 20), "Hello"
+XTEXT (10, 20), "N=" + N$
+XUPDATE
+XCLS 2
+XCLS
+XSELWI 1
+XCLOSE 2
+XCURSOR 3
+XTITLE "Plot", W%
+SAVEGIF "pic.gif"
+SAVEGIF F$ + ".gif"
+LOADGIF (0, 0), "pic.gif"
+GIFINFO "pic.gif", W%, H%
+GET (1, 2), 30, 40, IM%
+XGETGE (X, Y), W, H, 2
+PUT (10, 10), IM%, 32, 32, (4, 4)
+XANIM (0, 0), IM%, 8, 8, (1, 1), 4, 4
+XREQST (10, 20), T$, S%
+GCGET (X, Y), S%
+XPOINTER (X, Y), B, S%
+XCLIP (0, 0)-(99, 50), 1
+XNOCLI 1
+XWARP (100, 50)
+END
+)";
+
+// What the program needs beyond its body: the C library, the graphics
+// work variables and the BASIC variables it uses. The ix routines are
+// called without prototypes, as in every translated program.
+const char* const kDeclarations = R"(#include <stdio.h>
+#include <string.h>
+#include <stdlib.h>
+#include <X11/cursorfont.h>
+static short xy__pos[3][2], D__[10], GInf__[3];
+static char tws__S[1024];
+static int R_int, G_int, B_int, N_int, W_int, H_int, S_int, IM_int[100];
+static float X, Y, W, H, B;
+static short PT_int[10][2];
+static char T_S[1024], F_S[1024], N_S[1024];
+)";
+
+const char* const kRoutines[] = {
+    "ixopnds",  "ixopnwi", "ixsetfs",  "ixsetfc", "ixsettc",  "ixsetta",  "ixsetms",
+    "ixsettf",  "ixsetlc", "ixsetln",  "ixsetmts", "ixsetmc", "ixsetbg",  "ixdrmde",
+    "ixsetls",  "ixsetco", "ixgetcol", "ixline",  "ixbox",    "ixpset",   "ixmarke",
+    "ixflare",  "ixtext",  "ixcirc",   "ixupdwi", "ixclrwi",  "ixselwi",  "ixclswi",
+    "ixcursor", "ixtitle", "ixreqst",  "ixreqlo", "ixwptrq",  "ixclip1",  "ixnocli",
+    "ixwarp",   "ixdogif", "ixldgif",  "gifinfo", "ixpicget", "ixgetge",  "ixpicput",
+    "ixpicanim",
+};
+
+// Translates `source` and compiles it behind the declarations: linked with
+// the ix library into ./graphics when it is built, else only checked.
+CommandResult compileTranslation(const std::string& source, std::string* c = nullptr) {
+  int status = -1;
+  std::string text = translateSource(source, {}, &status);
+  if (c) *c = text;
+  if (status != 0) return {status, text};
+  writeFile("graphics.c", std::string(kDeclarations) + text);
+#ifdef VORN_IX_LIB
+  return runCommand(std::string("cc -std=gnu89 -o graphics graphics.c ") + VORN_IX_LIB +
+                        " -lX11 -lgif -lm",
+                    "", true);
+#else
+  return runCommand("cc -std=gnu89 -fsyntax-only graphics.c", "", true);
+#endif
+}
+
+TEST(GraphicsProgram, TranslatesAndCompiles) {
+  TempDir dir;
+  std::string c;
+  CommandResult cc = compileTranslation(kProgram, &c);
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  for (const char* routine : kRoutines)
+    EXPECT_NE(c.find(std::string(routine) + "("), std::string::npos) << routine;
+#ifdef VORN_IX_LIB
+  // A program that cannot open the display has failed.
+  CommandResult run = runCommand("env -u DISPLAY timeout 20 ./graphics 2>stderr.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(readFile("stderr.txt").find("cannot open the X display"), std::string::npos);
+#endif
+}
+
+#ifdef VORN_IX_LIB
+// Draws in a window of a virtual X server and saves it as a GIF.
+TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
+  TempDir dir;
+  CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
+SET LCOL 4
+SET DMOD 4, 2
+LINE (10, 10)-(190, 90), 2, BF
+LINE (0, 0)-(199, 99)
+CIRCLE (100, 50), 30, 1
+MARKER (50, 50), 3
+PSET (5, 5), 1
+XTEXT (20, 20), "Hi"
+XCLIP (0, 0)-(99, 99), 0
+XNOCLI 0
+SAVEGIF "out.gif"
+END
+)");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  CommandResult run = runCommand(std::string(VORN_IX_XVFB) + " 24 timeout 20 ./graphics", "", true);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
+}
+#endif
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+struct WholeRun {
+  const char* source;
+  int status;
+  const char* out;  // expected on standard output after the first line
+  const char* err;
+};
+
+// The messages of whole runs, after the "translating" line.
+TEST(GraphicsProgram, MessagesOfWholeRuns) {
+  const WholeRun runs[] = {
+      {"SCREEN 0\nEND\n", 0,
+       "WARNING! SCREEN 0 is obsolete, ignored since\n"
+       "there is no need to switch to tty mode.\n",
+       ""},
+      {"REM\nSET DMOD 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n", 1, "",
+       "Too many arguments to DMOD (>10)\n"},
+      {"REM first\nPSET (1, 2), 3, 4\n", 1,
+       "ERROR in line 2: PSET (1, 2), 3, 4\n"
+       "'PSET (1, 2), 3, 4' cannot be translated ! Please see the manual.\n",
+       ""},
+      {"SCREEN (0, 0), 640\n", 1,
+       "ERROR in line 1: SCREEN (0, 0), 640\n"
+       "'SCREEN (0, 0), 640' cannot be translated ! Please see the manual.\n",
+       ""},
+  };
+  for (const WholeRun& run : runs) {
+    TempDir dir;
+    writeFile("prog.bas", run.source);
+    RunResult r = runVornCaptured({"prog"});
+    EXPECT_EQ(r.status, run.status) << run.source;
+    std::string out = r.out.substr(r.out.find('\n') + 1);
+    if (run.status == 0) out = out.substr(0, out.rfind("Translation done"));
+    EXPECT_EQ(out, run.out) << run.source;
+    EXPECT_EQ(r.err, run.err) << run.source;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
