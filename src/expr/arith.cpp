@@ -1,12 +1,192 @@
-// Arithmetic expressions. Not written yet: text passes unchanged.
+// Arithmetic expressions, rewritten in place: ^ becomes pow(), MOD an
+// integer remainder of rounded operands, a ! outside literals a full stop,
+// and a division of integers a floating division, as BASIC divides.
+// Operands are found by the blanks of the canonical layout; blanks inside
+// parentheses or string literals do not end an operand.
 #include "analysis/basic_string.h"
+#include "analysis/types.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 
 namespace vorn {
 
-void rewriteArithmetic(Translator&, std::string&) {}
-void rewriteSubscripts(Translator&, std::string& text) { trimBlanks(text); }
-Operands findOperands(Translator&, const std::string&, long, long) { return {}; }
-void rewriteOperator(Translator&, std::string&, long&, const std::string&) {}
+static constexpr std::size_t kMaxExpressionLength = 1024;
+
+void checkExpressionRoom(Translator& t, const std::string& text) {
+  if (text.size() <= kMaxExpressionLength) return;
+  fatal(t, 1, "vorn: expression longer than 1024 characters in line No" +
+                  fmtD(t.lineNumber) + " :" + t.stmt);
+}
+
+[[noreturn]] static void parsingError(Translator& t, const std::string& text) {
+  fatal(t, 1, "ERROR in parsing math expression: " + text + " in line No" +
+                  fmtD(t.lineNumber) + " ");
+}
+
+// Walks left from the operator to the blank (or unmatched '(') that ends
+// the left operand.
+static void findLeftOperand(Translator& t, const std::string& text, long p, Operands& o) {
+  long k = p - 1;
+  while (k > 0 && charAt(text, k) == ' ') --k;
+  if (k == 0) parsingError(t, text);
+  long m = k;
+  int depth = 0;
+  bool quote = false;
+  char c = charAt(text, m);
+  if (c == '"') quote = true;
+  else if (c == ')') depth = 1;
+  for (;;) {
+    if (!quote && ((c == ' ' && depth == 0) || (c == '(' && depth < 0))) break;
+    if (--m == 0) break;
+    c = charAt(text, m);
+    if (c == '"') quote = !quote;
+    else if (!quote && c == ')') ++depth;
+    else if (!quote && c == '(') --depth;
+  }
+  o.left = basic::mid(text, m + 1, k - m);
+  o.leftStart = m;
+}
+
+// Walks right to the blank, unmatched ')' or end that ends the right
+// operand. A comma at the top level ends it as well: the operand of an
+// argument or subscript that is not the last one must not take in the
+// comma and the arguments after it.
+static void findRightOperand(const std::string& text, long p, long n, Operands& o) {
+  long length = static_cast<long>(text.size());
+  long k = p + n;
+  while (charAt(text, k) == ' ' && k < length) ++k;
+  long m = k;
+  int depth = 0;
+  bool quote = false;
+  char c = charAt(text, m);
+  if (c == '"') quote = true;
+  else if (c == '(') depth = 1;
+  for (;;) {
+    bool delimiter = (c == ' ' || c == ',') && depth == 0;
+    if (!quote && (delimiter || (c == ')' && depth < 0))) break;
+    if (m > length) break;
+    c = charAt(text, ++m);
+    if (c == '"') quote = !quote;
+    else if (!quote && c == '(') ++depth;
+    else if (!quote && c == ')') --depth;
+  }
+  o.right = k <= length ? basic::mid(text, k, m - k) : std::string();
+  o.rightEnd = m;
+}
+
+Operands findOperands(Translator& t, const std::string& text, long p, long n) {
+  Operands o;
+  findLeftOperand(t, text, p, o);
+  findRightOperand(text, p, n, o);
+  return o;
+}
+
+void spliceOperation(Translator& t, std::string& text, const Operands& o,
+                     const std::string& replacement) {
+  long length = static_cast<long>(text.size());
+  text = basic::left(text, o.leftStart) + replacement +
+         basic::right(text, length - o.rightEnd + 1);
+  checkExpressionRoom(t, text);
+}
+
+// "A ^ B" -> "pow(A,B)"; "A MOD B" -> "((int)(.5+A)) % ((int)(.5+B))".
+// The blanks around % keep the name renaming from reading it as a suffix.
+void rewriteOperator(Translator& t, std::string& text, long& p, const std::string& op) {
+  if (op == "=" || op == "<>") {
+    rewriteComparison(t, text, p, op);
+    return;
+  }
+  bool isPower = op == "^";
+  Operands o = findOperands(t, text, p, isPower ? 1 : 3);
+  std::string replacement =
+      isPower ? "pow(" + o.left + "," + o.right + ")"
+              : "((int)(.5+" + o.left + ")) % ((int)(.5+" + o.right + "))";
+  spliceOperation(t, text, o, replacement);
+  p = o.leftStart + static_cast<long>(replacement.size());
+}
+
+// An operand that C already divides with its fraction. A parenthesised
+// operand is not known to be floating.
+static bool isFloating(const Translator& t, const std::string& operand) {
+  if (operand.empty() || operand[0] == '(') return false;
+  int code = vartyp(t, operand);
+  return code == kSingle || code == kDouble || code == kSingleElem || code == kDoubleElem;
+}
+
+// Position of the innermost '(' still open at position p, or 0.
+static long enclosingParenthesis(const std::string& text, long p) {
+  int depth = 0;
+  bool quote = false;
+  for (long q = p - 1; q >= 1; --q) {
+    char c = charAt(text, q);
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == ')') ++depth;
+    if (c == '(' && depth-- == 0) return q;
+  }
+  return 0;
+}
+
+// "7 / 2" -> "(double)7 / 2": C would drop the fraction of a division of
+// integers. Divisions with a floating operand keep their text, and so do
+// subscripts of arrays, which C wants integer.
+static void rewriteDivision(Translator& t, std::string& text, long& i) {
+  Operands o = findOperands(t, text, i, 1);
+  if (isFloating(t, o.left) || isFloating(t, o.right)) return;
+  long open = enclosingParenthesis(text, o.leftStart + 1);
+  if (open > 0 && opensArraySubscripts(t, text, open)) return;
+  static const std::string cast = "(double)";
+  text.insert(static_cast<std::size_t>(o.leftStart), cast);
+  checkExpressionRoom(t, text);
+  i += static_cast<long>(cast.size());
+}
+
+void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  text.insert(0, " ");
+  bool quote = false;
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    char c = charAt(text, i);
+    if (c == '"') quote = !quote;
+    if (quote || c == '"') continue;
+    if (c == '!') {
+      text[i - 1] = '.';  // 2! is the C literal 2.
+      continue;
+    }
+    if (i > static_cast<long>(text.size()) - 2) continue;
+    if (c == '^') {
+      rewriteOperator(t, text, i, "^");
+      t.hdr.math = true;
+    } else if (c == '/') {
+      rewriteDivision(t, text, i);
+    } else if (basic::mid(text, i, 5) == " MOD ") {
+      ++i;
+      rewriteOperator(t, text, i, "MOD");
+    }
+  }
+  text.erase(0, 1);
+}
+
+// The right side of an assignment also goes through the logical rewrite;
+// its target and its = are left alone.
+static void rewriteAssignedValue(Translator& t, std::string& text) {
+  long length = static_cast<long>(text.size());
+  long k = 1;
+  while (k < length && charAt(text, k) != '=') ++k;
+  if (k >= length) {
+    rewriteLogical(t, text);
+    return;
+  }
+  std::string value = basic::mid(text, k + 2);
+  rewriteLogical(t, value);
+  text = basic::left(text, k + 1) + value;
+  checkExpressionRoom(t, text);
+}
+
+void rewriteArithmetic(Translator& t, std::string& text) {
+  rewriteArithmeticOperators(t, text);
+  if (t.opt.logicalAssign && t.assignmentMode) rewriteAssignedValue(t, text);
+}
 
 }  // namespace vorn

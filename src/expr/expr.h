@@ -12,6 +12,9 @@ namespace vorn {
 struct Translator;
 
 void rewriteArithmetic(Translator& t, std::string& text);
+// The operator part of rewriteArithmetic alone (^, MOD, /, !), without the
+// logical rewrite of an assignment's right side.
+void rewriteArithmeticOperators(Translator& t, std::string& text);
 void rewriteLogical(Translator& t, std::string& text);
 void rewriteSubscripts(Translator& t, std::string& text);
 

@@ -1,8 +1,84 @@
-// Logical expressions. Not written yet: text passes unchanged.
+// Logical and relational expressions, rewritten in place: = and <> become
+// == and != (a strcmp test when the left operand is a string), OR, AND and
+// NOT become ||, && and !, and EOF(n) a call of eof on the stream fp_n.
+#include "analysis/basic_string.h"
+#include "analysis/types.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 
 namespace vorn {
 
-void rewriteLogical(Translator&, std::string&) {}
+// A$ = "x" -> strcmp(A$, "x") == 0; A = B -> A == B. Only the left operand
+// decides between the two forms.
+void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op) {
+  bool isEqual = op == "=";
+  Operands o = findOperands(t, text, p, isEqual ? 1 : 2);
+  int code = vartyp(t, o.left);
+  if (code == kStringExpr)
+    fatal(t, 1, "ERROR in line No" + fmtD(t.lineNumber) + " \n" +
+                    "string expressions not (yet) allowed in logical: " + text);
+  if (code == kString || code == kStringElem) {
+    std::string test = "strcmp(" + o.left + ", " + o.right + ")" + (isEqual ? " == 0" : " != 0");
+    spliceOperation(t, text, o, test);
+    p += static_cast<long>(o.right.size()) + 14;
+    return;
+  }
+  long length = static_cast<long>(text.size());
+  text = basic::left(text, p - 1) + (isEqual ? "==" : "!=") +
+         basic::right(text, length - p - (isEqual ? 0 : 1));
+  checkExpressionRoom(t, text);
+  p += 1;
+}
+
+// A keyword counts only with no letter on either side; a missing
+// neighbour counts as a blank.
+static bool keywordAt(const std::string& text, long i, const std::string& word) {
+  if (basic::mid(text, i, static_cast<long>(word.size())) != word) return false;
+  char before = i > 1 ? charAt(text, i - 1) : ' ';
+  char after = charAt(text, i + static_cast<long>(word.size()));
+  return !isLetter(before) && !isLetter(after);
+}
+
+static void replaceAt(Translator& t, std::string& text, long i, long n, const std::string& with) {
+  text.replace(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(n), with);
+  checkExpressionRoom(t, text);
+}
+
+// EOF(1) -> eof(fp_1): the file number is the text up to the ')', trimmed.
+static void rewriteEof(Translator& t, std::string& text, long i) {
+  long length = static_cast<long>(text.size());
+  long j = i + 4;
+  while (charAt(text, j) != ')' && j < length) ++j;
+  std::string number = trimmed(basic::mid(text, i + 4, j - i - 4));
+  replaceAt(t, text, i, j - i, "eof(fp_" + number);
+}
+
+// Rewrites one keyword at i when there is one; i may advance past it.
+static void rewriteKeyword(Translator& t, std::string& text, long& i) {
+  if (keywordAt(text, i, "OR")) {
+    replaceAt(t, text, i, 2, "||");
+    ++i;
+  } else if (keywordAt(text, i, "AND")) {
+    replaceAt(t, text, i, 3, "&&");
+    ++i;
+  } else if (keywordAt(text, i, "NOT")) {
+    replaceAt(t, text, i, 3, "!");
+  } else if (keywordAt(text, i, "EOF")) {
+    rewriteEof(t, text, i);
+  }
+}
+
+void rewriteLogical(Translator& t, std::string& text) {
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    if (charAt(text, i) == '=' && charAt(text, i - 1) == ' ')
+      rewriteOperator(t, text, i, "=");
+    else if (basic::mid(text, i, 2) == "<>")
+      rewriteOperator(t, text, i, "<>");
+    else
+      rewriteKeyword(t, text, i);
+  }
+}
 
 }  // namespace vorn

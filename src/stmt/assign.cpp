@@ -1,10 +1,161 @@
-// Assignment.
-// Not translated yet: every statement falls through.
+// Assignments, with or without LET. A numeric target gives one C
+// assignment, a string target a strcpy or sprintf (through the work string
+// tws__S when the target is also an operand of its right side), and inside
+// a FUNCTION an assignment to the FUNCTION's name a return statement.
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/translator.h"
+#include "expr/expr.h"
+#include "stmt/console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-void translateLet(Translator&) {}
-void translateAssignment(Translator&) {}
+namespace {
+
+// The assignment mode lasts while one statement is translated, on every
+// path out of it.
+struct AssignmentMode {
+  explicit AssignmentMode(Translator& t) : t(t) { t.assignmentMode = true; }
+  ~AssignmentMode() { t.assignmentMode = false; }
+  Translator& t;
+};
+
+// What one assignment statement is made of.
+struct Assignment {
+  std::string text;    // the statement
+  long equals = 0;     // position of its =
+  std::string target;  // trimmed
+  bool functionResult = false;
+  bool overlap = false;
+  bool returnsBuffer = false;  // a FUNCTION's concatenation: return tws__S;
+};
+
+// Position of the first = outside string literals; 0 when there is none
+// or it is the last character.
+long findEquals(const std::string& text) {
+  long length = static_cast<long>(text.size());
+  bool quote = false;
+  for (long p = 1; p <= length; ++p) {
+    char c = charAt(text, p);
+    if (!quote && c == '=') return p < length ? p : 0;
+    if (p >= length) break;
+    if (c == '"') quote = !quote;
+  }
+  return 0;
+}
+
+bool isIntegerTarget(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
+}
+
+bool holdsDivision(const std::string& text) {
+  bool quote = false;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '/') return true;
+  }
+  return false;
+}
+
+// An integer target takes a quotient rounded, as BASIC stores it: rint
+// rounds halves to even, as BASIC does.
+void roundQuotient(Translator& t, Assignment& a) {
+  long equals = findEquals(a.text);
+  if (equals == 0 || !holdsDivision(basic::mid(a.text, equals + 1))) return;
+  a.text = basic::left(a.text, equals) + " rint(" + trimmed(basic::mid(a.text, equals + 1)) + ")";
+  t.hdr.math = true;
+}
+
+[[noreturn]] void functionNameOnBothSides(Translator& t) {
+  fatal(t, 1, "SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + t.line +
+                  "\nFunction name must be on the left side only");
+}
+
+// The target with ^, MOD and subscripts rewritten.
+std::string cTarget(Translator& t, const std::string& target) {
+  std::string text = target;
+  rewriteArithmeticOperators(t, text);
+  rewriteSubscripts(t, text);
+  return text;
+}
+
+// B$ + "x" + C$ -> sprintf(N$,"%s%s%s",B$,"x",C$); B$ -> strcpy(N$,B$);
+std::string stringAssignment(Translator& t, Assignment& a) {
+  std::string right = trimmed(basic::mid(a.text, a.equals + 1));
+  dblslash(right);
+  int rightCode = vartyp(t, right);
+  std::vector<std::string> operands = splitItems(t, right, '+');
+  PrintFormat pf = printfmt(t, right);
+  if (rightCode == kStringExpr) {
+    for (const std::string& operand : operands)
+      if (operand == a.target) a.overlap = true;
+    if (a.overlap && a.functionResult) functionNameOnBothSides(t);
+    if (a.overlap || a.functionResult) {
+      t.hdr.textBuffer = true;
+      a.returnsBuffer = a.functionResult;
+      return "sprintf(tws__S,\"" + pf.format + "\"" + pf.args + ");";
+    }
+    return "sprintf(" + cTarget(t, a.target) + ",\"" + pf.format + "\"" + pf.args + ");";
+  }
+  if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
+  return "strcpy(" + cTarget(t, a.target) + pf.args + ");";
+}
+
+// X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
+std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
+  rewriteArithmetic(t, a.text);
+  if (isIntegerTarget(targetCode)) roundQuotient(t, a);
+  if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";
+  return a.text + ";";
+}
+
+void emitAssignment(Translator& t, const Assignment& a, std::string line) {
+  rewriteSubscripts(t, line);
+  emitIndented(t, line + t.sourceComment);
+  if (a.overlap) emitIndented(t, "strcpy(" + cTarget(t, a.target) + ",tws__S);");
+  if (a.returnsBuffer) emitIndented(t, "return tws__S;");
+}
+
+// The common entry: `text` is the statement (without LET).
+void translateAssignmentText(Translator& t, const std::string& text) {
+  long equals = findEquals(text);
+  if (equals == 0) return;
+  t.handled = true;
+  AssignmentMode mode(t);
+  Assignment a;
+  a.text = text;
+  a.equals = equals;
+  a.target = trimmed(basic::left(text, equals - 1));
+  int targetCode = vartyp(t, a.target);
+  a.functionResult = t.inFunction && a.target == t.currentFunction;
+  if (targetCode == kString || targetCode == kStringElem) {
+    emitAssignment(t, a, stringAssignment(t, a));
+    return;
+  }
+  std::string right = trimmed(basic::mid(text, equals + 1));
+  if (startsWith(right, "XWINDOW ")) {
+    std::string target = a.target;
+    rewriteSubscripts(t, target);
+    translateWindowAssignment(t, target, right);
+    return;
+  }
+  emitAssignment(t, a, numericAssignment(t, a, targetCode));
+}
+
+}  // namespace
+
+// LET X = 1 -> X = 1;
+void translateLet(Translator& t) { translateAssignmentText(t, basic::mid(t.stmt, 4)); }
+
+// X = Y + 1 -> X = Y + 1;  N$ = N$ + "x" -> sprintf(tws__S,...); strcpy(N$,tws__S);
+void translateAssignment(Translator& t) { translateAssignmentText(t, t.stmt); }
 
 }  // namespace vorn

@@ -1,23 +1,332 @@
-// Console statements.
-// Not translated yet: every statement falls through.
+// Console statements: PRINT and EPRINT become printf and fprintf(stderr,
+// ...), INPUT a read loop over the run-time routine INPUT with a re-prompt,
+// LOCATE, COLOR and CLS ANSI escape sequences or run-time calls. Also the
+// print-list and input-list formats that the file, system and graphics
+// statements reuse.
+#include "stmt/console.h"
+
+#include <string>
+#include <vector>
+
+#include "analysis/basic_string.h"
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "driver/translator.h"
+#include "expr/expr.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-void translatePrint(Translator&) {}
-void translateLocate(Translator&) {}
-void translateColor(Translator&) {}
-void translateCls(Translator&) {}
-void translateInput(Translator&) {}
+namespace {
 
-}  // namespace vorn
+// The conversions of one print group: after a "," (a 14-column field) and
+// after a ";".
+struct Conversion {
+  const char* field;
+  const char* packed;
+};
 
-#include "stmt/console.h"
+static const Conversion kIntegerConversion{" %-14d", "% d "};
+static const Conversion kStringConversion{"%-14s", "%s"};
+static const Conversion kDoubleConversion{" %-14G", "% .16G "};
+static const Conversion kSingleConversion{" %-14G", "% .7G "};
 
-namespace vorn {
+bool isIntegerValued(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem;
+}
 
-PrintFormat printfmt(Translator&, std::string&) { return {}; }
-void stagestr(Translator&, const std::string&) {}
-InputFormat inputfmt(Translator&, const std::string&, bool) { return {}; }
+bool isStringCode(int code) { return code == kString || code == kStringElem; }
+
+const ConstEntry* findConst(const Translator& t, const std::string& name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// MIN, MAX and EXISTS look like single-precision calls by their names, but
+// their C value may be an int: they print through DBL.
+bool isIntCall(const std::string& item) {
+  return startsWith(item, "MIN(") || startsWith(item, "MAX(") || startsWith(item, "EXISTS(");
+}
+
+// The command-line arguments of the generated main.
+std::string commandArgument(const Translator& t, const std::string& item) {
+  return t.scope == 0 && item == "COMMAND$" ? "COMMAND$(n__arg, argv)" : item;
+}
+
+// Arguments of calls and subscripts may hold ^, MOD or a division.
+std::string withOperators(Translator& t, std::string item) {
+  rewriteArithmeticOperators(t, item);
+  return item;
+}
+
+std::string throughDbl(Translator& t, const std::string& item) {
+  t.hdr.doubleRing = true;
+  t.hdr.anyRoutine = true;
+  return "DBL(" + item + ")";
+}
+
+void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf) {
+  int count = tokenix(t, item, '+');
+  for (int i = 1; i <= count; ++i) {
+    pf.format += "%s";
+    pf.args += "," + commandArgument(t, withOperators(t, t.tmp[i]));
+  }
+}
+
+// Adds the conversion and argument of one non-empty item.
+void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
+  int code = vartyp(t, item);
+  auto add = [&](const Conversion& c, const std::string& arg) {
+    pf.format += field ? c.field : c.packed;
+    pf.args += "," + arg;
+  };
+  if (code == kStringExpr) return addStringExpression(t, item, pf);
+  if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
+  if (isIntegerValued(code)) return add(kIntegerConversion, withOperators(t, item));
+  if (code == kDoubleElem) return add(kDoubleConversion, withOperators(t, item));
+  if (code == kSingleElem && isIntCall(item))
+    return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
+  if (code == kSingleElem) return add(kSingleConversion, withOperators(t, item));
+  if (code == kNumericExpr) {
+    rewriteArithmetic(t, item);
+    return add(kSingleConversion, throughDbl(t, item));
+  }
+  if (code == kConstName) {
+    const ConstEntry* c = findConst(t, item);
+    if (c && c->isString) return add(kStringConversion, item);
+    return add(kSingleConversion, throughDbl(t, item));
+  }
+  if (code == kByteElem) return add(kSingleConversion, withOperators(t, item));
+  add(kSingleConversion, item);
+}
+
+}  // namespace
+
+// An empty item prints nothing after a ';' and an empty 14-column field
+// after a ','; a list that ends with ',' keeps the line open after its
+// field, as BASIC does.
+PrintFormat printfmt(Translator& t, std::string& list) {
+  PrintFormat pf;
+  char last = list.empty() ? '\0' : list.back();
+  if (last == ';' || last == ',') pf.newline = false;
+  if (last != ';') list += ';';
+  bool inString = false;
+  int depth = 0;
+  long start = 1;
+  for (long p = 1; p <= static_cast<long>(list.size()); ++p) {
+    char c = charAt(list, p);
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0 || (c != ';' && c != ',')) continue;
+    std::string item = trimmed(basic::mid(list, start, p - start));
+    bool field = c == ',';
+    if (!item.empty()) addItem(t, item, field, pf);
+    else if (field) pf.format += "%-14s", pf.args += ",\"\"";
+    start = p + 1;
+  }
+  return pf;
+}
+
+// F$ + ".dat" -> sprintf(tws__S,"%s%s",F$,".dat");
+void stagestr(Translator& t, const std::string& expression) {
+  std::string list = expression;
+  PrintFormat pf = printfmt(t, list);
+  rewriteSubscripts(t, pf.args);
+  emitIndented(t, "sprintf(tws__S,\"" + pf.format + "\"" + pf.args + ");");
+  t.hdr.textBuffer = true;
+}
+
+namespace {
+
+// The scanf conversion of a TypeCode (an array element converts like its
+// scalar); empty for a class that has none.
+std::string inputConversion(int code) {
+  if (code > 10) code -= 10;
+  if (code >= 0 && code <= 2) return "%d";
+  if (code == kSingle) return "%f";
+  if (code == kDouble) return "%le";
+  if (code == kString) return "%s";
+  return "";
+}
+
+void inputFormatError(Translator& t, const std::string& item) {
+  say(t, "vorn: inputfmt: Error in input format of " + item + "in line No" +
+             fmtD(t.lineNumber) + " \n");
+}
+
+}  // namespace
+
+// An item with no conversion (an expression, a CONST name, a byte) is
+// reported and left out of the format, the arguments and the count.
+InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
+  InputFormat in;
+  int count = tokenix(t, list, ',', ';');
+  std::vector<std::string> items(t.tmp.begin() + 1, t.tmp.begin() + 1 + count);
+  in.count = count;
+  if (count == 1 && isStringCode(vartyp(t, items[0]))) {
+    in.args = list;
+    in.count = -1;
+    return in;
+  }
+  const std::string separator = console ? " ," : "  ";
+  for (const std::string& item : items) {
+    int code = vartyp(t, item);
+    if (code == kEmpty) inputFormatError(t, item);
+    std::string conversion = inputConversion(code);
+    if (conversion.empty()) {
+      if (code != kEmpty) inputFormatError(t, item);
+      --in.count;
+      continue;
+    }
+    in.format += separator + conversion;
+    in.args += (conversion == "%s" ? "," : ",&") + item;
+  }
+  in.format = basic::mid(in.format, 3);
+  return in;
+}
+
+// PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
+// EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
+void translatePrint(Translator& t) {
+  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr," : "printf(";
+  PrintFormat pf;
+  if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
+    pf.format = "\\n";
+  } else {
+    std::string text = t.stmt;
+    dblslash(text);
+    std::string list = trimmed(basic::mid(text, 7));
+    pf = printfmt(t, list);
+    rewriteSubscripts(t, pf.args);
+    if (pf.newline) pf.format += "\\n";
+  }
+  emitIndented(t, call + "\"" + pf.format + "\"" + pf.args + ");" + t.sourceComment);
+  t.handled = true;
+}
+
+namespace {
+
+[[noreturn]] void consoleSyntaxError(Translator& t, const std::string& why) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + t.stmt +
+                  "\nvorn: " + why);
+}
+
+// A numeric argument: arithmetic and subscripts.
+std::string numericArgument(Translator& t, std::string text) {
+  rewriteArithmetic(t, text);
+  rewriteSubscripts(t, text);
+  return text;
+}
+
+}  // namespace
+
+// LOCATE 5, C% -> printf("\033[%d;%d;f",(int)(5),(int)(C%));
+void translateLocate(Translator& t) {
+  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, 8), ',');
+  if (items.size() != 2) consoleSyntaxError(t, "Must be two arguments to LOCATE!");
+  std::string row = numericArgument(t, items[0]);
+  std::string column = numericArgument(t, items[1]);
+  emitIndented(t, "printf(\"\\033[%d;%d;f\",(int)(" + row + "),(int)(" + column + "));" +
+                      t.sourceComment);
+  t.handled = true;
+}
+
+// COLOR 7, 1 -> COLOR((int)(7), (int)(1)); COLOR 14 -> COLOR((int)(14), -1);
+// COLOR alone -> printf("\033[0m");
+void translateColor(Translator& t) {
+  std::string arguments = trimmed(basic::mid(t.stmt, 6));
+  t.handled = true;
+  if (arguments.empty()) {
+    emitIndented(t, "printf(\"\\033[0m\");" + t.sourceComment);
+    return;
+  }
+  std::vector<std::string> items = splitItems(t, arguments, ',');
+  if (items.empty() || items.size() > 2)
+    consoleSyntaxError(t, "Must be one or two arguments to COLOR!");
+  std::string background = items.size() == 2 ? "(int)(" + numericArgument(t, items[1]) + ")" : "-1";
+  emitIndented(t, "COLOR((int)(" + numericArgument(t, items[0]) + "), " + background + ");" +
+                      t.sourceComment);
+  markUsed(t, Routine::COLOR);
+}
+
+// CLS -> printf("\033[2J\033[H"); CLS 2 -> CLS((int)(2));
+void translateCls(Translator& t) {
+  std::string argument = trimmed(basic::mid(t.stmt, 4));
+  if (argument.empty()) {
+    emitIndented(t, "printf(\"\\033[2J\\033[H\");" + t.sourceComment);
+  } else {
+    emitIndented(t, "CLS((int)(" + numericArgument(t, argument) + "));" + t.sourceComment);
+    markUsed(t, Routine::CLS);
+  }
+  t.handled = true;
+}
+
+namespace {
+
+struct InputPrompt {
+  std::string text = "\"\"";  // a C string literal
+  long end = 6;               // position of its closing quote
+};
+
+// The quoted prompt after INPUT, its backslashes doubled.
+InputPrompt findPrompt(const std::string& stmt) {
+  InputPrompt prompt;
+  long length = static_cast<long>(stmt.size());
+  long p = 6;
+  while (p < length && charAt(stmt, p) != '"') ++p;
+  if (p >= length) return prompt;
+  long e = p + 1;
+  while (e < length && charAt(stmt, e) != '"') ++e;
+  prompt.text = basic::mid(stmt, p, e - p + 1);
+  dblslash(prompt.text);
+  prompt.end = e;
+  return prompt;
+}
+
+// ";" after the prompt asks for "? ", "," does not; without a prompt the
+// "? " is printed. `p` ends on the first character of the input list.
+std::string questionMarkFlag(const std::string& stmt, long& p) {
+  long length = static_cast<long>(stmt.size());
+  char c = charAt(stmt, p);
+  std::string flag = c == ',' ? ",0" : ",1";
+  while ((c == ' ' || c == ',' || c == ';') && p < length) {
+    c = charAt(stmt, ++p);
+    if (c == ';') flag = ",1";
+  }
+  return flag;
+}
+
+}  // namespace
+
+// INPUT "Name"; N$ -> while(INPUT("Name",1) == NULL) printf("Redo from start:\n");
+//                     strcpy(N$,tws__S);
+// INPUT X, Y%      -> while(sscanf(INPUT("",1),"%f ,%d",&X,&Y%) != 2 && tws__S[0] != '\n')
+//                     { printf("Redo from start:\n"); }
+void translateInput(Translator& t) {
+  if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  InputPrompt prompt = findPrompt(t.stmt);
+  long p = prompt.end + 1;
+  std::string flag = questionMarkFlag(t.stmt, p);
+  InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
+  rewriteSubscripts(t, in.args);
+  std::string read = "INPUT(" + prompt.text + flag + ")";
+  if (in.count == -1) {
+    emitIndented(t, "while(" + read + " == NULL) printf(\"Redo from start:\\n\");");
+    emitIndented(t, "strcpy(" + in.args + ",tws__S);");
+  } else {
+    emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
+                        std::to_string(in.count) + " && tws__S[0] != '\\n')");
+    emitIndented(t, "{ printf(\"Redo from start:\\n\"); }");
+  }
+  markUsed(t, Routine::INPUT);
+  t.hdr.textBuffer = true;
+  t.handled = true;
+}
 
 }  // namespace vorn

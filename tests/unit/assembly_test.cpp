@@ -251,3 +251,36 @@ TEST(WholeFile, WithoutTerminalSetupNoKeyboardInitialisation) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// The complete file of a program of remarks, assignments and END.
+TEST(WholeFile, NumbersAndStrings) {
+  TempDir dir;
+  std::string c = test::translateSource(
+      "REM numbers and strings\nn% = 3\nx = 2.5\nd# = 1.25\nl& = 70000\n"
+      "a$ = \"hello\"\nb$ = a$\nLET c = 7\nEND\n", {});
+  EXPECT_EQ(c, kPlainHeader +
+                   "main()\n{\n"
+                   " static int  n_int;\n"
+                   " static float x, c;\n"
+                   " static char a_S[LMAX], b_S[LMAX];\n"
+                   " static long l_long;\n"
+                   " static double d_double;\n"
+                   "\n"
+                   " /* numbers and strings */\n"
+                   " n_int = 3;\n x = 2.5;\n d_double = 1.25;\n l_long = 70000;\n"
+                   " strcpy(a_S,\"hello\");\n strcpy(b_S,a_S);\n c = 7;\n"
+                   " exit(0);\n exit(0);\n} /* End of MAIN */\n");
+  for (const char* flags : {"", "-std=gnu89"}) {
+    test::CommandResult cc = test::runCommand(std::string("cc ") + flags + " prog.c -lm", "", true);
+    ASSERT_EQ(cc.status, 0) << cc.output;
+    test::CommandResult run = test::runCommand("./a.out");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+  }
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,68 @@
+// Array subscripts: a reference to an array of the current scope's list,
+// A(I, J), becomes A[I][J]. Only `arrayNames` decides what is an array.
+#include "analysis/basic_string.h"
+#include "driver/messages.h"
+#include "driver/translator.h"
+#include "expr/expr.h"
+#include "expr/expr_text.h"
+
+namespace vorn {
+
+// An entry ("A(") matches when it ends at the '(' at p and no letter
+// stands before it: XA(1) is not A, 1A(1) is.
+static bool entryEndsAt(const std::string& text, long p, const std::string& entry) {
+  long n = static_cast<long>(entry.size());
+  if (n >= p) return false;
+  return basic::mid(text, p - n + 1, n) == entry && !isLetter(charAt(text, p - n));
+}
+
+bool opensArraySubscripts(const Translator& t, const std::string& text, long p) {
+  for (const std::string& entry : t.arrayNames)
+    if (entryEndsAt(text, p, entry)) return true;
+  return false;
+}
+
+[[noreturn]] static void missingParenthesis(Translator& t, const std::string& entry) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                  "\nvorn: Missing ) after the subscripts of " + entry);
+}
+
+// From the '(' at p (already a '['): every comma of the list, with the
+// blank after it, becomes "][" and the closing ')' becomes ']'. Commas of
+// calls inside the list stay, or F(1, 2) would not be a call any more.
+static void bracketSubscripts(Translator& t, std::string& text, long p,
+                              const std::string& entry) {
+  int depth = 1;
+  for (long j = p + 1; j <= static_cast<long>(text.size()); ++j) {
+    char c = charAt(text, j);
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      text[j - 1] = ']';
+      return;
+    } else if (c == ',' && depth == 1) {
+      text.replace(static_cast<std::size_t>(j - 1), j < static_cast<long>(text.size()) ? 2 : 1,
+                   "][");
+      ++j;  // go on after the "]["
+    }
+  }
+  missingParenthesis(t, entry);
+}
+
+void rewriteSubscripts(Translator& t, std::string& text) {
+  text.insert(0, " ");
+  bool quote = false;
+  for (long i = 1; i < static_cast<long>(text.size()); ++i) {
+    char c = charAt(text, i);
+    if (c == '"') quote = !quote;
+    if (quote || c != '(') continue;
+    for (const std::string& entry : t.arrayNames) {
+      if (charAt(text, i) != '(' || !entryEndsAt(text, i, entry)) continue;
+      text[i - 1] = '[';
+      bracketSubscripts(t, text, i, entry);
+    }
+  }
+  trimBlanks(text);
+}
+
+}  // namespace vorn

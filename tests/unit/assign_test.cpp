@@ -1,0 +1,117 @@
+// Assignments: numeric, string, FUNCTION results.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+  const char* in;
+  const char* out;  // lines written, without the indent
+};
+
+std::string unindented(const std::string& lines) {
+  std::string out;
+  bool lineStart = true;
+  for (char c : lines) {
+    if (lineStart && c == ' ') {
+      lineStart = false;
+      continue;
+    }
+    lineStart = c == '\n';
+    out += c;
+  }
+  return out;
+}
+
+std::string assign(test::TestTranslator& tt, const std::string& stmt) {
+  return unindented(tt.statement(translateAssignment, stmt));
+}
+
+void enterFunction(test::TestTranslator& tt, const std::string& name) {
+  tt.t.inFunction = true;
+  tt.t.currentFunction = name;
+}
+
+TEST(Assignment, EmittedForms) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A(", "S$("};
+  const Case cases[] = {
+      {"X = Y + 1", "X = Y + 1;\n"},
+      {"A(I, J) = X ^ 2", "A[I][J] = pow(X,2);\n"},
+      {"K% = N% MOD 3", "K% = ((int)(.5+N%)) % ((int)(.5+3));\n"},
+      {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
+      {"T% = A = B", "T% = A == B;\n"},
+      {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
+      {"N$ = B$ + \"x\" + C$", "sprintf(N$,\"%s%s%s\",B$,\"x\",C$);\n"},
+      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[I],LEFT$(B$, 2));\n"},
+      {"N$ = N$ + \"x\"", "sprintf(tws__S,\"%s%s\",N$,\"x\");\nstrcpy(N$,tws__S);\n"},
+      {"A$ = A$", "strcpy(A$,A$);\n"},
+      {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
+      {"S$(I MOD 2) = B$", "strcpy(S$[((int)(.5+I)) % ((int)(.5+2))],B$);\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
+  EXPECT_TRUE(tt.t.hdr.textBuffer);
+  EXPECT_FALSE(tt.t.assignmentMode);
+  EXPECT_EQ(unindented(tt.statement(translateLet, "LET X = Y + 1")), "X = Y + 1;\n");
+}
+
+TEST(Assignment, FunctionResults) {
+  test::TestTranslator tt;
+  enterFunction(tt, "F%");
+  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  X * 2;\n");
+  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = X * 2;\n");
+  enterFunction(tt, "F$");
+  EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
+  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "sprintf(tws__S,\"%s%s\",B$,\"x\");\nreturn tws__S;\n");
+  tt.t.inFunction = false;
+  EXPECT_EQ(assign(tt, "F$ = B$"), "strcpy(F$,B$);\n");
+}
+
+TEST(Assignment, FunctionNameOnBothSidesStopsTheRun) {
+  test::TestTranslator tt;
+  enterFunction(tt, "F$");
+  tt.t.lineNumber = 9;
+  tt.t.line = "F$ = F$ + \"x\"";
+  EXPECT_THROW(tt.statement(translateAssignment, tt.t.line), FatalExit);
+  EXPECT_EQ(tt.messages(),
+            "SYNTAX ERROR in line No 9 :F$ = F$ + \"x\"\nFunction name must be on the left side only\n");
+  EXPECT_FALSE(tt.t.assignmentMode);
+}
+
+TEST(Assignment, NotAnAssignment) {
+  test::TestTranslator tt;
+  for (const char* stmt : {"FOO 1, 2", "X =", "PRINT \"a = b\"", ""}) {
+    EXPECT_EQ(tt.statement(translateAssignment, stmt), "") << stmt;
+    EXPECT_FALSE(tt.t.handled) << stmt;
+  }
+}
+
+TEST(Assignment, LogicalAssignmentOff) {
+  test::TestTranslator tt;
+  tt.t.opt.logicalAssign = false;
+  EXPECT_EQ(assign(tt, "F% = A > B AND P > Q"), "F% = A > B AND P > Q;\n");
+}
+
+// An integer target stores a quotient rounded; floating targets keep it.
+TEST(Assignment, QuotientsAsBasicDivides) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"X% = 7 / 2", "X% = rint((double)7 / 2);\n"},
+      {"X% = A% / B%", "X% = rint((double)A% / B%);\n"},
+      {"N& = A / B", "N& = rint(A / B);\n"},
+      {"X = 7 / 2", "X = (double)7 / 2;\n"},
+      {"X = A / B", "X = A / B;\n"},
+      {"X% = A% * 2", "X% = A% * 2;\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
+  EXPECT_TRUE(tt.t.hdr.math);
+  enterFunction(tt, "F%");
+  EXPECT_EQ(assign(tt, "F% = N% / 2"), "return  rint((double)N% / 2);\n");
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,210 @@
+// PRINT, EPRINT, INPUT, LOCATE, COLOR, CLS and the list formats.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "stmt/console.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+  const char* in;
+  const char* out;  // the lines written, indent of the main program included
+};
+
+TEST(Print, WorkedExamples) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"PRINT", " printf(\"\\n\");\n"},
+      {"PRINT \"Hello\"", " printf(\"%s\\n\",\"Hello\");\n"},
+      {"PRINT \"x =\"; X", " printf(\"%s% .7G \\n\",\"x =\",X);\n"},
+      {"PRINT N%, A$;", " printf(\" %-14d%s\",N%,A$);\n"},
+      {"EPRINT \"Error\"; K%", " fprintf(stderr,\"%s% d \\n\",\"Error\",K%);\n"},
+      {"PRINT X + 1", " printf(\"% .7G \\n\",DBL(X + 1));\n"},
+      {"PRINT A$ + \"!\"", " printf(\"%s%s\\n\",A$,\"!\");\n"},
+      {"PRINT COMMAND$", " printf(\"%s\\n\",COMMAND$(n__arg, argv));\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+  EXPECT_TRUE(tt.t.hdr.doubleRing);
+}
+
+TEST(Print, EdgeCases) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A%("};
+  const Case cases[] = {
+      {"PRINT A$;", " printf(\"%s\",A$);\n"},
+      {"PRINT \"a;b\"; F(1, 2)", " printf(\"%s% .7G \\n\",\"a;b\",F(1, 2));\n"},
+      {"PRINT X; D#; D#(1)", " printf(\"% .7G % .7G % .16G \\n\",X,D#,D#(1));\n"},
+      {"PRINT I% + 1", " printf(\"% .7G \\n\",DBL(I% + 1));\n"},
+      {"PRINT A$ + B$, X", " printf(\"%s%s% .7G \\n\",A$,B$,X);\n"},
+      {"PRINT A$, \"C:\\X\"", " printf(\"%-14s%s\\n\",A$,\"C:\\\\X\");\n"},
+      {"EPRINT", " fprintf(stderr,\"\\n\");\n"},
+      {"PRINT X ^ 2", " printf(\"% .7G \\n\",DBL(pow(X,2)));\n"},
+      {"PRINT 7 / 2", " printf(\"% .7G \\n\",DBL((double)7 / 2));\n"},
+      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[((int)(.5+I)) % ((int)(.5+2))]);\n"},
+      {"PRINT LEFT$(A$, N MOD 3)", " printf(\"%s\\n\",LEFT$(A$, ((int)(.5+N)) % ((int)(.5+3))));\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+  tt.t.scope = 1;
+  EXPECT_EQ(tt.statement(translatePrint, "PRINT COMMAND$"), " printf(\"%s\\n\",COMMAND$);\n");
+}
+
+// Items left open: a trailing ',' tabs and keeps the line, a lone ';' prints nothing.
+TEST(Print, EmptyItems) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"PRINT A,", " printf(\" %-14G\",A);\n"},
+      {"PRINT ;", " printf(\"\");\n"},
+      {"PRINT ,", " printf(\"%-14s\",\"\");\n"},
+      {"PRINT , X", " printf(\"%-14s% .7G \\n\",\"\",X);\n"},
+      {"PRINT A;; B", " printf(\"% .7G % .7G \\n\",A,B);\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+}
+
+// MIN, MAX and EXISTS give ints in C; a string CONST prints as a string.
+TEST(Print, IntValuedCallsAndConstants) {
+  test::TestTranslator tt;
+  tt.t.consts = {{"#define T$ \"x\"", "T$", true}, {"#define N 5", "N", false}};
+  const Case cases[] = {
+      {"PRINT MIN(A%, B%)", " printf(\"% .7G \\n\",DBL(MIN(A%, B%)));\n"},
+      {"PRINT MAX(A%, B%), X", " printf(\" %-14G% .7G \\n\",DBL(MAX(A%, B%)),X);\n"},
+      {"PRINT EXISTS(F$)", " printf(\"% .7G \\n\",DBL(EXISTS(F$)));\n"},
+      {"PRINT T$", " printf(\"%s\\n\",T$);\n"},
+      {"PRINT T$, N", " printf(\"%-14s% .7G \\n\",T$,DBL(N));\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+}
+
+TEST(Printfmt, ResultsAndTokenList) {
+  test::TestTranslator tt;
+  std::string list = "B$ + \"x\" + C$";
+  PrintFormat pf = printfmt(tt.t, list);
+  EXPECT_EQ(pf.format, "%s%s%s");
+  EXPECT_EQ(pf.args, ",B$,\"x\",C$");
+  EXPECT_TRUE(pf.newline);
+  EXPECT_EQ(list, "B$ + \"x\" + C$;");
+  EXPECT_EQ(tt.t.tmp[2], "\"x\"");
+}
+
+TEST(Stagestr, WritesTheWorkString) {
+  test::TestTranslator tt;
+  stagestr(tt.t, "F$ + \".dat\"");
+  EXPECT_EQ(tt.emitted(), " sprintf(tws__S,\"%s%s\",F$,\".dat\");\n");
+  EXPECT_TRUE(tt.t.hdr.textBuffer);
+}
+
+TEST(Inputfmt, KeyboardAndFile) {
+  test::TestTranslator tt;
+  InputFormat in = inputfmt(tt.t, "N%, X", true);
+  EXPECT_EQ(in.format, "%d ,%f");
+  EXPECT_EQ(in.args, ",&N%,&X");
+  EXPECT_EQ(in.count, 2);
+  in = inputfmt(tt.t, "N%, X", false);
+  EXPECT_EQ(in.format, "%d  %f");
+  in = inputfmt(tt.t, "A$; B#; K&(2)", true);
+  EXPECT_EQ(in.format, "%s ,%le ,%d");
+  EXPECT_EQ(in.args, ",A$,&B#,&K&(2)");
+  in = inputfmt(tt.t, "S$(I)", true);
+  EXPECT_EQ(in.args, "S$(I)");
+  EXPECT_EQ(in.count, -1);
+}
+
+TEST(Inputfmt, ItemWithoutConversionIsReportedAndLeftOut) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 4;
+  InputFormat in = inputfmt(tt.t, "X + 1, N%", true);
+  EXPECT_EQ(in.format, "%d");
+  EXPECT_EQ(in.args, ",&N%");
+  EXPECT_EQ(in.count, 1);
+  EXPECT_EQ(tt.messages(), "vorn: inputfmt: Error in input format of X + 1in line No 4 \n");
+}
+
+TEST(Input, WorkedExamples) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"INPUT \"Name\"; N$",
+       " while(INPUT(\"Name\",1) == NULL) printf(\"Redo from start:\\n\");\n"
+       " strcpy(N$,tws__S);\n"},
+      {"INPUT \"x, y\", X, Y%",
+       " while(sscanf(INPUT(\"x, y\",0),\"%f ,%d\",&X,&Y%) != 2 && tws__S[0] != '\\n')\n"
+       " { printf(\"Redo from start:\\n\"); }\n"},
+      {"INPUT A#",
+       " while(sscanf(INPUT(\"\",1),\"%le\",&A#) != 1 && tws__S[0] != '\\n')\n"
+       " { printf(\"Redo from start:\\n\"); }\n"},
+      {"INPUT A$, B$",
+       " while(sscanf(INPUT(\"\",1),\"%s ,%s\",A$,B$) != 2 && tws__S[0] != '\\n')\n"
+       " { printf(\"Redo from start:\\n\"); }\n"},
+      {"INPUT \"a\\b\"; S$(1)",
+       " while(INPUT(\"a\\\\b\",1) == NULL) printf(\"Redo from start:\\n\");\n"
+       " strcpy(S$[1],tws__S);\n"},
+  };
+  tt.t.arrayNames = {"S$("};
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translateInput, c.in), c.out) << c.in;
+  EXPECT_TRUE(used(tt.t, Routine::INPUT));
+  EXPECT_TRUE(tt.t.hdr.anyRoutine);
+  EXPECT_TRUE(tt.t.hdr.textBuffer);
+}
+
+TEST(Input, RemarkGoesOnItsOwnLineFirst) {
+  test::TestTranslator tt;
+  tt.t.sourceComment = "   /* ask */";
+  EXPECT_EQ(tt.statement(translateInput, "INPUT \"n\"; N%"),
+            "    /* ask */\n"
+            " while(sscanf(INPUT(\"n\",1),\"%d\",&N%) != 1 && tws__S[0] != '\\n')\n"
+            " { printf(\"Redo from start:\\n\"); }\n");
+}
+
+TEST(Screen, LocateColorCls) {
+  test::TestTranslator tt;
+  const struct {
+    void (*translator)(Translator&);
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {translateLocate, "LOCATE 5, C%", " printf(\"\\033[%d;%d;f\",(int)(5),(int)(C%));\n"},
+      {translateLocate, "LOCATE R MOD 24, 1",
+       " printf(\"\\033[%d;%d;f\",(int)(((int)(.5+R)) % ((int)(.5+24))),(int)(1));\n"},
+      {translateColor, "COLOR 14", " COLOR((int)(14), -1);\n"},
+      {translateColor, "COLOR 7, 1", " COLOR((int)(7), (int)(1));\n"},
+      {translateColor, "COLOR", " printf(\"\\033[0m\");\n"},
+      {translateCls, "CLS", " printf(\"\\033[2J\\033[H\");\n"},
+      {translateCls, "CLS 2", " CLS((int)(2));\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tt.statement(c.translator, c.in), c.out) << c.in;
+  EXPECT_TRUE(used(tt.t, Routine::COLOR));
+  EXPECT_TRUE(used(tt.t, Routine::CLS));
+}
+
+TEST(Screen, WrongArgumentCountsStopTheRun) {
+  const struct {
+    void (*translator)(Translator&);
+    const char* in;
+    const char* message;
+  } cases[] = {
+      {translateLocate, "LOCATE 5",
+       "vorn: SYNTAX ERROR in line No 12 :LOCATE 5\nvorn: Must be two arguments to LOCATE!\n"},
+      {translateLocate, "LOCATE 1, 2, 3",
+       "vorn: SYNTAX ERROR in line No 12 :LOCATE 1, 2, 3\nvorn: Must be two arguments to LOCATE!\n"},
+      {translateColor, "COLOR 1, 2, 3",
+       "vorn: SYNTAX ERROR in line No 12 :COLOR 1, 2, 3\nvorn: Must be one or two arguments to COLOR!\n"},
+      {translateColor, "COLOR ,",
+       "vorn: SYNTAX ERROR in line No 12 :COLOR ,\nvorn: Must be one or two arguments to COLOR!\n"},
+  };
+  for (const auto& c : cases) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 12;
+    try {
+      tt.statement(c.translator, c.in);
+      ADD_FAILURE() << c.in;
+    } catch (const FatalExit& e) {
+      EXPECT_EQ(e.status, 1);
+    }
+    EXPECT_EQ(tt.messages(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,139 @@
+// IF/ELSE/END IF, the WHILE loops, FOR/NEXT, GOTO, GOSUB and RETURN.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "driver/output.h"
+#include "stmt/stmt.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+// Lines as the worked examples show them: a dot for each leading blank,
+// " / " between lines.
+std::string dotted(const std::string& lines) {
+  std::string out;
+  bool lineStart = true;
+  for (char c : lines) {
+    if (c == '\n') {
+      out += " / ";
+      lineStart = true;
+      continue;
+    }
+    if (lineStart && c == ' ') {
+      out += '.';
+      continue;
+    }
+    lineStart = false;
+    out += c;
+  }
+  return out.size() >= 3 ? out.substr(0, out.size() - 3) : out;
+}
+
+struct Case {
+  void (*translator)(Translator&);
+  const char* in;
+  const char* out;
+};
+
+TEST(ControlFlow, WorkedExamples) {
+  test::TestTranslator tt;
+  EXPECT_EQ(dotted(tt.statement(translateIf, "IF A > 0 THEN")), ".if(A > 0) / .{");
+  EXPECT_EQ(dotted(tt.statement(translateElse, "ELSE")), ".} / .else / .{");
+  EXPECT_EQ(dotted(tt.statement(translateEndIf, "END IF")), ".}");
+  EXPECT_EQ(tt.t.braceDepth, 1);
+  EXPECT_EQ(dotted(tt.line("IF A$ = \"y\" THEN 100")),
+            ".if(strcmp(A$, \"y\") == 0) / .{ / ..goto Lab_100; / .}");
+
+  const Case cases[] = {
+      {translateWhile, "WHILE N% < 10", ".while(N% < 10) / .{"},
+      {translateWhile, "DO UNTIL EOF(1)", ".while(! (eof(fp_1))) / .{"},
+      {translateFor, "FOR I = 1 TO N", ".for(I = 1; I <= N; I++) / .{"},
+      {translateFor, "FOR I = 10 TO 1 STEP -1", ".for(I = 10; I >= 1; I = I-1) / .{"},
+      {translateFor, "FOR X = 0 TO 1 STEP .1", ".for(X = 0; X <= 1; X = X + .1) / .{"},
+      {translateGoto, "GOTO 200", ".goto Lab_200;"},
+      {translateGosub, "GOSUB 500",
+       "./* GOSUB Lab_500 */  / .if (setjmp(j__buf[j__lev++])==0) goto Lab_500;"},
+      {translateReturn, "RETURN", "./* RETURN */ / .longjmp(j__buf[--j__lev],1);"},
+  };
+  for (const Case& c : cases) {
+    setBraceDepth(tt.t, 1);
+    EXPECT_EQ(dotted(tt.statement(c.translator, c.in)), c.out) << c.in;
+  }
+  setBraceDepth(tt.t, 2);
+  EXPECT_EQ(dotted(tt.statement(translateNext, "NEXT I")), ".}");
+}
+
+// A variable step: each loop tests its own sign, so an inner loop cannot
+// turn the outer one round.
+TEST(ControlFlow, VariableStepKeepsItsSignPerLoop) {
+  test::TestTranslator tt;
+  EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = A TO B STEP S")),
+            ".for(I = A; (S) < 0 ? I >= B : I <= B; I = I + S) / .{");
+  EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = B TO A STEP -K")),
+            "..for(J = B; (-K) < 0 ? J >= A : J <= A; J = J + -K) / ..{");
+}
+
+TEST(ControlFlow, EdgeCases) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {translateIf, "IF X THEN", ".if(X) / .{"},
+      {translateIf, "IF A$ = \"THEN\" THEN", ".if(strcmp(A$, \"THEN\") == 0) / .{"},
+      {translateIf, "IF A MOD 2 = 1 THEN", ".if(((int)(.5+A)) % ((int)(.5+2)) == 1) / .{"},
+      {translateWhile, "DO WHILE X$ <> \"\"", ".while(strcmp(X$, \"\") != 0) / .{"},
+      {translateFor, "FOR I = 1 TO 10 STEP 2", ".for(I = 1; I <= 10; I = I + 2) / .{"},
+      {translateFor, "FOR I = 1 TO 10 STEP 2 * K", ".for(I = 1; I <= 10; I = I + 2 * K) / .{"},
+      {translateFor, "FOR I = 1 TO N ^ 2", ".for(I = 1; I <= pow(N,2); I++) / .{"},
+      {translateFor, "FOR I = 1 TO NSTEPS",
+       ".for(I = 1; (S) < 0 ? I >= N : I <= N; I = I + S) / .{"},
+      {translateGoto, "GOTO 010", ".goto Lab_010;"},
+  };
+  for (const Case& c : cases) {
+    setBraceDepth(tt.t, 1);
+    EXPECT_EQ(dotted(tt.statement(c.translator, c.in)), c.out) << c.in;
+  }
+  setBraceDepth(tt.t, 1);
+  tt.t.sourceComment = "   /* c */";
+  EXPECT_EQ(dotted(tt.statement(translateWhile, "WHILE A")), ".while(A)   /* c */ / .{");
+  EXPECT_EQ(dotted(tt.statement(translateLoopEnd, "LOOP UNTIL A")), ".}");
+}
+
+TEST(ControlFlow, BraceCountBelowZeroWarns) {
+  test::TestTranslator tt;
+  setBraceDepth(tt.t, 0);
+  tt.t.lineNumber = 5;
+  tt.t.line = "NEXT";
+  EXPECT_EQ(tt.statement(translateNext, "NEXT"), "}\n");
+  EXPECT_EQ(tt.messages(), "WARNING! Braces count = -1  at line:  5 :NEXT\n");
+  EXPECT_TRUE(tt.t.handled);
+}
+
+TEST(ControlFlow, SyntaxErrorsStopTheRun) {
+  const struct {
+    void (*translator)(Translator&);
+    const char* in;
+    const char* message;
+  } cases[] = {
+      {translateIf, "IF X", "vorn: SYNTAX ERROR in line No 3 :IF X\nvorn: Missing keyword: THEN or GOTO\n"},
+      {translateIf, "IF A$ = \"\\THEN\"",
+       "vorn: SYNTAX ERROR in line No 3 :IF A$ = \"\\\\THEN\"\nvorn: Missing keyword: THEN or GOTO\n"},
+      {translateFor, "FOR I = 1", "ERROR: missing TO in line No 3 :FOR I = 1\n"},
+      {translateFor, "FOR I TO 10", "vorn: SYNTAX ERROR in line No 3 :FOR I TO 10\nvorn: Missing = before TO in FOR\n"},
+      {translateFor, "FOR TO 10", "vorn: SYNTAX ERROR in line No 3 :FOR TO 10\nvorn: Missing = before TO in FOR\n"},
+  };
+  for (const auto& c : cases) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 3;
+    tt.t.line = c.in;
+    try {
+      tt.statement(c.translator, c.in);
+      ADD_FAILURE() << c.in;
+    } catch (const FatalExit& e) {
+      EXPECT_EQ(e.status, 1);
+    }
+    EXPECT_EQ(tt.messages(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace vorn

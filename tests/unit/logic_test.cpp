@@ -1,0 +1,70 @@
+// Logical and relational rewriting.
+#include <gtest/gtest.h>
+
+#include "driver/messages.h"
+#include "expr/expr.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+std::string logical(test::TestTranslator& tt, std::string text) {
+  rewriteLogical(tt.t, text);
+  return text;
+}
+
+struct Case {
+  const char* in;
+  const char* out;
+};
+
+TEST(Logical, WorkedExamples) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"A = B", "A == B"},
+      {"A <> 0 AND B <= 5", "A != 0 && B <= 5"},
+      {"NOT (X > 3) OR Y", "! (X > 3) || Y"},
+      {"A$ = \"x\" OR N = 2", "strcmp(A$, \"x\") == 0 || N == 2"},
+      {"T$(I) <> LEFT$(B$, 1)", "strcmp(T$(I), LEFT$(B$, 1)) != 0"},
+      {"NOT EOF(1)", "! eof(fp_1)"},
+      {"FLOOR = 2 OR ORBIT = 3", "FLOOR == 2 || ORBIT == 3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
+}
+
+TEST(Logical, EdgeCases) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"A=B", "A=B"},
+      {"A <>B", "A !=B"},
+      {"A$ < B$ OR C >= D", "A$ < B$ || C >= D"},
+      {"5 = A$", "5 == A$"},
+      {"X OR", "X ||"},
+      {"EOF(#1)", "eof(fp_#1)"},
+      {"NOT(X)", "!(X)"},
+      {"NOTE AND ANDY", "NOTE && ANDY"},
+      {"X OR \" OR \"", "X || \" || \""},
+      {"A$ = B$ AND C$ <> \"\"", "strcmp(A$, B$) == 0 && strcmp(C$, \"\") != 0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
+}
+
+TEST(Logical, StringExpressionOnTheLeftStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 3;
+  std::string text = "A$+B$ = C$";
+  EXPECT_THROW(rewriteLogical(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(),
+            "ERROR in line No 3 \nstring expressions not (yet) allowed in logical: A$+B$ = C$\n");
+}
+
+TEST(Logical, ComparisonWithoutLeftOperandStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 2;
+  std::string text = " = 1";
+  EXPECT_THROW(rewriteLogical(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(), "ERROR in parsing math expression:  = 1 in line No 2 \n");
+}
+
+}  // namespace
+}  // namespace vorn
