@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -115,5 +116,10 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EndToEnd);
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+#ifdef VORN_TARN_DIR
+  // Programs translated with -b find the pre-processor of the build tree.
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (std::string(VORN_TARN_DIR) + ":" + (path ? path : "")).c_str(), 1);
+#endif
   return RUN_ALL_TESTS();
 }
