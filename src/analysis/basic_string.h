@@ -41,6 +41,13 @@ inline bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
+// Whether `word` stands at 1-based position p: MID$(s, p, LEN(word)) = word,
+// without making the slice.
+inline bool textAt(std::string_view s, long p, std::string_view word) {
+  return p >= 1 && static_cast<std::size_t>(p - 1) <= s.size() &&
+         s.substr(static_cast<std::size_t>(p - 1), word.size()) == word;
+}
+
 // The character at 1-based position p, or NUL outside the text.
 inline char charAt(std::string_view s, long p) {
   return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : '\0';

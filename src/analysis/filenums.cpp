@@ -38,6 +38,8 @@ void collectFileNumbers(Translator& t) {
     std::string line;
     while (reader.next(line)) {
       if (t.opt.cLines && isCLine(line)) continue;
+      // Only a line that holds "OPEN " can hold a statement that begins so.
+      if (line.find("OPEN ") == std::string::npos) continue;
       t.line = line;
       t.lineNumber = reader.lineNumber();
       splitline(t);

@@ -4,6 +4,7 @@
 // line uses marks its run-time routine and the header features it needs.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/basic_string.h"
 #include "analysis/passes.h"
@@ -85,30 +86,49 @@ void markFeatures(Translator& t, const Intrinsic& row) {
   if (row.features & kTextBuffer) h.textBuffer = true;
 }
 
-// Treats every occurrence of one name outside string literals.
-void scanFor(Translator& t, std::string& line, const Intrinsic& row) {
-  const std::string name = row.name;
-  bool inString = false;
-  for (std::size_t p = 0; p + name.size() <= line.size(); ++p) {
-    if (line[p] == '"') inString = !inString;
-    if (inString || line.compare(p, name.size(), name) != 0) continue;
-    char before = p > 0 ? line[p - 1] : '\0';
-    char after = p + name.size() < line.size() ? line[p + name.size()] : '\0';
-    if (partOfName(before) || partOfName(after)) continue;
-    markFeatures(t, row);
-    if (!row.replacement || (row.keptBeforeParen && after == '(')) {
-      p += name.size() - 1;
-      continue;
-    }
-    line.replace(p, name.size(), row.replacement);
-    p += std::string(row.replacement).size() - 1;
+// The rows whose name begins with each upper-case letter, in table order.
+struct RowsByLetter {
+  std::vector<const Intrinsic*> rows[26];
+  RowsByLetter() {
+    for (const Intrinsic& row : kIntrinsics) rows[row.name[0] - 'A'].push_back(&row);
   }
+};
+
+// The first row whose name stands at p as a word of its own, or nullptr.
+const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
+  static const RowsByLetter index;
+  char c = line[p];
+  if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
+  for (const Intrinsic* row : index.rows[c - 'A']) {
+    std::size_t n = std::char_traits<char>::length(row->name);
+    if (line.compare(p, n, row->name) != 0) continue;
+    if (p + n < line.size() && partOfName(line[p + n])) continue;
+    return row;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
+// One pass over the line: at every word start outside string literals the
+// rows are tried in table order. No replacement holds a quote or a later
+// row's name, so this treats every occurrence as a scan per row would.
 void scanIntrinsics(Translator& t, std::string& line) {
-  for (const Intrinsic& row : kIntrinsics) scanFor(t, line, row);
+  bool inString = false;
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    if (line[p] == '"') inString = !inString;
+    const Intrinsic* row = inString ? nullptr : intrinsicAt(line, p);
+    if (!row) continue;
+    markFeatures(t, *row);
+    std::size_t n = std::char_traits<char>::length(row->name);
+    char after = p + n < line.size() ? line[p + n] : '\0';
+    if (!row->replacement || (row->keptBeforeParen && after == '(')) {
+      p += n - 1;
+      continue;
+    }
+    line.replace(p, n, row->replacement);
+    p += std::char_traits<char>::length(row->replacement) - 1;
+  }
 }
 
 }  // namespace vorn

@@ -165,6 +165,8 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
 }
 
 void mangle(const Translator& t, std::string& line) {
+  // Only these characters are ever rewritten.
+  if (line.find_first_of("$%&#?") == std::string::npos) return;
   const std::string& s = line;
   std::string out;
   out.reserve(s.size() + 16);
@@ -177,9 +179,10 @@ void mangle(const Translator& t, std::string& line) {
       lmaxBefore.pop_back();
       out += ", LMAX";
     }
+    char next = i + 1 < s.size() ? s[i + 1] : '\0';
     if (c == '"') inString = !inString;
-    if (!inString && s.compare(i, 2, "/*") == 0) inComment = true;
-    else if (!inString && s.compare(i, 2, "*/") == 0) inComment = false;
+    if (!inString && c == '/' && next == '*') inComment = true;
+    else if (!inString && c == '*' && next == '/') inComment = false;
     else if (!inString && !inComment) {
       if (c == '$') {
         std::size_t close = midLengthInsert(s, i);

@@ -5,6 +5,8 @@
 // reaches that keyword's translator before the assignment row.
 #include "driver/dispatch_table.h"
 
+#include <array>
+
 #include "analysis/basic_string.h"
 #include "driver/loop.h"
 #include "stmt/stmt.h"
@@ -12,13 +14,14 @@
 namespace vorn {
 
 bool DispatchRow::matches(std::string_view stmt) const {
-  if (!prefixes[0]) return true;
-  for (const char* p : prefixes)
-    if (p && startsWith(stmt, p)) return true;
+  if (prefixes[0].empty()) return true;
+  if (stmt.empty()) return false;
+  for (std::string_view p : prefixes)
+    if (!p.empty() && p[0] == stmt[0] && startsWith(stmt, p)) return true;
   return false;
 }
 
-#define ALWAYS {nullptr, nullptr, nullptr}
+#define ALWAYS {}
 
 const std::vector<DispatchRow>& dispatchTable() {
   static const std::vector<DispatchRow> table = {
@@ -88,6 +91,22 @@ const std::vector<DispatchRow>& dispatchTable() {
       {ALWAYS, cannotTranslate},
   };
   return table;
+}
+
+const std::vector<std::size_t>& dispatchRowsFor(char first) {
+  static const auto byFirst = [] {
+    const std::vector<DispatchRow>& table = dispatchTable();
+    std::array<std::vector<std::size_t>, 256> rows;
+    for (int c = 0; c < 256; ++c) {
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        bool can = table[i].prefixes[0].empty();
+        for (std::string_view p : table[i].prefixes) can = can || (!p.empty() && p[0] == c);
+        if (can) rows[c].push_back(i);
+      }
+    }
+    return rows;
+  }();
+  return byFirst[static_cast<unsigned char>(first)];
 }
 
 }  // namespace vorn

@@ -12,12 +12,17 @@ using StatementTranslator = void (*)(Translator&);
 
 struct DispatchRow {
   // Up to three prefixes, compared exactly; none means every statement.
-  const char* prefixes[3];
+  std::string_view prefixes[3];
   StatementTranslator translate;
 
   bool matches(std::string_view stmt) const;
 };
 
 const std::vector<DispatchRow>& dispatchTable();
+
+// The indexes of the rows that can take a statement beginning with
+// `first`, in table order: those with a prefix of that first character and
+// those for every statement.
+const std::vector<std::size_t>& dispatchRowsFor(char first);
 
 }  // namespace vorn

@@ -84,13 +84,15 @@ void cannotTranslate(Translator& t) {
   stopRun(1);
 }
 
+// Tries the rows that can take the statement's first character, in table
+// order. (No translator changes t.stmt: LET hands a shortened copy on.)
 void dispatch(Translator& t) {
   t.handled = false;
-  const auto& table = dispatchTable();
-  for (std::size_t row = 0; row < table.size(); ++row) {
-    if (table[row].matches(t.stmt)) table[row].translate(t);
+  const std::vector<DispatchRow>& table = dispatchTable();
+  for (std::size_t i : dispatchRowsFor(charAt(t.stmt, 1))) {
+    if (table[i].matches(t.stmt)) table[i].translate(t);
     // The remark row lets the end-of-main row look at its line too.
-    if (row > 0 && t.handled) return;
+    if (i > 0 && t.handled) return;
   }
 }
 

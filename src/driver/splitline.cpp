@@ -37,15 +37,15 @@ static bool splitAfterThen(Translator& t, long p) {
 static std::vector<long> statementBoundaries(Translator& t) {
   std::vector<long> bounds;
   bool inString = false;
-  for (long p = 1; p <= static_cast<long>(t.line.size()) - 3; ++p) {
-    char c = charAt(t.line, p);
+  for (std::size_t i = 0; i + 3 < t.line.size(); ++i) {
+    char c = t.line[i];
     if (c == '"') inString = !inString;
     if (inString) continue;
     if (c == ':') {
-      bounds.push_back(p);
-    } else if (t.line.compare(p - 1, 4, "THEN") == 0) {
-      if (!splitAfterThen(t, p)) break;
-    } else if (t.line.compare(p - 1, 4, "REM ") == 0) {
+      bounds.push_back(static_cast<long>(i) + 1);
+    } else if (c == 'T' && t.line.compare(i, 4, "THEN") == 0) {
+      if (!splitAfterThen(t, static_cast<long>(i) + 1)) break;
+    } else if (c == 'R' && t.line.compare(i, 4, "REM ") == 0) {
       t.remarkPending = true;
       break;
     }
@@ -79,9 +79,9 @@ static void splitIfJumps(Translator& t) {
 }
 
 static void addStatement(Translator& t, std::string s) {
-  checkLimit(t, t.statements.size() + 1, kMaxStatements,
-             ("vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
-              " . Split the line!").c_str());
+  if (t.statements.size() + 1 > kMaxStatements)
+    fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
+                    " . Split the line!");
   t.statements.push_back(std::move(s));
 }
 

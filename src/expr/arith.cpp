@@ -160,7 +160,7 @@ void rewriteArithmeticOperators(Translator& t, std::string& text) {
       t.hdr.math = true;
     } else if (c == '/') {
       rewriteDivision(t, text, i);
-    } else if (basic::mid(text, i, 5) == " MOD ") {
+    } else if (textAt(text, i, " MOD ")) {
       ++i;
       rewriteOperator(t, text, i, "MOD");
     }

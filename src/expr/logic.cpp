@@ -34,8 +34,8 @@ void rewriteComparison(Translator& t, std::string& text, long& p, const std::str
 
 // A keyword counts only with no letter on either side; a missing
 // neighbour counts as a blank.
-static bool keywordAt(const std::string& text, long i, const std::string& word) {
-  if (basic::mid(text, i, static_cast<long>(word.size())) != word) return false;
+static bool keywordAt(const std::string& text, long i, std::string_view word) {
+  if (charAt(text, i) != word[0] || !textAt(text, i, word)) return false;
   char before = i > 1 ? charAt(text, i - 1) : ' ';
   char after = charAt(text, i + static_cast<long>(word.size()));
   return !isLetter(before) && !isLetter(after);
@@ -57,16 +57,19 @@ static void rewriteEof(Translator& t, std::string& text, long i) {
 
 // Rewrites one keyword at i when there is one; i may advance past it.
 static void rewriteKeyword(Translator& t, std::string& text, long& i) {
-  if (keywordAt(text, i, "OR")) {
-    replaceAt(t, text, i, 2, "||");
-    ++i;
-  } else if (keywordAt(text, i, "AND")) {
-    replaceAt(t, text, i, 3, "&&");
-    ++i;
-  } else if (keywordAt(text, i, "NOT")) {
-    replaceAt(t, text, i, 3, "!");
-  } else if (keywordAt(text, i, "EOF")) {
-    rewriteEof(t, text, i);
+  switch (charAt(text, i)) {
+    case 'O':
+      if (keywordAt(text, i, "OR")) replaceAt(t, text, i++, 2, "||");
+      break;
+    case 'A':
+      if (keywordAt(text, i, "AND")) replaceAt(t, text, i++, 3, "&&");
+      break;
+    case 'N':
+      if (keywordAt(text, i, "NOT")) replaceAt(t, text, i, 3, "!");
+      break;
+    case 'E':
+      if (keywordAt(text, i, "EOF")) rewriteEof(t, text, i);
+      break;
   }
 }
 
@@ -74,7 +77,7 @@ void rewriteLogical(Translator& t, std::string& text) {
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     if (charAt(text, i) == '=' && charAt(text, i - 1) == ' ')
       rewriteOperator(t, text, i, "=");
-    else if (basic::mid(text, i, 2) == "<>")
+    else if (textAt(text, i, "<>"))
       rewriteOperator(t, text, i, "<>");
     else
       rewriteKeyword(t, text, i);

@@ -114,7 +114,7 @@ ForParts splitFor(Translator& t) {
   const std::string& s = t.stmt;
   long length = static_cast<long>(s.size());
   long k = 5;
-  while (k < length && basic::mid(s, k, 3) != "TO ") ++k;
+  while (k < length && !textAt(s, k, "TO ")) ++k;
   if (k >= length)
     fatal(t, 1, "ERROR: missing TO in line No" + fmtD(t.lineNumber) + " " + ":" + t.line);
   ForParts f;
@@ -124,7 +124,7 @@ ForParts splitFor(Translator& t) {
     forSyntaxError(t, "Missing = before TO in FOR");
   f.variable = f.start.substr(0, equals - 1);
   long j = k + 3;
-  while (j <= length && basic::mid(s, j, 4) != "STEP") ++j;
+  while (j <= length && !textAt(s, j, "STEP")) ++j;
   f.limit = cExpression(t, basic::mid(s, k + 3, j - k - 3));
   f.hasStep = length - j - 3 >= 0;
   if (f.hasStep) f.step = cExpression(t, basic::right(s, length - j - 3));

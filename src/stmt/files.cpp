@@ -70,7 +70,7 @@ void translateOpen(Translator& t) {
   long forPos = 0, p = 4;
   std::string mode;
   for (; p < length && charAt(s, p) != '#'; ++p) {
-    if (basic::mid(s, p, 3) == "FOR") forPos = p;
+    if (textAt(s, p, "FOR")) forPos = p;
     std::string word = basic::mid(s, p, 6);
     if (word == "INPUT ") mode = "r";
     else if (word == "OUTPUT") mode = "w";

@@ -79,6 +79,22 @@ TEST(Dispatch, TranslatesRemarksEndAndLabels) {
   }
 }
 
+TEST(Dispatch, RowsAreTriedInTableOrder) {
+  struct Case { const char* line; const char* c; } cases[] = {
+      {"LET X = 1", " X = 1;\n"},            // before the assignment row
+      {"PRINT #1, A", " fprintf(fp_1,\"% .7G \\n\",A);\n"},  // before PRINT
+      {"END IF", "}\n"},                      // not END
+      {"XCLS", " ixclrwi(); \n ixupdwi(0);\n"},
+  };
+  for (const Case& c : cases) {
+    test::TestTranslator tt;
+    tt.t.mainEndLine = 100;
+    tt.t.lineNumber = 1;
+    tt.t.fileNumbers = {1};
+    EXPECT_EQ(tt.line(c.line), c.c) << c.line;
+  }
+}
+
 TEST(Dispatch, AnUntranslatableStatementStopsTheRun) {
   test::TempDir dir;
   int status = 0;
