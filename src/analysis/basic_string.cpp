@@ -19,9 +19,9 @@ void trimBlanks(std::string& s) {
 }
 
 std::string trimmed(std::string_view s) {
-  std::string r(s);
-  trimBlanks(r);
-  return r;
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
 namespace basic {

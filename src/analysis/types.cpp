@@ -164,6 +164,16 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
   return commas == 1 ? close : std::string::npos;
 }
 
+// Characters at which mangle has something to decide.
+static bool mangleStop(char c) {
+  switch (c) {
+    case '"': case '/': case '*': case '$': case '%': case '&': case '#': case '?':
+      return true;
+    default:
+      return false;
+  }
+}
+
 void mangle(const Translator& t, std::string& line) {
   // Only these characters are ever rewritten.
   if (line.find_first_of("$%&#?") == std::string::npos) return;
@@ -172,34 +182,47 @@ void mangle(const Translator& t, std::string& line) {
   out.reserve(s.size() + 16);
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
   bool inString = false, inComment = false;
-  char prev = ' ';
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
+  std::size_t i = 0;
+  while (i < s.size()) {
+    // Copy the run of ordinary characters up to the next one that matters
+    // (or up to a ')' that gets ", LMAX").
+    std::size_t limit = lmaxBefore.empty() ? s.size() : lmaxBefore.back();
+    std::size_t j = i;
+    while (j < limit && !mangleStop(s[j])) ++j;
+    out.append(s, i, j - i);
+    i = j;
+    if (i == s.size()) break;
     if (!lmaxBefore.empty() && lmaxBefore.back() == i) {
       lmaxBefore.pop_back();
       out += ", LMAX";
+      if (!mangleStop(s[i])) {
+        out += s[i++];
+        continue;
+      }
     }
+    char c = s[i];
+    char prev = i > 0 ? s[i - 1] : ' ';
     char next = i + 1 < s.size() ? s[i + 1] : '\0';
+    ++i;
     if (c == '"') inString = !inString;
-    if (!inString && c == '/' && next == '*') inComment = true;
-    else if (!inString && c == '*' && next == '/') inComment = false;
-    else if (!inString && !inComment) {
+    if (!inString && c == '/' && next == '*') {
+      inComment = true;
+    } else if (!inString && c == '*' && next == '/') {
+      inComment = false;
+    } else if (!inString && !inComment) {
       if (c == '$') {
-        std::size_t close = midLengthInsert(s, i);
+        std::size_t close = midLengthInsert(s, i - 1);
         if (close != std::string::npos) lmaxBefore.push_back(close);
         out += "_S";
-        prev = c;
         continue;
       }
       const char* suffix = continuesName(prev) ? suffixText(c) : nullptr;
       if (suffix) {
         if (!t.opt.stripSuffixes) out += suffix;
-        prev = c;
         continue;
       }
     }
     out += c;
-    prev = c;
   }
   line = std::move(out);
 }

@@ -29,6 +29,7 @@ static void put(std::FILE* f, const std::string& line) {
 void writePrologue(Translator& t) {
   t.output = std::fopen(t.outputName.c_str(), "w");
   if (!t.output) cantOpen(t, t.outputName);
+  std::setvbuf(t.output, nullptr, _IOFBF, kStreamBuffer);
   emit(t, used(t, Routine::COMMAND_S) ? "main(int n__arg, char *argv[])" : "main()");
   emit(t, "{");
   t.mainLineCount = 2;

@@ -104,6 +104,7 @@ std::FILE* rewriteWorkFile(Translator& t) {
     if (fd >= 0) close(fd);
     cantOpen(t, t.workFileName);
   }
+  std::setvbuf(f, nullptr, _IOFBF, kStreamBuffer);
   return f;
 }
 

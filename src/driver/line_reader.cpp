@@ -25,6 +25,7 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
     file_ = nullptr;
   }
   if (!file_) cantOpen(t, name);
+  std::setvbuf(file_, nullptr, _IOFBF, kStreamBuffer);
 }
 
 LineReader::~LineReader() {

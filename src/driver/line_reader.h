@@ -11,6 +11,10 @@ namespace vorn {
 
 struct Translator;
 
+// Buffer size of the translator's streams: a few large reads and writes
+// per pass instead of many small ones.
+inline constexpr std::size_t kStreamBuffer = 1 << 16;
+
 class LineReader {
  public:
   // Opens `name` for reading; "Can't open file" and status 1 on failure,

@@ -16,6 +16,8 @@ namespace vorn {
 // ' 10:  PRINT X' for '10 PRINT X'. The rest of the line starts right
 // after the number's digits, also when it is written with leading zeros.
 static void separateLineNumber(std::string& line) {
+  char c = line[0];
+  if (!isDigit(c) && c != '-' && c != '+' && c != '.') return;
   long v = basic::intVal(line);
   if (v == 0) return;
   std::string number = basic::str(static_cast<double>(v));
@@ -100,7 +102,7 @@ void splitline(Translator& t) {
   std::vector<long> bounds = statementBoundaries(t);
   long start = 1;
   for (std::size_t b = 0; b < bounds.size(); ++b) {
-    std::string piece = trimmed(basic::mid(t.line, start, bounds[b] - start));
+    std::string piece = trimmed(std::string_view(t.line).substr(start - 1, bounds[b] - start));
     start = bounds[b] + 1;
     if (t.remarkPending && b + 1 == bounds.size()) t.remark = basic::mid(piece, 5);
     else addStatement(t, std::move(piece));
