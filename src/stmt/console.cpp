@@ -29,14 +29,19 @@ struct Conversion {
 };
 
 static const Conversion kIntegerConversion{" %-14d", "% d "};
+// A long value needs a long conversion; the cast covers calls such as LEN
+// whose C value is an int although -l classes them as long.
+static const Conversion kLongConversion{" %-14ld", "% ld "};
 static const Conversion kStringConversion{"%-14s", "%s"};
 static const Conversion kDoubleConversion{" %-14G", "% .16G "};
 static const Conversion kSingleConversion{" %-14G", "% .7G "};
 
 bool isIntegerValued(int code) {
-  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
-         code == kIntElem || code == kLongElem;
+  return code == kInteger || code == kByte || code == kShortElem || code == kIntElem ||
+         code == kByteElem;
 }
+
+bool isLongValued(int code) { return code == kLong || code == kLongElem; }
 
 bool isStringCode(int code) { return code == kString || code == kStringElem; }
 
@@ -87,6 +92,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
   if (code == kStringExpr) return addStringExpression(t, item, pf);
   if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
   if (isIntegerValued(code)) return add(kIntegerConversion, withOperators(t, item));
+  if (isLongValued(code)) return add(kLongConversion, "(long)(" + withOperators(t, item) + ")");
   if (code == kDoubleElem) return add(kDoubleConversion, withOperators(t, item));
   if (code == kSingleElem && isIntCall(item))
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
@@ -100,7 +106,6 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     if (c && c->isString) return add(kStringConversion, item);
     return add(kSingleConversion, throughDbl(t, item));
   }
-  if (code == kByteElem) return add(kSingleConversion, withOperators(t, item));
   add(kSingleConversion, item);
 }
 
@@ -148,7 +153,8 @@ namespace {
 // scalar); empty for a class that has none.
 std::string inputConversion(int code) {
   if (code > 10) code -= 10;
-  if (code >= 0 && code <= 2) return "%d";
+  if (code == kLong) return "%ld";
+  if (code >= 0 && code <= 1) return "%d";
   if (code == kSingle) return "%f";
   if (code == kDouble) return "%le";
   if (code == kString) return "%s";

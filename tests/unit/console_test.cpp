@@ -96,6 +96,15 @@ TEST(Stagestr, WritesTheWorkString) {
   EXPECT_TRUE(tt.t.hdr.textBuffer);
 }
 
+// Longs print with a long conversion, byte elements as the ints they are.
+TEST(Printfmt, LongsAndBytesGetIntegerConversions) {
+  test::TestTranslator tt;
+  std::string list = "K&; L&(2), B?(1)";
+  PrintFormat pf = printfmt(tt.t, list);
+  EXPECT_EQ(pf.format, "% ld  %-14ld% d ");
+  EXPECT_EQ(pf.args, ",(long)(K&),(long)(L&(2)),B?(1)");
+}
+
 TEST(Inputfmt, KeyboardAndFile) {
   test::TestTranslator tt;
   InputFormat in = inputfmt(tt.t, "N%, X", true);
@@ -105,7 +114,7 @@ TEST(Inputfmt, KeyboardAndFile) {
   in = inputfmt(tt.t, "N%, X", false);
   EXPECT_EQ(in.format, "%d  %f");
   in = inputfmt(tt.t, "A$; B#; K&(2)", true);
-  EXPECT_EQ(in.format, "%s ,%le ,%d");
+  EXPECT_EQ(in.format, "%s ,%le ,%ld");
   EXPECT_EQ(in.args, ",A$,&B#,&K&(2)");
   in = inputfmt(tt.t, "S$(I)", true);
   EXPECT_EQ(in.args, "S$(I)");
