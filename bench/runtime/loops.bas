@@ -1,7 +1,7 @@
 REM Nested numeric loops.
 S# = 0
-FOR I& = 1 TO 6000
-    FOR J& = 1 TO 6000
+FOR I& = 1 TO 20000
+    FOR J& = 1 TO 20000
         S# = S# + I& * J& * .001
     NEXT J&
 NEXT I&

@@ -2,8 +2,8 @@
 
 int main(void) {
   double s = 0;
-  for (long i = 1; i <= 6000; i++)
-    for (long j = 1; j <= 6000; j++) s = s + i * j * .001;
+  for (long i = 1; i <= 20000; i++)
+    for (long j = 1; j <= 20000; j++) s = s + i * j * .001;
   printf("% .7G \n", s);
   return 0;
 }
