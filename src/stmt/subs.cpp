@@ -316,9 +316,10 @@ void translateCall(Translator& t) {
   emitIndented(t, name + "(" + args + ");" + t.sourceComment);
 }
 
-// EXIT SUB -> return;
+// EXIT SUB -> return 0;  (a SUB is an int function, and C compilers such
+// as clang reject a bare return there)
 void translateExitSub(Translator& t) {
-  emitIndented(t, "return;" + t.sourceComment);
+  emitIndented(t, "return 0;" + t.sourceComment);
   t.handled = true;
 }
 

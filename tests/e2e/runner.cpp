@@ -1,6 +1,7 @@
 // Runs every BASIC program of tests/e2e and examples end to end: translate
-// in-process, compile the C with the system's cc, run it and compare what
-// it prints with the program's own "REM expect:" lines.
+// in-process, compile the C with the system's cc (and clang, when it is
+// installed), run it and compare what it prints with the program's own
+// "REM expect:" lines.
 //
 // Directives, each a REM line of the program:
 //   REM expect: text     one line of standard output (exact, blanks kept)
@@ -79,6 +80,16 @@ std::vector<std::string> programs() {
   return paths;
 }
 
+// The system's cc, and clang as a second compiler where it is installed.
+const std::vector<std::string>& compilers() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> c{"cc"};
+    if (runCommand("command -v clang >/dev/null").status == 0) c.push_back("clang -w");
+    return c;
+  }();
+  return list;
+}
+
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
@@ -91,14 +102,16 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   RunResult tr = runVornCaptured(args);
   ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
 
-  CommandResult cc = runCommand("cc " + p.cflags + " -o prog " + name + ".c -lm", "", true);
-  ASSERT_EQ(cc.status, 0) << "cc failed on the translation of " << p.path << ":\n"
-                          << cc.output << "\n--- C ---\n" << readFile(name + ".c");
-
-  CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
-  EXPECT_EQ(out.status, p.status) << p.path;
-  EXPECT_EQ(out.output, p.expectOut) << "standard output of " << p.path;
-  if (p.checkErr) EXPECT_EQ(readFile("stderr.txt"), p.expectErr) << "standard error of " << p.path;
+  for (const std::string& compiler : compilers()) {
+    SCOPED_TRACE(compiler);
+    CommandResult cc = runCommand(compiler + " " + p.cflags + " -o prog " + name + ".c -lm", "", true);
+    ASSERT_EQ(cc.status, 0) << compiler << " failed on the translation of " << p.path << ":\n"
+                            << cc.output << "\n--- C ---\n" << readFile(name + ".c");
+    CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
+    EXPECT_EQ(out.status, p.status) << p.path;
+    EXPECT_EQ(out.output, p.expectOut) << "standard output of " << p.path;
+    if (p.checkErr) EXPECT_EQ(readFile("stderr.txt"), p.expectErr) << "standard error of " << p.path;
+  }
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {

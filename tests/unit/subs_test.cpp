@@ -203,7 +203,7 @@ TEST_F(SubsTest, CallErrorsStopTheRun) {
 TEST_F(SubsTest, ExitAndEndOfASub) {
   tt.statement(translateSubHeader, "SUB Plot (A, B%, S$)");
   tt.t.sourceComment = "   /* done */";
-  EXPECT_EQ(tt.statement(translateExitSub, "EXIT SUB"), " return;   /* done */\n");
+  EXPECT_EQ(tt.statement(translateExitSub, "EXIT SUB"), " return 0;   /* done */\n");
   EXPECT_EQ(tt.statement(translateEndSub, "END SUB"), "}\n");
   EXPECT_TRUE(tt.t.handled);
 
