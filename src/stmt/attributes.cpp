@@ -104,7 +104,7 @@ void translateSet(Translator& t) {
     fatal(t, 1, "ERROR: Syntax error in line No" + fmtD(t.lineNumber) + " : " + t.stmt);
   std::string name = basic::mid(t.stmt, 5, end - 4);
   std::string text = basic::mid(t.stmt, end + 2);
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   int n = tokenix(t, text, ',');
   const Attribute* attribute = findAttribute(name);
   if (attribute == nullptr) return;
@@ -128,7 +128,7 @@ void translateGetcol(Translator& t) {
                      "),&rgb__[0],&rgb__[1],&rgb__[2]);";
   for (int k = 2; k <= 4; ++k) {
     std::string target = t.tmp[k];
-    rewriteSubscripts(t, target);
+    rewriteGraphicsText(t, target);
     call += " " + target + " = rgb__[" + std::to_string(k - 2) + "];";
   }
   emitIndented(t, call + " }" + t.sourceComment);

@@ -18,7 +18,7 @@ namespace vorn {
 namespace {
 
 std::string rewritten(Translator& t, std::string text) {
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   return text;
 }
 
@@ -113,7 +113,7 @@ void translateLine(Translator& t) {
 void translatePset(Translator& t) {
   std::string text = argumentText(t, 5);
   if (charAt(text, 1) != '(') return;
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   int n = tokenix(t, text, ',');
   if (n > 2 || n < 1) finalError(t);
   std::string tail = n == 2 ? "),(int)(" + t.tmp[2] + ")" : "),-1";
@@ -148,7 +148,7 @@ void translateCircle(Translator& t) {
 void translateMarker(Translator& t) {
   std::string text = argumentText(t, 8);
   if (charAt(text, 1) != '(') return;
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   int n = tokenix(t, text, ',');
   if (n < 1) finalError(t);
   std::string colour = t.tmp[2];

@@ -37,8 +37,13 @@ std::string argumentText(const Translator& t, long from) {
 
 std::string rewrittenArguments(Translator& t, long from) {
   std::string text = argumentText(t, from);
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   return text;
+}
+
+void rewriteGraphicsText(Translator& t, std::string& text) {
+  rewriteArithmeticOperators(t, text);
+  rewriteSubscripts(t, text);
 }
 
 void finalError(Translator& t) {

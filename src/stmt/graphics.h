@@ -26,8 +26,13 @@ void applyUpdateRule(Translator& t);
 // The statement text from 1-based position `from`, outer blanks removed.
 std::string argumentText(const Translator& t, long from);
 
-// The same, passed through rewriteSubscripts.
+// The same, passed through rewriteGraphicsText.
 std::string rewrittenArguments(Translator& t, long from);
+
+// The expressions of graphics arguments get the operator rewriting (^,
+// MOD, / and !) before the subscripts, so that 'LINE (0, 0)-(9, 9), C% MOD 6'
+// and 'CIRCLE (X, Y), R ^ 2' give valid C.
+void rewriteGraphicsText(Translator& t, std::string& text);
 
 // The dispatcher's final error: "... cannot be translated ! ...".
 [[noreturn]] void finalError(Translator& t);

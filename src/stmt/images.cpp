@@ -18,7 +18,7 @@ namespace vorn {
 namespace {
 
 std::string rewritten(Translator& t, std::string text) {
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   return text;
 }
 
@@ -40,12 +40,12 @@ void translateSavegif(Translator& t) {
 void translateLoadgif(Translator& t) {
   std::string text = argumentText(t, 8);
   if (charAt(text, 1) != '(') return;
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   int n = tokenix(t, text, ',');
   if (n < 2) return;
   std::string file = t.tmp[2];
   dblslash(file);
-  rewriteSubscripts(t, file);
+  rewriteGraphicsText(t, file);
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
   // Slots 3 and 4 still hold the first split's items.

@@ -16,7 +16,7 @@ namespace vorn {
 // XREQST (x, y), T$, S% -> S% = ixreqst((int)(x),(int)(y),T$);
 void translateXreqst(Translator& t) {
   std::string text = basic::mid(t.stmt, 7);
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   if (tokenix(t, text, ',') != 3) countError(t);
   std::string shown = t.tmp[2];
   std::string x, y;

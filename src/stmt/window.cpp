@@ -168,7 +168,7 @@ void translateXtitle(Translator& t) {
 // XCLIP (x1, y1)-(x2, y2), w -> ixclip1((int)(w),(int)(x1),(int)(y1),(int)(x2),(int)(y2));
 void translateXclip(Translator& t) {
   std::string text = basic::mid(t.stmt, 6);
-  rewriteSubscripts(t, text);
+  rewriteGraphicsText(t, text);
   if (tokenix(t, text, '-', ',') != 3) countError(t);
   std::string second = t.tmp[2];
   std::string x1, y1, x2, y2;

@@ -211,3 +211,21 @@ TEST(Drawing, MinusUOptionDropsTheUpdateLines) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Arguments are expressions: ^ and MOD become C as anywhere else.
+TEST(Drawing, ArgumentsGetTheOperatorRewriting) {
+  expectTranslations({
+      {translateLine, "LINE (0, 0)-(9, 9), 9 + I% MOD 6",
+       {"ixsetlc((int)9 + ((int)(.5+I%)) % ((int)(.5+6)));",
+        "xy__pos[1][0]=0; xy__pos[1][1]=0;", "xy__pos[0][0]=9; xy__pos[0][1]=9;",
+        "ixline(2,xy__pos);", "ixupdwi(0);"}},
+      {translateCircle, "CIRCLE (X, Y), R ^ 2",
+       {"ixcirc((int)(X),(int)(Y),(int)(pow(R,2)),0.,6.2832,1.);", "ixupdwi(0);"}},
+  });
+}
+
+}  // namespace
+}  // namespace vorn::test
