@@ -24,12 +24,22 @@ static void separateLineNumber(std::string& line) {
   line = number + ": " + line.substr(basic::valLength(line));
 }
 
+static bool isRemark(const std::string& text) {
+  return text == "REM" || startsWith(text, "REM ");
+}
+
 // Rewrites "THEN rest" at 1-based position p into "THEN: rest", or into
 // "THEN: GOTO n" for a line number; returns false when nothing follows.
 static bool splitAfterThen(Translator& t, long p) {
   std::string& line = t.line;
   std::string rest = basic::mid(line, p + 4);
   if (trimmed(rest).empty()) return false;
+  // A remark after THEN leaves a block IF: 'IF X THEN REM note' becomes
+  // 'IF X THEN: REM note', the statement and its remark.
+  if (isRemark(trimmed(rest))) {
+    line = basic::left(line, p + 3) + ":" + rest;
+    return true;
+  }
   line = basic::left(line, p + 3) + (basic::val(trimmed(rest)) != 0 ? ": GOTO" : ": ") + rest;
   ++t.thenCount;
   return true;
@@ -80,10 +90,47 @@ static void splitIfJumps(Translator& t) {
   }
 }
 
+[[noreturn]] static void tooManyStatements(Translator& t) {
+  fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
+                  " . Split the line!");
+}
+
+// Position (0-based) of the word ELSE outside strings, or npos.
+static std::size_t elseKeyword(const std::string& s) {
+  bool inString = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') inString = !inString;
+    if (inString || s.compare(i, 4, "ELSE") != 0) continue;
+    bool wordStart = i == 0 || s[i - 1] == ' ';
+    bool wordEnd = i + 4 == s.size() || s[i + 4] == ' ';
+    if (wordStart && wordEnd) return i;
+  }
+  return std::string::npos;
+}
+
+// 'IF A THEN B = 1 ELSE B = 2' -> ..., 'B = 1', 'ELSE', 'B = 2', 'END IF':
+// the ELSE of a single-line IF becomes a statement of its own (and a line
+// number after it a GOTO), so that the block gets its else branch.
+static void splitSingleLineElse(Translator& t) {
+  if (t.thenCount == 0) return;
+  for (std::size_t i = 1; i < t.statements.size(); ++i) {
+    std::size_t k = elseKeyword(t.statements[i]);
+    if (k == std::string::npos || t.statements[i] == "ELSE") continue;
+    std::string before = trimmed(std::string_view(t.statements[i]).substr(0, k));
+    std::string after = trimmed(std::string_view(t.statements[i]).substr(k + 4));
+    if (basic::val(after) != 0) after = "GOTO " + after;
+    std::vector<std::string> pieces;
+    if (!before.empty()) pieces.push_back(before);
+    pieces.push_back("ELSE");
+    if (!after.empty()) pieces.push_back(after);
+    t.statements.erase(t.statements.begin() + i);
+    t.statements.insert(t.statements.begin() + i, pieces.begin(), pieces.end());
+  }
+  if (t.statements.size() > kMaxStatements) tooManyStatements(t);
+}
+
 static void addStatement(Translator& t, std::string s) {
-  if (t.statements.size() + 1 > kMaxStatements)
-    fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
-                    " . Split the line!");
+  if (t.statements.size() + 1 > kMaxStatements) tooManyStatements(t);
   t.statements.push_back(std::move(s));
 }
 
@@ -108,6 +155,7 @@ void splitline(Translator& t) {
     else addStatement(t, std::move(piece));
   }
   splitIfJumps(t);
+  splitSingleLineElse(t);
   for (int i = 0; i < t.thenCount; ++i) addStatement(t, "END IF");
 }
 

@@ -31,6 +31,13 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
       {"A = 1:", {"A = 1:"}, ""},
       {"INFO = 1", {"INFO = 1"}, ""},
       {"20 IF A$ = \"y\" THEN 100", {"20", "IF A$ = \"y\" THEN", "GOTO 100", "END IF"}, ""},
+      {"IF A THEN B = 1 ELSE B = 2", {"IF A THEN", "B = 1", "ELSE", "B = 2", "END IF"}, ""},
+      {"IF A THEN 10 ELSE 20", {"IF A THEN", "GOTO 10", "ELSE", "GOTO 20", "END IF"}, ""},
+      {"IF A THEN PRINT \"ELSE\" ELSE PRINT", {"IF A THEN", "PRINT \"ELSE\"", "ELSE", "PRINT", "END IF"}, ""},
+      {"IF A THEN IF B THEN C = 1 ELSE C = 2",
+       {"IF A THEN", "IF B THEN", "C = 1", "ELSE", "C = 2", "END IF", "END IF"}, ""},
+      {"IF A THEN REM note", {"IF A THEN"}, "note"},
+      {"ELSEX = 1", {"ELSEX = 1"}, ""},
   };
   for (const SplitCase& c : cases) {
     test::TestTranslator tt;
