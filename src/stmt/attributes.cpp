@@ -90,8 +90,9 @@ void setDashes(Translator& t, int n) {
 // PALETTE: an index and three colour values, passed unchanged.
 void translateColourEntry(Translator& t, long from, const std::string& routine) {
   if (tokenix(t, basic::mid(t.stmt, from), ',') != 4) countError(t);
-  emitIndented(t, routine + "((int)(" + t.tmp[1] + ")," + t.tmp[2] + "," + t.tmp[3] + "," +
-                      t.tmp[4] + ");" + t.sourceComment);
+  emitIndented(t, routine + "((int)(" + t.tmp[1] + ")," + intArgument(t, t.tmp[2]) + "," +
+                      intArgument(t, t.tmp[3]) + "," + intArgument(t, t.tmp[4]) + ");" +
+                      t.sourceComment);
   t.handled = true;
 }
 

@@ -50,7 +50,7 @@ void emitBox(Translator& t, const Corners& c, const std::string& colour,
   std::string modeText = "),2);";
   if (boxMode == "BF") {
     // An omitted colour keeps the fill colour already set.
-    std::string fill = colour.empty() ? "" : "ixsetfc((int)" + colour + "); ";
+    std::string fill = colour.empty() ? "" : "ixsetfc(" + intCast(t, colour) + "); ";
     emitIndented(t, fill + "ixsetfs(1, 1);");
     modeText = "),1);";
   }
@@ -75,9 +75,9 @@ void translatePointArray(Translator& t, long from, const std::string& colourCall
                          const std::string& drawCall) {
   int n = tokenix(t, basic::mid(t.stmt, from), ',');
   if (n < 2) finalError(t);
-  std::string count = rewritten(t, t.tmp[1]);
+  std::string count = intArgument(t, rewritten(t, t.tmp[1]));
   std::string points = rewritten(t, t.tmp[2]);
-  if (n > 2) emitIndented(t, colourCall + rewritten(t, t.tmp[3]) + ");");
+  if (n > 2) emitIndented(t, colourCall + intArgument(t, rewritten(t, t.tmp[3])) + ");");
   emitIndented(t, drawCall + count + "," + points + ");" + t.sourceComment);
   applyUpdateRule(t);
   t.handled = true;
@@ -99,7 +99,7 @@ void translateLine(Translator& t) {
   std::string colour;
   if (n > 2) {
     colour = rewritten(t, t.tmp[3]);
-    if (!colour.empty()) emitIndented(t, "ixsetlc((int)" + colour + ");");
+    if (!colour.empty()) emitIndented(t, "ixsetlc(" + intCast(t, colour) + ");");
   }
   if (n > 4) warnDashingStyle(t);
   if (n > 3 && !t.tmp[4].empty()) emitBox(t, c, colour, t.tmp[4]);
@@ -134,7 +134,9 @@ void translateCircle(Translator& t) {
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
   std::string call = "ixcirc((int)(" + x + "),(int)(" + y + "),(int)(" + t.tmp[0];
-  if (!t.tmp[3].empty()) emitIndented(t, "ixsetlc(" + t.tmp[3] + ");");
+  if (!t.tmp[3].empty()) emitIndented(t, "ixsetlc(" + intArgument(t, t.tmp[3]) + ");");
+  for (int slot = 4; slot <= 6; ++slot)
+    if (!t.tmp[slot].empty()) t.tmp[slot] = doubleArgument(t, t.tmp[slot]);
   if (t.tmp[4].empty()) t.tmp[4] = "0.";
   if (t.tmp[5].empty()) t.tmp[5] = "6.2832";
   if (t.tmp[6].empty()) t.tmp[6] = "1.";
@@ -154,7 +156,7 @@ void translateMarker(Translator& t) {
   std::string colour = t.tmp[2];
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
-  if (n >= 2) emitIndented(t, "ixsetmc(" + colour + ");");
+  if (n >= 2) emitIndented(t, "ixsetmc(" + intArgument(t, colour) + ");");
   emitIndented(t, "xy__pos[0][0]=" + x + "; xy__pos[0][1]=" + y + ";" + t.sourceComment);
   emitIndented(t, "ixmarke(1,xy__pos);");
   applyUpdateRule(t);
@@ -173,8 +175,8 @@ void translateFarea(Translator& t) {
   std::string text = rewritten(t, basic::mid(t.stmt, 7));
   int n = tokenix(t, text, ',');
   if (n < 2) finalError(t);
-  if (n > 2) emitIndented(t, "ixsetfc(" + rewritten(t, t.tmp[3]) + ");");
-  emitIndented(t, "ixflare(" + t.tmp[1] + "," + t.tmp[2] + ");" + t.sourceComment);
+  if (n > 2) emitIndented(t, "ixsetfc(" + intArgument(t, rewritten(t, t.tmp[3])) + ");");
+  emitIndented(t, "ixflare(" + intArgument(t, t.tmp[1]) + "," + t.tmp[2] + ");" + t.sourceComment);
   applyUpdateRule(t);
   t.handled = true;
 }
@@ -210,7 +212,7 @@ void translateXupdate(Translator& t) {
 void translateXcls(Translator& t) {
   std::string colour = rewrittenArguments(t, 6);
   if (colour.empty()) emitIndented(t, "ixclrwi(); " + t.sourceComment);
-  else emitIndented(t, "ixsetbg((int)" + colour + "); ixclrwi();" + t.sourceComment);
+  else emitIndented(t, "ixsetbg(" + intCast(t, colour) + "); ixclrwi();" + t.sourceComment);
   t.handled = true;
   applyUpdateRule(t);
 }

@@ -1,6 +1,8 @@
 // Shared helpers of the graphics statement translators (see graphics.h).
 #include "stmt/graphics.h"
 
+#include "analysis/types.h"
+
 #include "analysis/basic_string.h"
 #include "analysis/tokenizer.h"
 #include "driver/loop.h"
@@ -39,6 +41,26 @@ std::string rewrittenArguments(Translator& t, long from) {
   std::string text = argumentText(t, from);
   rewriteGraphicsText(t, text);
   return text;
+}
+
+std::string intArgument(const Translator& t, const std::string& text) {
+  switch (vartyp(t, text)) {
+    case kInteger: case kByte: case kShortElem: case kIntElem: return text;
+    default: return "(int)(" + text + ")";
+  }
+}
+
+std::string intCast(const Translator& t, const std::string& text) {
+  int code = vartyp(t, text);
+  bool expression = code == kNumericExpr || code == kStringExpr;
+  return expression ? "(int)(" + text + ")" : "(int)" + text;
+}
+
+std::string doubleArgument(const Translator& t, const std::string& text) {
+  switch (vartyp(t, text)) {
+    case kSingle: case kDouble: case kSingleElem: case kDoubleElem: return text;
+    default: return "(double)(" + text + ")";
+  }
 }
 
 void rewriteGraphicsText(Translator& t, std::string& text) {

@@ -34,6 +34,16 @@ std::string rewrittenArguments(Translator& t, long from);
 // and 'CIRCLE (X, Y), R ^ 2' give valid C.
 void rewriteGraphicsText(Translator& t, std::string& text);
 
+// The graphics routines are called without prototypes, so every number
+// must arrive in the type the routine takes.
+// An argument for an int parameter: as it is when it is an int already,
+// else cast ('2' stays '2', 'C / 2' becomes '(int)(C / 2)').
+std::string intArgument(const Translator& t, const std::string& text);
+// "(int)" before a value, with parentheses around an expression.
+std::string intCast(const Translator& t, const std::string& text);
+// An argument for a double parameter: as it is when it is floating.
+std::string doubleArgument(const Translator& t, const std::string& text);
+
 // The dispatcher's final error: "... cannot be translated ! ...".
 [[noreturn]] void finalError(Translator& t);
 // "ERROR on line N probably wrong number of arguments in:" + the statement.

@@ -36,7 +36,7 @@ void translateGcget(Translator& t) {
   t.tmp[0] = t.tmp[2];
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
-  emitIndented(t, t.tmp[0] + "=ixreqlo((int)" + t.tmp[4] + ",(int)" + t.tmp[3] + ",&" + x +
+  emitIndented(t, t.tmp[0] + "=ixreqlo(" + intCast(t, t.tmp[4]) + "," + intCast(t, t.tmp[3]) + ",&" + x +
                       ",&" + y + ");" + t.sourceComment);
   t.handled = true;
 }
@@ -50,8 +50,8 @@ void translateXpointer(Translator& t) {
   t.tmp[0] = t.tmp[2];
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
-  emitIndented(t, t.tmp[3] + "=ixwptrq(&" + x + ",&" + y + ",&" + t.tmp[0] + ",(int)" +
-                      t.tmp[4] + ",(int)" + t.tmp[5] + ");" + t.sourceComment);
+  emitIndented(t, t.tmp[3] + "=ixwptrq(&" + x + ",&" + y + ",&" + t.tmp[0] + "," +
+                      intCast(t, t.tmp[4]) + "," + intCast(t, t.tmp[5]) + ");" + t.sourceComment);
   t.handled = true;
 }
 

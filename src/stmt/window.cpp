@@ -82,7 +82,8 @@ bool positionForm(Translator& t, int n, WindowForm& form) {
     title = "tws__S";
   }
   form.font = n > 5 ? font : kDefaultFont;
-  form.call = "ixopnwi((int)" + x + ",(int)" + y + ",(int)" + width + ",(int)" + height +
+  form.call = "ixopnwi(" + intCast(t, x) + "," + intCast(t, y) + "," + intCast(t, width) + "," +
+              intCast(t, height) +
               "," + title + ",0);" + t.sourceComment;
   return true;
 }

@@ -91,7 +91,8 @@ TEST(Circle, FillsAnglesAndAspect) {
       {translateCircle, "CIRCLE (100, 100), 50",
        {"ixcirc((int)(100),(int)(100),(int)(50),0.,6.2832,1.);", kUpdate}},
       {translateCircle, "CIRCLE (100, 100), 50, 2, 0, 3.1416",
-       {"ixsetlc(2);", "ixcirc((int)(100),(int)(100),(int)(50),0,3.1416,1.);", kUpdate}},
+       // The routine takes its angles as doubles: an int literal is cast.
+       {"ixsetlc(2);", "ixcirc((int)(100),(int)(100),(int)(50),(double)(0),3.1416,1.);", kUpdate}},
       {translateCircle, "CIRCLE (1, 2), 3, , , , .5",
        {"ixcirc((int)(1),(int)(2),(int)(3),0.,6.2832,.5);", kUpdate}},
   });
@@ -215,11 +216,17 @@ TEST(Drawing, MinusUOptionDropsTheUpdateLines) {
 namespace vorn::test {
 namespace {
 
-// Arguments are expressions: ^ and MOD become C as anywhere else.
-TEST(Drawing, ArgumentsGetTheOperatorRewriting) {
+// Arguments are expressions: ^ and MOD become C as anywhere else, and
+// every number reaches the routine in the type it takes.
+TEST(Drawing, ArgumentsGetTheOperatorRewritingAndTheirTypes) {
   expectTranslations({
+      {translateCircle, "CIRCLE (X, Y), R, C / 2, 0, A%",
+       {"ixsetlc((int)(C / 2));",
+        "ixcirc((int)(X),(int)(Y),(int)(R),(double)(0),(double)(A%),1.);", "ixupdwi(0);"}},
+      {translatePline, "PLINE N, P%, C%", {"ixsetlc(C%);", "ixline((int)(N),P%);", "ixupdwi(0);"}},
+      {translateXcls, "XCLS B + 1", {"ixsetbg((int)(B + 1)); ixclrwi();", "ixupdwi(0);"}},
       {translateLine, "LINE (0, 0)-(9, 9), 9 + I% MOD 6",
-       {"ixsetlc((int)9 + ((int)(.5+I%)) % ((int)(.5+6)));",
+       {"ixsetlc((int)(9 + ((int)(.5+I%)) % ((int)(.5+6))));",
         "xy__pos[1][0]=0; xy__pos[1][1]=0;", "xy__pos[0][0]=9; xy__pos[0][1]=9;",
         "ixline(2,xy__pos);", "ixupdwi(0);"}},
       {translateCircle, "CIRCLE (X, Y), R ^ 2",

@@ -170,7 +170,8 @@ TEST(Set, WrongFormsStop) {
 
 TEST(Images, ColoursAndGifFiles) {
   expectTranslations({
-      {translatePalette, "PALETTE A(1), R, G, B", {"ixsetco((int)(A(1)),R,G,B);"}},
+      {translatePalette, "PALETTE A(1), R, G, B", {"ixsetco((int)(A(1)),(int)(R),(int)(G),(int)(B));"}},
+      {translatePalette, "PALETTE 1, 255, G%, 0", {"ixsetco((int)(1),255,G%,0);"}},
       {translateGetcol, "GETCOL 3, R%, G%, B%",
        {"{ int rgb__[3]; ixgetcol((int)(3),&rgb__[0],&rgb__[1],&rgb__[2]); R% = rgb__[0]; G% = rgb__[1]; B% = rgb__[2]; }"}},
       {translateSavegif, "SAVEGIF \"pic.gif\"", {"ixdogif(\"pic.gif\");"}},
@@ -301,7 +302,7 @@ TEST(Images, SomeStatementsKeepSubscriptsAsWritten) {
     const char* stmt;
     std::string line;
   } cases[] = {
-      {translatePalette, "PALETTE A(1), R, G, B", "ixsetco((int)(A(1)),R,G,B);"},
+      {translatePalette, "PALETTE A(1), R, G, B", "ixsetco((int)(A(1)),(int)(R),(int)(G),(int)(B));"},
       {translateGetcol, "GETCOL A(1), R, G, B",
        "{ int rgb__[3]; ixgetcol((int)(A(1)),&rgb__[0],&rgb__[1],&rgb__[2]); R = rgb__[0]; G = rgb__[1]; B = rgb__[2]; }"},
       {translateXtitle, "XTITLE T$, A(1)", "ixtitle(T$,(int)(A(1)));"},
