@@ -25,32 +25,56 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
     file_ = nullptr;
   }
   if (!file_) cantOpen(t, name);
-  std::setvbuf(file_, nullptr, _IOFBF, kStreamBuffer);
+  // The reader does its own buffering in blocks of kStreamBuffer.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  buf_.resize(kStreamBuffer);
 }
 
 LineReader::~LineReader() {
   if (file_) std::fclose(file_);
-  std::free(buf_);
+}
+
+// Moves the unread rest to the front and reads the next block behind it;
+// the buffer doubles when one line fills it. False when nothing was added.
+bool LineReader::refill() {
+  if (atEnd_) return false;
+  std::size_t rest = end_ - pos_;
+  std::memmove(buf_.data(), buf_.data() + pos_, rest);
+  pos_ = 0;
+  end_ = rest;
+  if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+  std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
+  if (n == 0) atEnd_ = true;
+  end_ += n;
+  return n > 0;
 }
 
 bool LineReader::next(std::string& line) {
-  ssize_t n = getline(&buf_, &cap_, file_);
-  if (n < 0) return false;
-  if (n > 0 && buf_[n - 1] == '\n') --n;
-  if (n > 0 && buf_[n - 1] == '\r') --n;
+  const char* nl = nullptr;
+  std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
+  while (!(nl = static_cast<const char*>(
+               std::memchr(buf_.data() + pos_ + scanned, '\n', end_ - pos_ - scanned)))) {
+    scanned = end_ - pos_;
+    if (!refill()) break;
+  }
+  if (!nl && pos_ == end_) return false;
+  const char* text = buf_.data() + pos_;
+  std::size_t n = nl ? static_cast<std::size_t>(nl - text) : end_ - pos_;
+  pos_ += nl ? n + 1 : n;
+  if (n > 0 && text[n - 1] == '\r') --n;
   ++lineNumber_;
-  if (sourceLimits_) checkSourceLine(n);
-  line.assign(buf_, n);
+  if (sourceLimits_) checkSourceLine(text, n);
+  line.assign(text, n);
   return true;
 }
 
-void LineReader::checkSourceLine(std::size_t n) {
+void LineReader::checkSourceLine(const char* text, std::size_t n) {
   if (lineNumber_ >= kMaxLines)
     fatal(t_, 1, "Max. number of input lines" + fmtD(kMaxLines) + "  reached, aborting.");
   if (n > static_cast<std::size_t>(kMaxLineLength))
     fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " is longer than" +
                      fmtD(kMaxLineLength) + " characters, aborting.");
-  if (std::memchr(buf_, '\0', n))
+  if (std::memchr(text, '\0', n))
     fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " holds a NUL byte, aborting.");
 }
 

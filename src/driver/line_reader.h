@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -30,12 +31,16 @@ class LineReader {
   int lineNumber() const { return lineNumber_; }
 
  private:
-  void checkSourceLine(std::size_t n);
+  bool refill();
+  void checkSourceLine(const char* text, std::size_t n);
 
   Translator& t_;
   std::FILE* file_ = nullptr;
-  char* buf_ = nullptr;
-  std::size_t cap_ = 0;
+  // The file is read in blocks; [pos_, end_) is not yet handed out.
+  std::vector<char> buf_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
   int lineNumber_ = 0;
   bool sourceLimits_;
 };
