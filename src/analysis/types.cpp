@@ -4,6 +4,7 @@
 #include "analysis/types.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -148,7 +149,8 @@ static std::size_t closingParen(const std::string& s, std::size_t open) {
 
 // A two-argument MID$ at `dollar` gets ", LMAX" before the ')' returned.
 static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
-  if (dollar < 3 || s.compare(dollar - 3, 4, "MID$") != 0) return std::string::npos;
+  if (dollar < 3 || s[dollar - 1] != 'D' || s.compare(dollar - 3, 4, "MID$") != 0)
+    return std::string::npos;
   if (dollar + 1 >= s.size() || s[dollar + 1] != '(') return std::string::npos;
   std::size_t close = closingParen(s, dollar + 1);
   if (close == std::string::npos) return close;
@@ -164,22 +166,35 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
   return commas == 1 ? close : std::string::npos;
 }
 
-// Characters at which mangle has something to decide.
-static bool mangleStop(char c) {
-  switch (c) {
-    case '"': case '/': case '*': case '$': case '%': case '&': case '#': case '?':
-      return true;
-    default:
-      return false;
+// Position of the first character of `set` at or after `from`, or the
+// size of `s`. strcspn also stops at a NUL byte; such a byte is ordinary.
+static std::size_t findAny(const std::string& s, std::size_t from, const char* set) {
+  while (from < s.size()) {
+    from += std::strcspn(s.c_str() + from, set);
+    if (from >= s.size() || s[from] != '\0') break;
+    ++from;
   }
+  return std::min(from, s.size());
 }
 
+// Characters at which mangle has something to decide.
+static const char kMangleStops[] = "\"/*$%&#?";
+
+static bool mangleStop(char c) { return c != '\0' && std::strchr(kMangleStops, c); }
+
 void mangle(const Translator& t, std::string& line) {
-  // Only these characters are ever rewritten.
-  if (line.find_first_of("$%&#?") == std::string::npos) return;
-  const std::string& s = line;
   std::string out;
-  out.reserve(s.size() + 16);
+  mangleInto(t, line, out);
+  line = std::move(out);
+}
+
+void mangleInto(const Translator& t, const std::string& s, std::string& out) {
+  // Only these characters are ever rewritten.
+  if (findAny(s, 0, "$%&#?") == s.size()) {
+    out = s;
+    return;
+  }
+  out.clear();
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
   bool inString = false, inComment = false;
   std::size_t i = 0;
@@ -187,8 +202,7 @@ void mangle(const Translator& t, std::string& line) {
     // Copy the run of ordinary characters up to the next one that matters
     // (or up to a ')' that gets ", LMAX").
     std::size_t limit = lmaxBefore.empty() ? s.size() : lmaxBefore.back();
-    std::size_t j = i;
-    while (j < limit && !mangleStop(s[j])) ++j;
+    std::size_t j = std::max(i, std::min(findAny(s, i, kMangleStops), limit));
     out.append(s, i, j - i);
     i = j;
     if (i == s.size()) break;
@@ -224,7 +238,6 @@ void mangle(const Translator& t, std::string& line) {
     }
     out += c;
   }
-  line = std::move(out);
 }
 
 }  // namespace vorn

@@ -31,5 +31,7 @@ const std::string& typeWord(int code);
 // ('a$' -> 'a_S', 'i%' -> 'i_int') and gives a two-argument MID$ the length
 // LMAX.
 void mangle(const Translator& t, std::string& line);
+// The same, writing the result into `out` (its buffer is reused).
+void mangleInto(const Translator& t, const std::string& line, std::string& out);
 
 }  // namespace vorn

@@ -164,14 +164,17 @@ void labelPass(Translator& t) {
 
 // --- final merge pass ---
 
-static void renameBodyLine(const Translator& t, std::string& line, bool& afterMarker) {
+// `scratch` holds the renamed text on its way back into `line`.
+static void renameBodyLine(const Translator& t, std::string& line, std::string& scratch,
+                           bool& afterMarker) {
   if (afterMarker) return;
   if (startsWith(line, "/* Trans")) {
     afterMarker = line.compare(0, 50, kRoutinesMarker) == 0;
   } else if (t.opt.cLines && startsWith(line, "C ")) {
     line[0] = ' ';
   } else {
-    mangle(t, line);
+    mangleInto(t, line, scratch);
+    line.swap(scratch);
   }
 }
 
@@ -180,9 +183,9 @@ void mergePass(Translator& t) {
   std::FILE* out = createWorkFile(t);
   writeHeader(t, out);
   bool afterMarker = false;
-  std::string line;
+  std::string line, scratch;
   while (in.next(line)) {
-    renameBodyLine(t, line, afterMarker);
+    renameBodyLine(t, line, scratch, afterMarker);
     put(out, line);
   }
   if (std::fclose(out) != 0) cantOpen(t, t.workFileName);

@@ -3,6 +3,8 @@
 // single-line IF becomes a block (the statements after THEN, then one
 // "END IF"), and a remark after "REM " is set aside for the first
 // statement's comment.
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "analysis/basic_string.h"
@@ -24,37 +26,91 @@ static void separateLineNumber(std::string& line) {
   line = number + ": " + line.substr(basic::valLength(line));
 }
 
-static bool isRemark(const std::string& text) {
+// The text without its outer blanks, as a view into it.
+static std::string_view trimmedView(std::string_view s) {
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+static bool isRemark(std::string_view text) {
   return text == "REM" || startsWith(text, "REM ");
 }
 
 // Rewrites "THEN rest" at 1-based position p into "THEN: rest", or into
-// "THEN: GOTO n" for a line number; returns false when nothing follows.
+// "THEN: GOTO rest" for a line number; returns false when nothing follows.
 static bool splitAfterThen(Translator& t, long p) {
   std::string& line = t.line;
-  std::string rest = basic::mid(line, p + 4);
-  if (trimmed(rest).empty()) return false;
+  // 0-based position just after THEN
+  std::size_t restStart = std::min(static_cast<std::size_t>(p) + 3, line.size());
+  std::string_view rest = trimmedView(std::string_view(line).substr(restStart));
+  if (rest.empty()) return false;
   // A remark after THEN leaves a block IF: 'IF X THEN REM note' becomes
   // 'IF X THEN: REM note', the statement and its remark.
-  if (isRemark(trimmed(rest))) {
-    line = basic::left(line, p + 3) + ":" + rest;
+  if (isRemark(rest)) {
+    line.insert(line.begin() + restStart, ':');
     return true;
   }
-  line = basic::left(line, p + 3) + (basic::val(trimmed(rest)) != 0 ? ": GOTO" : ": ") + rest;
+  std::string_view mark = basic::val(rest) != 0 ? ": GOTO" : ": ";
+  line.insert(line.begin() + restStart, mark.begin(), mark.end());
   ++t.thenCount;
   return true;
 }
 
-// Colon positions (1-based) outside strings; sets the remark pending.
-static std::vector<long> statementBoundaries(Translator& t) {
-  std::vector<long> bounds;
+// Statement strings of the line before are kept for their buffers: a new
+// statement is copied into one of them instead of into a fresh string.
+static void recycleStatements(Translator& t) {
+  for (std::string& s : t.statements) t.spareStatements.push_back(std::move(s));
+  t.statements.clear();
+}
+
+[[noreturn]] static void tooManyStatements(Translator& t) {
+  fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
+                  " . Split the line!");
+}
+
+static void addStatement(Translator& t, std::string_view s) {
+  if (t.statements.size() + 1 > kMaxStatements) tooManyStatements(t);
+  if (t.spareStatements.empty()) {
+    t.statements.emplace_back(s);
+    return;
+  }
+  t.statements.push_back(std::move(t.spareStatements.back()));
+  t.spareStatements.pop_back();
+  t.statements.back().assign(s);
+}
+
+// The statement from 0-based `start` up to `end`, without outer blanks.
+static void addPiece(Translator& t, std::size_t start, std::size_t end) {
+  addStatement(t, trimmedView(std::string_view(t.line).substr(start, end - start)));
+}
+
+// Characters at which cutting has something to decide outside strings.
+static bool cutStop(char c) { return c == '"' || c == ':' || c == 'T' || c == 'R'; }
+
+// Position of the first character from `i` that matters: the closing
+// quote inside a string, else a cutStop character; the line's size if none.
+static std::size_t nextStop(const std::string& line, std::size_t i, bool inString) {
+  if (inString) return std::min(line.find('"', i), line.size());
+  while (i < line.size() && !cutStop(line[i])) ++i;
+  return i;
+}
+
+// Cuts the line at the colons outside strings (the last three characters
+// are never looked at), rewriting THEN as it goes; a remark after "REM "
+// is set aside. A piece is cut when its colon is reached: rewriting only
+// touches the text after THEN, so earlier pieces are final by then.
+static void cutStatements(Translator& t) {
   bool inString = false;
-  for (std::size_t i = 0; i + 3 < t.line.size(); ++i) {
+  std::size_t start = 0;
+  for (std::size_t i = nextStop(t.line, 0, false); i + 3 < t.line.size();
+       i = nextStop(t.line, i + 1, inString)) {
     char c = t.line[i];
-    if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == ':') {
-      bounds.push_back(static_cast<long>(i) + 1);
+    if (c == '"') {
+      inString = !inString;
+    } else if (c == ':') {
+      addPiece(t, start, i);
+      start = i + 1;
     } else if (c == 'T' && t.line.compare(i, 4, "THEN") == 0) {
       if (!splitAfterThen(t, static_cast<long>(i) + 1)) break;
     } else if (c == 'R' && t.line.compare(i, 4, "REM ") == 0) {
@@ -62,8 +118,9 @@ static std::vector<long> statementBoundaries(Translator& t) {
       break;
     }
   }
-  bounds.push_back(static_cast<long>(t.line.size()) + 1);
-  return bounds;
+  std::string_view last = trimmedView(std::string_view(t.line).substr(start));
+  if (t.remarkPending) t.remark = basic::mid(last, 5);
+  else addStatement(t, last);
 }
 
 // Position (0-based) of the first GOTO or GOSUB outside strings, or npos.
@@ -71,7 +128,8 @@ static std::size_t jumpKeyword(const std::string& s) {
   bool inString = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '"') inString = !inString;
-    if (!inString && (s.compare(i, 4, "GOTO") == 0 || s.compare(i, 5, "GOSUB") == 0)) return i;
+    if (inString || s[i] != 'G') continue;
+    if (s.compare(i, 4, "GOTO") == 0 || s.compare(i, 5, "GOSUB") == 0) return i;
   }
   return std::string::npos;
 }
@@ -90,17 +148,12 @@ static void splitIfJumps(Translator& t) {
   }
 }
 
-[[noreturn]] static void tooManyStatements(Translator& t) {
-  fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
-                  " . Split the line!");
-}
-
 // Position (0-based) of the word ELSE outside strings, or npos.
 static std::size_t elseKeyword(const std::string& s) {
   bool inString = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '"') inString = !inString;
-    if (inString || s.compare(i, 4, "ELSE") != 0) continue;
+    if (inString || s[i] != 'E' || s.compare(i, 4, "ELSE") != 0) continue;
     bool wordStart = i == 0 || s[i - 1] == ' ';
     bool wordEnd = i + 4 == s.size() || s[i + 4] == ' ';
     if (wordStart && wordEnd) return i;
@@ -129,14 +182,9 @@ static void splitSingleLineElse(Translator& t) {
   if (t.statements.size() > kMaxStatements) tooManyStatements(t);
 }
 
-static void addStatement(Translator& t, std::string s) {
-  if (t.statements.size() + 1 > kMaxStatements) tooManyStatements(t);
-  t.statements.push_back(std::move(s));
-}
-
 void splitline(Translator& t) {
   trimBlanks(t.line);
-  t.statements.clear();
+  recycleStatements(t);
   t.remark.clear();
   t.remarkPending = false;
   t.thenCount = 0;
@@ -146,14 +194,7 @@ void splitline(Translator& t) {
     return;
   }
   separateLineNumber(t.line);
-  std::vector<long> bounds = statementBoundaries(t);
-  long start = 1;
-  for (std::size_t b = 0; b < bounds.size(); ++b) {
-    std::string piece = trimmed(std::string_view(t.line).substr(start - 1, bounds[b] - start));
-    start = bounds[b] + 1;
-    if (t.remarkPending && b + 1 == bounds.size()) t.remark = basic::mid(piece, 5);
-    else addStatement(t, std::move(piece));
-  }
+  cutStatements(t);
   splitIfJumps(t);
   splitSingleLineElse(t);
   for (int i = 0; i < t.thenCount; ++i) addStatement(t, "END IF");

@@ -148,6 +148,7 @@ struct Translator {
   std::string stmt;  // current statement
   std::string sourceComment;
   std::vector<std::string> statements;
+  std::vector<std::string> spareStatements;  // splitline reuses their buffers
   std::string remark;
   bool remarkPending = false;
   int thenCount = 0;
