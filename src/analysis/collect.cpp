@@ -148,10 +148,24 @@ void xreqstRule(Collection& c, const std::string& stmt) {
   listRule(c, second + ", " + third);
 }
 
-void collectStatement(Collection& c, std::string stmt) {
-  trimBlanks(stmt);
+// Whether a statement that begins with `first` can have a rule of its own
+// (FOR, LET, GIFINFO, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
+// CALL); every other statement can only be an assignment.
+bool mayHaveOwnRule(char first) {
+  switch (first) {
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// splitline's statements carry no outer blanks.
+void collectStatement(Collection& c, const std::string& stmt) {
   if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
-  if (startsWith(stmt, "FOR")) {
+  if (!mayHaveOwnRule(charAt(stmt, 1))) {
+    assignmentRule(c, stmt);
+  } else if (startsWith(stmt, "FOR")) {
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
   } else if (startsWith(stmt, "LET ")) {
     // 'LET X = 1' declares X just as 'X = 1' does.
@@ -175,15 +189,43 @@ void collectStatement(Collection& c, std::string stmt) {
   }
 }
 
+// Texts of which a line must hold one for any of its statements to have a
+// rule that does something: the statements are pieces of the line, and
+// what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
+const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
+                                       "XGETGE", "XREQST", "INPUT",   "CALL"};
+
+bool holdsCollectedText(const std::string& line) {
+  for (const char* text : kCollectedTexts)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// At most how many statements splitline can make of the line: one more
+// than its colons, and two more for each T (THEN), G (GOTO, GOSUB) and E
+// (ELSE), with one more for a line number.
+std::size_t statementBound(const std::string& line) {
+  std::size_t bound = 2;
+  for (char ch : line) {
+    if (ch == ':') bound += 1;
+    else if (ch == 'T' || ch == 'G' || ch == 'E') bound += 2;
+  }
+  return bound;
+}
+
 bool skippedLine(const Translator& t, const std::string& line) {
   if (line.empty() || startsWith(line, "REM ")) return true;
   return t.opt.cLines && (startsWith(line, "C ") || startsWith(line, "CG ") ||
                           startsWith(line, "CH ") || startsWith(line, "CM "));
 }
 
-void collectLine(Collection& c, const std::string& line) {
+void collectLine(Collection& c, std::string& line) {
   Translator& t = c.t;
-  t.line = line;
+  // A line whose statements all do nothing here is not split: splitline
+  // could only have stopped the run on too many statements, and the bound
+  // shows that it would not.
+  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements) return;
+  t.line.swap(line);
   t.lineNumber = c.lineNumber;
   splitline(t);
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
