@@ -86,11 +86,17 @@ void markFeatures(Translator& t, const Intrinsic& row) {
   if (row.features & kTextBuffer) h.textBuffer = true;
 }
 
+struct IndexedRow {
+  const Intrinsic* row;
+  std::size_t length;  // of the name
+};
+
 // The rows whose name begins with each upper-case letter, in table order.
 struct RowsByLetter {
-  std::vector<const Intrinsic*> rows[26];
+  std::vector<IndexedRow> rows[26];
   RowsByLetter() {
-    for (const Intrinsic& row : kIntrinsics) rows[row.name[0] - 'A'].push_back(&row);
+    for (const Intrinsic& row : kIntrinsics)
+      rows[row.name[0] - 'A'].push_back({&row, std::char_traits<char>::length(row.name)});
   }
 };
 
@@ -99,13 +105,37 @@ const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
   static const RowsByLetter index;
   char c = line[p];
   if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
-  for (const Intrinsic* row : index.rows[c - 'A']) {
-    std::size_t n = std::char_traits<char>::length(row->name);
-    if (line.compare(p, n, row->name) != 0) continue;
+  for (const IndexedRow& r : index.rows[c - 'A']) {
+    std::size_t n = r.length;
+    if (p + n > line.size() || line[p + 1] != r.row->name[1]) continue;
+    if (line.compare(p, n, r.row->name) != 0) continue;
     if (p + n < line.size() && partOfName(line[p + n])) continue;
-    return row;
+    return r.row;
   }
   return nullptr;
+}
+
+// Position just after the string literal that opens at p.
+std::size_t literalEnd(const std::string& line, std::size_t p) {
+  std::size_t close = line.find('"', p + 1);
+  return close == std::string::npos ? line.size() : close + 1;
+}
+
+std::size_t wordEnd(const std::string& line, std::size_t p) {
+  while (p < line.size() && partOfName(line[p])) ++p;
+  return p;
+}
+
+// Marks what the row at p needs and renames it; returns where the scan
+// goes on: after the name or its replacement.
+std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
+                           const Intrinsic& row) {
+  markFeatures(t, row);
+  std::size_t n = std::char_traits<char>::length(row.name);
+  char after = p + n < line.size() ? line[p + n] : '\0';
+  if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
+  line.replace(p, n, row.replacement);
+  return p + std::char_traits<char>::length(row.replacement);
 }
 
 }  // namespace
@@ -113,21 +143,21 @@ const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
 // One pass over the line: at every word start outside string literals the
 // rows are tried in table order. No replacement holds a quote or a later
 // row's name, so this treats every occurrence as a scan per row would.
+// Inside a word of name characters no row can start, so a word without a
+// row is passed over whole.
 void scanIntrinsics(Translator& t, std::string& line) {
-  bool inString = false;
-  for (std::size_t p = 0; p < line.size(); ++p) {
-    if (line[p] == '"') inString = !inString;
-    const Intrinsic* row = inString ? nullptr : intrinsicAt(line, p);
-    if (!row) continue;
-    markFeatures(t, *row);
-    std::size_t n = std::char_traits<char>::length(row->name);
-    char after = p + n < line.size() ? line[p + n] : '\0';
-    if (!row->replacement || (row->keptBeforeParen && after == '(')) {
-      p += n - 1;
-      continue;
+  std::size_t p = 0;
+  while (p < line.size()) {
+    char c = line[p];
+    if (c == '"') {
+      p = literalEnd(line, p);
+    } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
+      ++p;
+    } else if (const Intrinsic* row = intrinsicAt(line, p)) {
+      p = applyIntrinsic(t, line, p, *row);
+    } else {
+      p = wordEnd(line, p);
     }
-    line.replace(p, n, row->replacement);
-    p += std::char_traits<char>::length(row->replacement) - 1;
   }
 }
 
