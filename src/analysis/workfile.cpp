@@ -48,15 +48,14 @@ void writeWorkFile(Translator& t) {
   t.headerCLines.clear();
   t.mainCLines.clear();
   LineReader reader(t, t.inputName);
-  std::FILE* work = createWorkFile(t);
+  LineWriter work(createWorkFile(t));
   std::string line;
   while (reader.next(line)) {
     trimBlanks(line);
     if (!setAside(t, line)) scanIntrinsics(t, line);
-    std::fwrite(line.data(), 1, line.size(), work);
-    std::fputc('\n', work);
+    work.put(line);
   }
-  if (std::fclose(work) != 0) cantOpen(t, t.workFileName);
+  if (!work.close()) cantOpen(t, t.workFileName);
 }
 
 }  // namespace vorn

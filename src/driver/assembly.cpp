@@ -4,6 +4,7 @@
 // the merge pass puts the header in front and renames BASIC names.
 #include "driver/assembly.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -20,11 +21,6 @@
 namespace vorn {
 
 static const char kRoutinesMarker[] = "/* Translates of used QB's intrinsic functions: */";
-
-static void put(std::FILE* f, const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), f);
-  std::fputc('\n', f);
-}
 
 void writePrologue(Translator& t) {
   t.output = std::fopen(t.outputName.c_str(), "w");
@@ -70,14 +66,14 @@ struct PendingLabel {
   std::vector<std::string> comments;
   bool held = false;
 
-  void flush(std::FILE* out, bool beforeBrace) {
+  void flush(LineWriter& out, bool beforeBrace) {
     if (!held) return;
     if (beforeBrace) {
       std::size_t colon = label.find(':');
-      if (colon != std::string::npos) label.insert(colon + 1, ";");
+      if (colon != std::string::npos) label.insert(label.begin() + colon + 1, ';');
     }
-    put(out, label);
-    for (const std::string& c : comments) put(out, c);
+    out.put(label);
+    for (const std::string& c : comments) out.put(c);
     comments.clear();
     held = false;
   }
@@ -85,10 +81,23 @@ struct PendingLabel {
 
 bool isAsciiLetter(char c) { return isLetter(c); }
 
+// Position of the next character from i at which dereference has something
+// to decide: the closing quote inside a string, else a quote, a '/' or the
+// first character of the name (every one for an empty name).
+std::size_t nextUseCandidate(const std::string& line, std::size_t i, bool inString,
+                             const std::string& param) {
+  if (inString) return std::min(line.find('"', i), line.size());
+  if (param.empty()) return i;
+  char first = param[0];
+  while (i < line.size() && line[i] != '"' && line[i] != '/' && line[i] != first) ++i;
+  return i;
+}
+
 // Puts "*" before every use of `param` outside strings and comments.
 void dereference(std::string& line, const std::string& param) {
   bool inString = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = nextUseCandidate(line, 0, false, param); i < line.size();
+       i = nextUseCandidate(line, i + 1, inString, param)) {
     if (line[i] == '"') inString = !inString;
     if (inString) continue;
     if (line.compare(i, 3, "/* ") == 0) return;
@@ -96,30 +105,41 @@ void dereference(std::string& line, const std::string& param) {
     char after = i + param.size() < line.size() ? line[i + param.size()] : '\0';
     bool endsUse = after == ' ' || after == ',' || after == ')' || after == ';' || after == ']';
     if (!endsUse || (i > 0 && isAsciiLetter(line[i - 1]))) continue;
-    line.insert(i, "*");
+    line.insert(line.begin() + i, '*');
     i += param.size();
   }
 }
 
-void dereferenceParams(const Translator& t, int scope, std::string& line) {
-  // More SUB markers than scopes can only come from text the translator
-  // did not write; such a line is left alone.
-  if (scope == 0 || scope > kMaxSubs) return;
+// The parameters of a SUB that its body uses through pointers: all but
+// the strings. None for the main program, FUNCTIONs and, as more SUB
+// markers than scopes can only come from text the translator did not
+// write, for such a marker.
+std::vector<const std::string*> pointerParams(const Translator& t, int scope) {
+  std::vector<const std::string*> params;
+  if (scope == 0 || scope > kMaxSubs) return params;
   const Scope& s = t.scopes[scope];
-  if (s.isFunction || s.params.empty()) return;
-  if (t.opt.cLines && startsWith(line, "C ")) return;
+  if (s.isFunction) return params;
   for (const std::string& p : s.params) {
     int code = vartyp(t, p);
-    if (code != kString && code != kStringElem) dereference(line, p);
+    if (code != kString && code != kStringElem) params.push_back(&p);
   }
+  return params;
+}
+
+void dereferenceParams(const Translator& t, const std::vector<const std::string*>& params,
+                       std::string& line) {
+  if (params.empty()) return;
+  if (t.opt.cLines && startsWith(line, "C ")) return;
+  for (const std::string* p : params) dereference(line, *p);
 }
 
 }  // namespace
 
 void labelPass(Translator& t) {
   LineReader in(t, t.outputName, false);
-  std::FILE* out = rewriteWorkFile(t);
+  LineWriter out(rewriteWorkFile(t));
   int scope = 0, lineNumber = 0;
+  std::vector<const std::string*> params;  // those of `scope` to dereference
   bool stop = false;
   PendingLabel pending;
   bool keybInit = used(t, Routine::INKEY_S) && !t.opt.noTerminalSetup;
@@ -145,20 +165,20 @@ void labelPass(Translator& t) {
         if (startsWith(line, "/*- User SUBs--End")) {
           stop = true;
         } else if (startsWith(line, "/*- User SUB--Star")) {
-          ++scope;
-          put(out, line);
-          if (in.next(line)) put(out, line);
+          params = pointerParams(t, ++scope);
+          out.put(line);
+          if (in.next(line)) out.put(line);
           continue;
         } else {
-          dereferenceParams(t, scope, line);
+          dereferenceParams(t, params, line);
         }
       }
     }
-    put(out, line);
-    if (keybInit && lineNumber == t.keybInitLine) put(out, " keybd__init();");
+    out.put(line);
+    if (keybInit && lineNumber == t.keybInitLine) out.put(" keybd__init();");
   }
   pending.flush(out, false);
-  if (std::fclose(out) != 0) cantOpen(t, t.workFileName);
+  if (!out.close()) cantOpen(t, t.workFileName);
   moveWorkFileToOutput(t);
 }
 
@@ -180,15 +200,16 @@ static void renameBodyLine(const Translator& t, std::string& line, std::string& 
 
 void mergePass(Translator& t) {
   LineReader in(t, t.outputName, false);
-  std::FILE* out = createWorkFile(t);
-  writeHeader(t, out);
+  std::FILE* file = createWorkFile(t);
+  writeHeader(t, file);
+  LineWriter out(file);
   bool afterMarker = false;
   std::string line, scratch;
   while (in.next(line)) {
     renameBodyLine(t, line, scratch, afterMarker);
-    put(out, line);
+    out.put(line);
   }
-  if (std::fclose(out) != 0) cantOpen(t, t.workFileName);
+  if (!out.close()) cantOpen(t, t.workFileName);
   moveWorkFileToOutput(t);
 }
 

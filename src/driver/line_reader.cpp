@@ -78,4 +78,17 @@ void LineReader::checkSourceLine(const char* text, std::size_t n) {
     fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " holds a NUL byte, aborting.");
 }
 
+void LineWriter::flush() {
+  if (!file_ || buf_.empty()) return;
+  std::fwrite(buf_.data(), 1, buf_.size(), file_);
+  buf_.clear();
+}
+
+bool LineWriter::close() {
+  flush();
+  std::FILE* f = file_;
+  file_ = nullptr;
+  return std::fclose(f) == 0;
+}
+
 }  // namespace vorn

@@ -1,11 +1,13 @@
 // Reads a source or work file line by line. A line end is "\n" or "\r\n"
 // (a DOS file reads like its Unix twin); a last line without a line end
 // counts. Lines longer than the slot, NUL bytes and too many lines stop the
-// run with a message that names the line.
+// run with a message that names the line. LineWriter is its counterpart
+// for the passes that copy a file line by line.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -43,6 +45,31 @@ class LineReader {
   bool atEnd_ = false;
   int lineNumber_ = 0;
   bool sourceLimits_;
+};
+
+// Collects lines and hands them to the stream in blocks of kStreamBuffer.
+// What is collected reaches the stream also when a run stops half-way.
+class LineWriter {
+ public:
+  explicit LineWriter(std::FILE* file) : file_(file) { buf_.reserve(kStreamBuffer + 1024); }
+  ~LineWriter() { flush(); }
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  // Writes `line` and a line end.
+  void put(std::string_view line) {
+    buf_.append(line);
+    buf_ += '\n';
+    if (buf_.size() >= kStreamBuffer) flush();
+  }
+  // Writes what is collected and closes the stream; false on failure.
+  bool close();
+
+ private:
+  void flush();
+
+  std::FILE* file_;
+  std::string buf_;
 };
 
 // The message of every open failure.
