@@ -46,6 +46,8 @@ bool LineReader::refill() {
   std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
   if (n == 0) atEnd_ = true;
   end_ += n;
+  const void* nul = std::memchr(buf_.data(), '\0', end_);
+  nul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buf_.data()) : end_;
   return n > 0;
 }
 
@@ -58,24 +60,27 @@ bool LineReader::next(std::string& line) {
     if (!refill()) break;
   }
   if (!nl && pos_ == end_) return false;
-  const char* text = buf_.data() + pos_;
-  std::size_t n = nl ? static_cast<std::size_t>(nl - text) : end_ - pos_;
+  std::size_t start = pos_;
+  const char* text = buf_.data() + start;
+  std::size_t n = nl ? static_cast<std::size_t>(nl - text) : end_ - start;
   pos_ += nl ? n + 1 : n;
   if (n > 0 && text[n - 1] == '\r') --n;
   ++lineNumber_;
-  if (sourceLimits_) checkSourceLine(text, n);
+  bool withinLimits = lineNumber_ < kMaxLines && n <= static_cast<std::size_t>(kMaxLineLength) &&
+                      nul_ >= start + n;
+  if (sourceLimits_ && !withinLimits) sourceLineError(n);
   line.assign(text, n);
   return true;
 }
 
-void LineReader::checkSourceLine(const char* text, std::size_t n) {
+// The first limit that the line of length n breaks, in this order.
+void LineReader::sourceLineError(std::size_t n) {
   if (lineNumber_ >= kMaxLines)
     fatal(t_, 1, "Max. number of input lines" + fmtD(kMaxLines) + "  reached, aborting.");
   if (n > static_cast<std::size_t>(kMaxLineLength))
     fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " is longer than" +
                      fmtD(kMaxLineLength) + " characters, aborting.");
-  if (std::memchr(text, '\0', n))
-    fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " holds a NUL byte, aborting.");
+  fatal(t_, 1, "vorn: line" + fmtD(lineNumber_) + " holds a NUL byte, aborting.");
 }
 
 void LineWriter::flush() {

@@ -34,7 +34,7 @@ class LineReader {
 
  private:
   bool refill();
-  void checkSourceLine(const char* text, std::size_t n);
+  [[noreturn]] void sourceLineError(std::size_t n);
 
   Translator& t_;
   std::FILE* file_ = nullptr;
@@ -42,6 +42,9 @@ class LineReader {
   std::vector<char> buf_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // The first NUL byte at or after pos_, or end_: one search per block
+  // instead of one per line. (A line that held it has stopped the run.)
+  std::size_t nul_ = 0;
   bool atEnd_ = false;
   int lineNumber_ = 0;
   bool sourceLimits_;
