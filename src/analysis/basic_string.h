@@ -20,6 +20,10 @@ namespace basic {
 std::string mid(std::string_view s, long start, long n = LONG_MAX);
 // LEFT$(s, n) and RIGHT$(s, n).
 std::string left(std::string_view s, long n);
+// MID$ and LEFT$ as views into s, for slices that are only read: the same
+// checks and errors, no copy.
+std::string_view midView(std::string_view s, long start, long n = LONG_MAX);
+std::string_view leftView(std::string_view s, long n);
 std::string right(std::string_view s, long n);
 // SPACE$(n): n blanks, none for a negative n.
 std::string space(long n);
