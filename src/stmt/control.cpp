@@ -64,9 +64,10 @@ void translateIf(Translator& t) {
   bool quote = false;
   long p = 5;
   for (; p <= length - 3; ++p) {
-    if (charAt(text, p) == '"') quote = !quote;
-    std::string word = basic::mid(text, p, 4);
-    if (!quote && (word == "THEN" || word == "GOTO")) break;
+    char c = charAt(text, p);
+    if (c == '"') quote = !quote;
+    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
+      break;
   }
   if (p > length - 3)
     fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
