@@ -13,7 +13,10 @@ namespace vorn {
 static bool entryEndsAt(const std::string& text, long p, const std::string& entry) {
   long n = static_cast<long>(entry.size());
   if (n >= p) return false;
-  return textAt(text, p - n + 1, entry) && !isLetter(charAt(text, p - n));
+  long start = p - n + 1;
+  // Most tries fail at the first character: it is compared before the rest.
+  if (n > 0 && charAt(text, start) != entry[0]) return false;
+  return textAt(text, start, entry) && !isLetter(charAt(text, p - n));
 }
 
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p) {

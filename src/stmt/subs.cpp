@@ -214,6 +214,11 @@ struct CallState {
   std::array<int, 5> used{};  // slots taken per ring
 };
 
+// A slot count as "% d" and "% .7G" print it, without the formatter: a
+// blank and the digits (counts are never negative and stay far below the
+// seven digits after which % .7G would switch to an exponent).
+std::string countText(int n) { return " " + std::to_string(n); }
+
 // Copies an expression or literal into the next slot of the ring that the
 // parameter's type selects and passes the slot's address.
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
@@ -236,7 +241,7 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
   if (n == 0) emitIndented(t, tmp + " = ++i__" + ring.letter + " % 16;");
   rewriteArithmetic(t, a);
   rewriteSubscripts(t, a);
-  emitIndented(t, w + "[(" + tmp + " +" + fmtD(n) + " ) % 16] = " + a + ";");
+  emitIndented(t, w + "[(" + tmp + " +" + countText(n) + " ) % 16] = " + a + ";");
   call.args += "&" + w + "[(" + tmp + "+" + std::to_string(n) + ")%16], ";
   ++n;
   t.hdr.*ring.flag = true;
@@ -311,7 +316,7 @@ void translateCall(Translator& t) {
   for (std::size_t r = 0; r < kRings.size(); ++r) {
     if (call.used[r] == 0) continue;
     std::string index = std::string("i__") + kRings[r].letter;
-    emitIndented(t, index + " = (" + index + " +" + fmtG7(call.used[r] - 1) + " ) % 16;");
+    emitIndented(t, index + " = (" + index + " +" + countText(call.used[r] - 1) + " ) % 16;");
   }
   emitIndented(t, name + "(" + args + ");" + t.sourceComment);
 }
