@@ -40,6 +40,16 @@ long intVal(std::string_view s);
 
 }  // namespace basic
 
+// The pieces joined into one text that is sized once: emitted lines are
+// built from many pieces, and a chain of + makes a temporary for each.
+template <typename... Pieces>
+std::string concat(const Pieces&... pieces) {
+  std::string s;
+  s.reserve((std::string_view(pieces).size() + ...));
+  (s.append(std::string_view(pieces)), ...);
+  return s;
+}
+
 // Exact comparison of the leading characters.
 inline bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;

@@ -105,12 +105,12 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     if (a.overlap || a.functionResult) {
       t.hdr.textBuffer = true;
       a.returnsBuffer = a.functionResult;
-      return "sprintf(tws__S,\"" + pf.format + "\"" + pf.args + ");";
+      return concat("sprintf(tws__S,\"", pf.format, "\"", pf.args, ");");
     }
-    return "sprintf(" + cTarget(t, a.target) + ",\"" + pf.format + "\"" + pf.args + ");";
+    return concat("sprintf(", cTarget(t, a.target), ",\"", pf.format, "\"", pf.args, ");");
   }
   if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
-  return "strcpy(" + cTarget(t, a.target) + pf.args + ");";
+  return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;

@@ -215,7 +215,7 @@ void translatePrint(Translator& t) {
     rewriteSubscripts(t, pf.args);
     if (pf.newline) pf.format += "\\n";
   }
-  emitIndented(t, call + "\"" + pf.format + "\"" + pf.args + ");" + t.sourceComment);
+  emitIndented(t, concat(call, "\"", pf.format, "\"", pf.args, ");", t.sourceComment));
   t.handled = true;
 }
 

@@ -235,14 +235,15 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
   const Ring& ring = kRings[r];
-  std::string w = std::string("w__") + ring.letter;
-  std::string tmp = std::string("i__") + ring.letter + "tmp";
+  const std::string letter(1, ring.letter);
+  const std::string w = "w__" + letter;
+  const std::string tmp = concat("i__", letter, "tmp");
   int& n = call.used[r];
-  if (n == 0) emitIndented(t, tmp + " = ++i__" + ring.letter + " % 16;");
+  if (n == 0) emitIndented(t, concat(tmp, " = ++i__", letter, " % 16;"));
   rewriteArithmetic(t, a);
   rewriteSubscripts(t, a);
-  emitIndented(t, w + "[(" + tmp + " +" + countText(n) + " ) % 16] = " + a + ";");
-  call.args += "&" + w + "[(" + tmp + "+" + std::to_string(n) + ")%16], ";
+  emitIndented(t, concat(w, "[(", tmp, " +", countText(n), " ) % 16] = ", a, ";"));
+  call.args += concat("&", w, "[(", tmp, "+", std::to_string(n), ")%16], ");
   ++n;
   t.hdr.*ring.flag = true;
 }
@@ -316,9 +317,9 @@ void translateCall(Translator& t) {
   for (std::size_t r = 0; r < kRings.size(); ++r) {
     if (call.used[r] == 0) continue;
     std::string index = std::string("i__") + kRings[r].letter;
-    emitIndented(t, index + " = (" + index + " +" + countText(call.used[r] - 1) + " ) % 16;");
+    emitIndented(t, concat(index, " = (", index, " +", countText(call.used[r] - 1), " ) % 16;"));
   }
-  emitIndented(t, name + "(" + args + ");" + t.sourceComment);
+  emitIndented(t, concat(name, "(", args, ");", t.sourceComment));
 }
 
 // EXIT SUB -> return;
