@@ -8,6 +8,8 @@
 namespace vorn {
 
 void trimBlanks(std::string& s) {
+  // Most texts have no outer blank: nothing to remove.
+  if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
   std::size_t first = s.find_first_not_of(' ');
   if (first == std::string::npos) {
     s.clear();
@@ -30,17 +32,23 @@ namespace basic {
   throw FatalExit{1, message};
 }
 
-std::string mid(std::string_view s, long start, long n) {
+std::string_view midView(std::string_view s, long start, long n) {
   if (n < 0) stringError("Error: in MID_S: length < 0");
   if (start < 1) stringError("Error: in MID_S: start < 1");
   if (start > static_cast<long>(s.size())) return {};
-  return std::string(s.substr(start - 1, static_cast<std::size_t>(n)));
+  return s.substr(start - 1, static_cast<std::size_t>(n));
 }
 
-std::string left(std::string_view s, long n) {
-  if (n < 0) stringError("Error: in LEFT_S: length < 0");
-  return std::string(s.substr(0, static_cast<std::size_t>(n)));
+std::string mid(std::string_view s, long start, long n) {
+  return std::string(midView(s, start, n));
 }
+
+std::string_view leftView(std::string_view s, long n) {
+  if (n < 0) stringError("Error: in LEFT_S: length < 0");
+  return s.substr(0, static_cast<std::size_t>(n));
+}
+
+std::string left(std::string_view s, long n) { return std::string(leftView(s, n)); }
 
 std::string right(std::string_view s, long n) {
   if (n < 0) stringError("Error: in RIGHT_S: length < 0");

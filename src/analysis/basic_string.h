@@ -20,6 +20,10 @@ namespace basic {
 std::string mid(std::string_view s, long start, long n = LONG_MAX);
 // LEFT$(s, n) and RIGHT$(s, n).
 std::string left(std::string_view s, long n);
+// MID$ and LEFT$ as views into s, for slices that are only read: the same
+// checks and errors, no copy.
+std::string_view midView(std::string_view s, long start, long n = LONG_MAX);
+std::string_view leftView(std::string_view s, long n);
 std::string right(std::string_view s, long n);
 // SPACE$(n): n blanks, none for a negative n.
 std::string space(long n);
@@ -35,6 +39,16 @@ std::size_t valLength(std::string_view s);
 long intVal(std::string_view s);
 
 }  // namespace basic
+
+// The pieces joined into one text that is sized once: emitted lines are
+// built from many pieces, and a chain of + makes a temporary for each.
+template <typename... Pieces>
+std::string concat(const Pieces&... pieces) {
+  std::string s;
+  s.reserve((std::string_view(pieces).size() + ...));
+  (s.append(std::string_view(pieces)), ...);
+  return s;
+}
 
 // Exact comparison of the leading characters.
 inline bool startsWith(std::string_view s, std::string_view prefix) {

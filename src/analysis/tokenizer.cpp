@@ -52,6 +52,8 @@ int tokenix(Translator& t, std::string_view text, char d1, char d2) {
 }
 
 void dblslash(std::string& s) {
+  // Without a backslash there is nothing to double.
+  if (s.find('\\') == std::string::npos) return;
   std::string r;
   r.reserve(s.size() + 8);
   for (std::size_t i = 0; i < s.size(); ++i) {

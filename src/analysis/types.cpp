@@ -92,7 +92,8 @@ int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
     int expr = expressionClass(s, isLiteral);
     if (expr != kEmpty) return expr;
   }
-  if (basic::val(s) != 0 || s[0] == '0') return literalClass(s, isLiteral);
+  // VAL of a text that begins with a letter is 0: names skip the reading.
+  if (!isLetter(s[0]) && (basic::val(s) != 0 || s[0] == '0')) return literalClass(s, isLiteral);
   return nameClass(t, s);
 }
 

@@ -85,9 +85,9 @@ Operands findOperands(Translator& t, const std::string& text, long p, long n) {
 
 void spliceOperation(Translator& t, std::string& text, const Operands& o,
                      const std::string& replacement) {
-  long length = static_cast<long>(text.size());
-  text = basic::left(text, o.leftStart) + replacement +
-         basic::right(text, length - o.rightEnd + 1);
+  // Keeps LEFT$(text, leftStart) and the text from rightEnd on.
+  text.replace(static_cast<std::size_t>(o.leftStart),
+               static_cast<std::size_t>(o.rightEnd - 1 - o.leftStart), replacement);
   checkExpressionRoom(t, text);
 }
 
@@ -143,7 +143,18 @@ static void rewriteDivision(Translator& t, std::string& text, long& i) {
   i += static_cast<long>(cast.size());
 }
 
+// The scan below acts only at '!', '^', '/' and " MOD "; a text without
+// any of them comes out unchanged.
+static bool mayHoldOperator(const std::string& text) {
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    char c = charAt(text, i);
+    if (c == '!' || c == '^' || c == '/' || (c == 'M' && textAt(text, i, "MOD"))) return true;
+  }
+  return false;
+}
+
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  if (!mayHoldOperator(text)) return;
   text.insert(0, " ");
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
@@ -160,7 +171,7 @@ void rewriteArithmeticOperators(Translator& t, std::string& text) {
       t.hdr.math = true;
     } else if (c == '/') {
       rewriteDivision(t, text, i);
-    } else if (textAt(text, i, " MOD ")) {
+    } else if (c == ' ' && textAt(text, i, " MOD ")) {
       ++i;
       rewriteOperator(t, text, i, "MOD");
     }
@@ -180,7 +191,8 @@ static void rewriteAssignedValue(Translator& t, std::string& text) {
   }
   std::string value = basic::mid(text, k + 2);
   rewriteLogical(t, value);
-  text = basic::left(text, k + 1) + value;
+  text.resize(static_cast<std::size_t>(k + 1));  // LEFT$(text, k + 1)
+  text += value;
   checkExpressionRoom(t, text);
 }
 

@@ -25,9 +25,8 @@ void rewriteComparison(Translator& t, std::string& text, long& p, const std::str
     p += static_cast<long>(o.right.size()) + 14;
     return;
   }
-  long length = static_cast<long>(text.size());
-  text = basic::left(text, p - 1) + (isEqual ? "==" : "!=") +
-         basic::right(text, length - p - (isEqual ? 0 : 1));
+  // The operator's characters give way to the C ones; the rest stays.
+  text.replace(static_cast<std::size_t>(p - 1), isEqual ? 1 : 2, isEqual ? "==" : "!=");
   checkExpressionRoom(t, text);
   p += 1;
 }
@@ -74,11 +73,13 @@ static void rewriteKeyword(Translator& t, std::string& text, long& i) {
 }
 
 void rewriteLogical(Translator& t, std::string& text) {
+  static const std::string equals = "=", differs = "<>";
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
-    if (charAt(text, i) == '=' && charAt(text, i - 1) == ' ')
-      rewriteOperator(t, text, i, "=");
-    else if (textAt(text, i, "<>"))
-      rewriteOperator(t, text, i, "<>");
+    char c = charAt(text, i);
+    if (c == '=' && charAt(text, i - 1) == ' ')
+      rewriteOperator(t, text, i, equals);
+    else if (c == '<' && charAt(text, i + 1) == '>')
+      rewriteOperator(t, text, i, differs);
     else
       rewriteKeyword(t, text, i);
   }

@@ -13,7 +13,10 @@ namespace vorn {
 static bool entryEndsAt(const std::string& text, long p, const std::string& entry) {
   long n = static_cast<long>(entry.size());
   if (n >= p) return false;
-  return basic::mid(text, p - n + 1, n) == entry && !isLetter(charAt(text, p - n));
+  long start = p - n + 1;
+  // Most tries fail at the first character: it is compared before the rest.
+  if (n > 0 && charAt(text, start) != entry[0]) return false;
+  return textAt(text, start, entry) && !isLetter(charAt(text, p - n));
 }
 
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p) {
@@ -50,6 +53,12 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
 }
 
 void rewriteSubscripts(Translator& t, std::string& text) {
+  // Subscripts need a listed array and a '('; without them only the
+  // trimming below is left to do.
+  if (t.arrayNames.empty() || text.find('(') == std::string::npos) {
+    trimBlanks(text);
+    return;
+  }
   text.insert(0, " ");
   bool quote = false;
   for (long i = 1; i < static_cast<long>(text.size()); ++i) {

@@ -56,7 +56,7 @@ bool isIntegerTarget(int code) {
          code == kIntElem || code == kLongElem || code == kByteElem;
 }
 
-bool holdsDivision(const std::string& text) {
+bool holdsDivision(std::string_view text) {
   bool quote = false;
   for (char c : text) {
     if (c == '"') quote = !quote;
@@ -69,7 +69,7 @@ bool holdsDivision(const std::string& text) {
 // rounds halves to even, as BASIC does.
 void roundQuotient(Translator& t, Assignment& a) {
   long equals = findEquals(a.text);
-  if (equals == 0 || !holdsDivision(basic::mid(a.text, equals + 1))) return;
+  if (equals == 0 || !holdsDivision(basic::midView(a.text, equals + 1))) return;
   a.text = basic::left(a.text, equals) + " rint(" + trimmed(basic::mid(a.text, equals + 1)) + ")";
   t.hdr.math = true;
 }
@@ -89,10 +89,14 @@ std::string cTarget(Translator& t, const std::string& target) {
 
 // B$ + "x" + C$ -> sprintf(N$,"%s%s%s",B$,"x",C$); B$ -> strcpy(N$,B$);
 std::string stringAssignment(Translator& t, Assignment& a) {
-  std::string right = trimmed(basic::mid(a.text, a.equals + 1));
+  std::string right = trimmed(basic::midView(a.text, a.equals + 1));
   dblslash(right);
   int rightCode = vartyp(t, right);
-  std::vector<std::string> operands = splitItems(t, right, '+');
+  // Only a concatenation needs its operands. A right side without a '+'
+  // is a single item, which can not reach the item limit: it is not split.
+  std::vector<std::string> operands;
+  if (rightCode == kStringExpr || right.find('+') != std::string::npos)
+    operands = splitItems(t, right, '+');
   PrintFormat pf = printfmt(t, right);
   if (rightCode == kStringExpr) {
     for (const std::string& operand : operands)
@@ -101,12 +105,12 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     if (a.overlap || a.functionResult) {
       t.hdr.textBuffer = true;
       a.returnsBuffer = a.functionResult;
-      return "sprintf(tws__S,\"" + pf.format + "\"" + pf.args + ");";
+      return concat("sprintf(tws__S,\"", pf.format, "\"", pf.args, ");");
     }
-    return "sprintf(" + cTarget(t, a.target) + ",\"" + pf.format + "\"" + pf.args + ");";
+    return concat("sprintf(", cTarget(t, a.target), ",\"", pf.format, "\"", pf.args, ");");
   }
   if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
-  return "strcpy(" + cTarget(t, a.target) + pf.args + ");";
+  return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
@@ -119,7 +123,8 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
 
 void emitAssignment(Translator& t, const Assignment& a, std::string line) {
   rewriteSubscripts(t, line);
-  emitIndented(t, line + t.sourceComment);
+  line += t.sourceComment;
+  emitIndented(t, line);
   if (a.overlap) emitIndented(t, "strcpy(" + cTarget(t, a.target) + ",tws__S);");
   if (a.returnsBuffer) emitIndented(t, "return tws__S;");
 }
@@ -133,14 +138,14 @@ void translateAssignmentText(Translator& t, const std::string& text) {
   Assignment a;
   a.text = text;
   a.equals = equals;
-  a.target = trimmed(basic::left(text, equals - 1));
+  a.target = trimmed(basic::leftView(text, equals - 1));
   int targetCode = vartyp(t, a.target);
   a.functionResult = t.inFunction && a.target == t.currentFunction;
   if (targetCode == kString || targetCode == kStringElem) {
     emitAssignment(t, a, stringAssignment(t, a));
     return;
   }
-  std::string right = trimmed(basic::mid(text, equals + 1));
+  std::string right = trimmed(basic::midView(text, equals + 1));
   if (startsWith(right, "XWINDOW ")) {
     std::string target = a.target;
     rewriteSubscripts(t, target);

@@ -6,6 +6,7 @@
 #include "stmt/console.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/basic_string.h"
@@ -78,7 +79,8 @@ void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf
   int count = tokenix(t, item, '+');
   for (int i = 1; i <= count; ++i) {
     pf.format += "%s";
-    pf.args += "," + commandArgument(t, withOperators(t, t.tmp[i]));
+    pf.args += ',';
+    pf.args += commandArgument(t, withOperators(t, t.tmp[i]));
   }
 }
 
@@ -87,7 +89,8 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
   int code = vartyp(t, item);
   auto add = [&](const Conversion& c, const std::string& arg) {
     pf.format += field ? c.field : c.packed;
-    pf.args += "," + arg;
+    pf.args += ',';
+    pf.args += arg;
   };
   if (code == kStringExpr) return addStringExpression(t, item, pf);
   if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
@@ -129,9 +132,9 @@ PrintFormat printfmt(Translator& t, std::string& list) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0 || (c != ';' && c != ',')) continue;
-    std::string item = trimmed(basic::mid(list, start, p - start));
+    std::string item = trimmed(basic::midView(list, start, p - start));
     bool field = c == ',';
-    if (!item.empty()) addItem(t, item, field, pf);
+    if (!item.empty()) addItem(t, std::move(item), field, pf);
     else if (field) pf.format += "%-14s", pf.args += ",\"\"";
     start = p + 1;
   }
@@ -212,7 +215,7 @@ void translatePrint(Translator& t) {
     rewriteSubscripts(t, pf.args);
     if (pf.newline) pf.format += "\\n";
   }
-  emitIndented(t, call + "\"" + pf.format + "\"" + pf.args + ");" + t.sourceComment);
+  emitIndented(t, concat(call, "\"", pf.format, "\"", pf.args, ");", t.sourceComment));
   t.handled = true;
 }
 

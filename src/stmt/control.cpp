@@ -35,7 +35,7 @@ std::string cExpression(Translator& t, std::string text) {
 
 // Writes "if(...)" or "while(...)" and opens its block.
 void openBlock(Translator& t, const std::string& head) {
-  emitIndented(t, head + t.sourceComment);
+  emitIndented(t, concat(head, t.sourceComment));
   emitIndented(t, "{");
   setBraceDepth(t, t.braceDepth + 1);
 }
@@ -64,14 +64,15 @@ void translateIf(Translator& t) {
   bool quote = false;
   long p = 5;
   for (; p <= length - 3; ++p) {
-    if (charAt(text, p) == '"') quote = !quote;
-    std::string word = basic::mid(text, p, 4);
-    if (!quote && (word == "THEN" || word == "GOTO")) break;
+    char c = charAt(text, p);
+    if (c == '"') quote = !quote;
+    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
+      break;
   }
   if (p > length - 3)
     fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
                     "\nvorn: Missing keyword: THEN or GOTO");
-  openBlock(t, "if(" + cCondition(t, basic::mid(text, 4, p - 5)) + ")");
+  openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
   t.handled = true;
 }
 
@@ -145,7 +146,7 @@ void translateFor(Translator& t) {
   std::string head;
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
   if (!f.hasStep) {
-    head = "for(" + f.start + "; " + v + " <= " + f.limit + "; " + v + "++)";
+    head = concat("for(", f.start, "; ", v, " <= ", f.limit, "; ", v, "++)");
   } else if (direction > 0) {
     head = "for(" + f.start + "; " + v + " <= " + f.limit + "; " + v + " = " + v + " + " +
            f.step + ")";
@@ -171,8 +172,8 @@ void translateGoto(Translator& t) {
 // GOSUB 500 -> /* GOSUB Lab_500 */ / if (setjmp(j__buf[j__lev++])==0) goto Lab_500;
 void translateGosub(Translator& t) {
   std::string label = trimmed(basic::mid(t.stmt, 6));
-  emitIndented(t, "/* GOSUB Lab_" + label + " */ " + t.sourceComment);
-  emitIndented(t, "if (setjmp(j__buf[j__lev++])==0) goto Lab_" + label + ";");
+  emitIndented(t, concat("/* GOSUB Lab_", label, " */ ", t.sourceComment));
+  emitIndented(t, concat("if (setjmp(j__buf[j__lev++])==0) goto Lab_", label, ";"));
   t.handled = true;
 }
 

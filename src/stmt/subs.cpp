@@ -214,6 +214,11 @@ struct CallState {
   std::array<int, 5> used{};  // slots taken per ring
 };
 
+// A slot count as "% d" and "% .7G" print it, without the formatter: a
+// blank and the digits (counts are never negative and stay far below the
+// seven digits after which % .7G would switch to an exponent).
+std::string countText(int n) { return " " + std::to_string(n); }
+
 // Copies an expression or literal into the next slot of the ring that the
 // parameter's type selects and passes the slot's address.
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
@@ -230,14 +235,15 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
   const Ring& ring = kRings[r];
-  std::string w = std::string("w__") + ring.letter;
-  std::string tmp = std::string("i__") + ring.letter + "tmp";
+  const std::string letter(1, ring.letter);
+  const std::string w = "w__" + letter;
+  const std::string tmp = concat("i__", letter, "tmp");
   int& n = call.used[r];
-  if (n == 0) emitIndented(t, tmp + " = ++i__" + ring.letter + " % 16;");
+  if (n == 0) emitIndented(t, concat(tmp, " = ++i__", letter, " % 16;"));
   rewriteArithmetic(t, a);
   rewriteSubscripts(t, a);
-  emitIndented(t, w + "[(" + tmp + " +" + fmtD(n) + " ) % 16] = " + a + ";");
-  call.args += "&" + w + "[(" + tmp + "+" + std::to_string(n) + ")%16], ";
+  emitIndented(t, concat(w, "[(", tmp, " +", countText(n), " ) % 16] = ", a, ";"));
+  call.args += concat("&", w, "[(", tmp, "+", std::to_string(n), ")%16], ");
   ++n;
   t.hdr.*ring.flag = true;
 }
@@ -311,9 +317,9 @@ void translateCall(Translator& t) {
   for (std::size_t r = 0; r < kRings.size(); ++r) {
     if (call.used[r] == 0) continue;
     std::string index = std::string("i__") + kRings[r].letter;
-    emitIndented(t, index + " = (" + index + " +" + fmtG7(call.used[r] - 1) + " ) % 16;");
+    emitIndented(t, concat(index, " = (", index, " +", countText(call.used[r] - 1), " ) % 16;"));
   }
-  emitIndented(t, name + "(" + args + ");" + t.sourceComment);
+  emitIndented(t, concat(name, "(", args, ");", t.sourceComment));
 }
 
 // EXIT SUB -> return 0;  (a SUB is an int function, and C compilers such
