@@ -3,6 +3,7 @@
 // variables of the generated program, the shared variables and the file
 // pointers. What it declares follows the header flags the passes and the
 // statement translators set.
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -154,23 +155,12 @@ struct HeaderWriter {
     }
   }
 
+  // The shared scalars, declared like a scope's variables (no byte list).
   void sharedVariables() {
     if (t.globalShared.empty()) return;
-    struct Kind {
-      int list;
-      const char* word;
-      int suffixGrowth;
-    };
-    const Kind kinds[] = {
-        {kIntList, integerTypeWord(t), 3}, {kSingleList, singleTypeWord(t), 0},
-        {kStringList, " char ", 1},        {kLongList, " long ", 4},
-        {kDoubleList, " double ", 0},
-    };
-    for (const Kind& k : kinds) {
-      if (t.sharedLists[k.list].empty()) continue;
-      writedecl(t, k.word, t.sharedLists[k.list], k.suffixGrowth);
-      declared = true;
-    }
+    std::array<std::string, kDeclListCount> lists;
+    for (std::size_t i = 0; i < t.sharedLists.size(); ++i) lists[i] = t.sharedLists[i];
+    if (writeScopeDecls(t, lists)) declared = true;
   }
 
   void filePointers() {
