@@ -114,6 +114,26 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   }
 }
 
+#ifdef VORN_TARN_DIR
+// The pre-processor leaves every program in the editor's layout as it is,
+// and changes nothing on a second run over its own output.
+TEST_P(EndToEnd, PreprocessorKeepsCanonicalSourceAndIsIdempotent) {
+  Program p = load(GetParam());
+  TempDir dir;
+  std::string source = readFile(p.path);
+  writeFile("prog.bas", source);
+  bool freeForm = std::find(p.options.begin(), p.options.end(), "-b") != p.options.end();
+  bool cLines = std::find(p.options.begin(), p.options.end(), "-c") != p.options.end();
+  std::string tarn = std::string(VORN_TARN_DIR) + "/tarn -q " + (cLines ? "-C " : "");
+  ASSERT_EQ(runCommand(tarn + "prog.bas").status, 0);
+  std::string once = readFile("prog.trn");
+  if (!freeForm) EXPECT_EQ(once, source) << p.path;
+  writeFile("again.bas", once);
+  ASSERT_EQ(runCommand(tarn + "again.bas").status, 0);
+  EXPECT_EQ(readFile("again.trn"), once) << p.path;
+}
+#endif
+
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {
   std::string s = fs::path(info.param).parent_path().filename().string() + "_" +
                   fs::path(info.param).stem().string();
