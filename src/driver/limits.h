@@ -31,12 +31,10 @@ inline constexpr int kMaxParams = 21;
 inline constexpr int kMaxParamLength = 255;
 // CMAX: CH/CG and CM pass-through lines.
 inline constexpr int kMaxCLines = 15;
-// NCMX: CONST statements; a definition line has an 80-character slot.
+// NCMX: CONST statements (their definition lines are kept whole).
 inline constexpr int kMaxConsts = 20;
-inline constexpr int kMaxConstLine = 80;
-// Distinct file numbers declared, and file names remembered for messages.
+// Distinct file numbers, each with a FILE pointer in the header.
 inline constexpr int kMaxFileNumbers = 23;
-inline constexpr int kMaxFileNames = 21;
 
 struct Translator;
 
