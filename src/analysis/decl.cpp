@@ -60,10 +60,27 @@ static std::size_t arrayParen(const std::string& item) {
 }
 
 // The bounds between the first '(' and the last character of the item.
+// The ')' that closes the '(' at `paren`, or the item's last character
+// when there is none.
+static std::size_t closingParen(const std::string& item, std::size_t paren) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = paren; i < item.size(); ++i) {
+    if (item[i] == '"') inString = !inString;
+    if (inString) continue;
+    if (item[i] == '(') ++depth;
+    if (item[i] == ')' && --depth == 0) return i;
+  }
+  return item.size() - 1;
+}
+
+// The bounds between the first '(' and its ')'; what follows the ')' (an
+// AS clause, as in 'A(10) AS INTEGER') is not part of them.
 static std::vector<std::string> bounds(Translator& t, const std::string& item,
                                        std::size_t paren) {
   if (item.size() < paren + 2) return {};
-  return splitItems(t, std::string_view(item).substr(paren + 1, item.size() - paren - 2), ',');
+  std::size_t close = closingParen(item, paren);
+  return splitItems(t, std::string_view(item).substr(paren + 1, close - paren - 1), ',');
 }
 
 void dimbounds(Translator& t, std::string& item) {

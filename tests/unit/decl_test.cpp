@@ -63,6 +63,7 @@ TEST(Dimbounds, UpperBoundsBecomeElementCounts) {
       {"c(N)", "c(N+1)"},           {"d(0)", "d(0+1)"},
       {"e(2.9)", "e(3)"},           {"s$(10, |80)", "s$(11, |80+1)"},
       {"m(1 TO 10)", "m(2)"},       {"big(999999)", "big(1000000)"},
+      {"k(10) AS INTEGER", "k(11)"}, {"f(g(2), 3)", "f(g(2)+1, 4)"},
   };
   for (const Case& c : cases) {
     std::string s = c.in;
