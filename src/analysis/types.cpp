@@ -33,12 +33,9 @@ static int expressionClass(const std::string& s, bool& isLiteral) {
   return isString ? kStringExpr : kNumericExpr;
 }
 
-static int literalClass(std::string& s, bool& isLiteral) {
-  isLiteral = true;
-  std::size_t p = s.find_first_of(".!");
-  if (p == std::string::npos) return kInteger;
-  if (s[p] == '!') s[p] = '.';
-  return kSingle;
+// A number literal is an integer unless it holds a '.' or a '!'.
+static int literalClass(const std::string& s) {
+  return s.find_first_of(".!") == std::string::npos ? kInteger : kSingle;
 }
 
 static int nameClass(const Translator& t, const std::string& s) {
@@ -83,8 +80,9 @@ static int nameClass(const Translator& t, const std::string& s) {
   return code;
 }
 
-int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
-  isLiteral = false;
+// The class of `s`, without touching it; `isNumber` tells a number literal.
+static int classify(const Translator& t, const std::string& s, bool& isLiteral, bool& isNumber) {
+  isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
   for (const ConstEntry& c : t.consts)
     if (c.name == s) return kConstName;
@@ -93,13 +91,29 @@ int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
     if (expr != kEmpty) return expr;
   }
   // VAL of a text that begins with a letter is 0: names skip the reading.
-  if (!isLetter(s[0]) && (basic::val(s) != 0 || s[0] == '0')) return literalClass(s, isLiteral);
+  if (!isLetter(s[0]) && (basic::val(s) != 0 || s[0] == '0')) {
+    isLiteral = isNumber = true;
+    return literalClass(s);
+  }
   return nameClass(t, s);
 }
 
-int vartyp(const Translator& t, std::string s) {
-  bool isLiteral;
-  return vartyp(t, s, isLiteral);
+int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
+  bool isNumber;
+  int code = classify(t, s, isLiteral, isNumber);
+  // A literal such as 1.5! reads as C with its first '!' (before any '.')
+  // written as '.'.
+  if (isNumber && code == kSingle) {
+    std::size_t p = s.find_first_of(".!");
+    if (s[p] == '!') s[p] = '.';
+  }
+  return code;
+}
+
+// The operand is only read here: no copy of it is made.
+int vartyp(const Translator& t, const std::string& s) {
+  bool isLiteral, isNumber;
+  return classify(t, s, isLiteral, isNumber);
 }
 
 const std::string& typeWord(int code) {

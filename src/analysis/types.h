@@ -21,7 +21,7 @@ enum TypeCode {
 // becomes '.' in the operand itself.
 int vartyp(const Translator& t, std::string& operand, bool& isLiteral);
 // The same for a text that need not change.
-int vartyp(const Translator& t, std::string operand);
+int vartyp(const Translator& t, const std::string& operand);
 
 // The C type word of an array or function TypeCode (10..18), with the
 // blanks that line declarations up; empty for other codes.

@@ -48,11 +48,10 @@ void finishBody(Translator& t) {
   if (t.hdr.anyRoutine) {
     emit(t, "");
     emit(t, kRoutinesMarker);
+    flushOutput(t);
     writeRuntimeTexts(t, t.output);
   }
-  std::FILE* f = t.output;
-  t.output = nullptr;
-  if (std::fclose(f) != 0) cantOpen(t, t.outputName);
+  if (!closeOutput(t)) cantOpen(t, t.outputName);
 }
 
 // --- label and parameter pass ---

@@ -11,12 +11,14 @@
 #include "driver/files.h"
 #include "driver/loop.h"
 #include "driver/messages.h"
+#include "driver/output.h"
 #include "driver/translator.h"
 
 namespace vorn {
 
 Translator::~Translator() {
-  if (output) std::fclose(output);
+  // What the body holds so far stays on disk also after a fatal error.
+  if (output) closeOutput(*this);
   if (workFileLock >= 0) releaseWorkFile(*this);
 }
 

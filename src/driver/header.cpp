@@ -96,7 +96,10 @@ struct HeaderWriter {
   void functionDeclarations() {
     line("");
     line("/* Function declarations */");
-    if (t.hdr.anyRoutine) writeRuntimeDeclarations(t, t.output);
+    if (t.hdr.anyRoutine) {
+      flushOutput(t);
+      writeRuntimeDeclarations(t, t.output);
+    }
     for (const FunctionEntry& f : t.functions) {
       int code = vartyp(t, f.name);
       std::string name = f.name;
@@ -191,12 +194,14 @@ struct HeaderWriter {
 }  // namespace
 
 void writeHeader(Translator& t, std::FILE* out) {
+  flushOutput(t);
   std::FILE* body = t.output;
   t.output = out;
   setBraceDepth(t, 0);
   t.scope = 0;
   t.scopes[0].isStatic = true;
   HeaderWriter{t}.write();
+  flushOutput(t);
   t.output = body;
 }
 

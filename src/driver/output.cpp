@@ -1,20 +1,37 @@
+// Writing the output body: lines are collected and reach the stream in
+// blocks, which saves a library call or three per line.
 #include "driver/output.h"
 
 #include <cstdio>
 
 #include "analysis/basic_string.h"
+#include "driver/line_reader.h"
 #include "driver/translator.h"
 
 namespace vorn {
 
 void emit(Translator& t, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), t.output);
-  std::fputc('\n', t.output);
+  t.outputBlock.append(text);
+  t.outputBlock += '\n';
+  if (t.outputBlock.size() >= kStreamBuffer) flushOutput(t);
 }
 
 void emitIndented(Translator& t, std::string_view text) {
-  std::fwrite(t.indent.data(), 1, t.indent.size(), t.output);
+  t.outputBlock.append(t.indent);
   emit(t, text);
+}
+
+void flushOutput(Translator& t) {
+  if (!t.output || t.outputBlock.empty()) return;
+  std::fwrite(t.outputBlock.data(), 1, t.outputBlock.size(), t.output);
+  t.outputBlock.clear();
+}
+
+bool closeOutput(Translator& t) {
+  flushOutput(t);
+  std::FILE* f = t.output;
+  t.output = nullptr;
+  return std::fclose(f) == 0;
 }
 
 void setBraceDepth(Translator& t, int depth) {

@@ -4,6 +4,7 @@
 // "END IF"), and a remark after "REM " is set aside for the first
 // statement's comment.
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -85,8 +86,15 @@ static void addPiece(Translator& t, std::size_t start, std::size_t end) {
   addStatement(t, trimmedView(std::string_view(t.line).substr(start, end - start)));
 }
 
-// Characters at which cutting has something to decide outside strings.
-static bool cutStop(char c) { return c == '"' || c == ':' || c == 'T' || c == 'R'; }
+// Characters at which cutting has something to decide outside strings,
+// as a table: one look-up per character of the line instead of four tests.
+static const std::array<bool, 256> kCutStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {'"', ':', 'T', 'R'}) stops[c] = true;
+  return stops;
+}();
+
+static bool cutStop(char c) { return kCutStops[static_cast<unsigned char>(c)]; }
 
 // Position of the first character from `i` that matters: the closing
 // quote inside a string, else a cutStop character; the line's size if none.

@@ -109,6 +109,7 @@ struct Translator {
   std::string workFileName;  // the work file this run owns right now
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
+  std::string outputBlock;  // body text emit has not handed to `output` yet
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;

@@ -13,6 +13,7 @@
 
 #include "driver/entry.h"
 #include "driver/loop.h"
+#include "driver/output.h"
 
 namespace vorn::test {
 
@@ -127,6 +128,7 @@ static std::string drain(std::FILE* f) {
 }
 
 std::string TestTranslator::emitted() {
+  flushOutput(t);
   std::string s = drain(t.output);
   std::fclose(t.output);
   t.output = std::tmpfile();

@@ -7,6 +7,7 @@
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
 #include "driver/files.h"
+#include "driver/output.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -165,8 +166,7 @@ TEST(Prologue, DeclarationsAndMainCLines) {
   t.mainCLines = {"int c = 1;"};
   markUsed(t, Routine::COMMAND_S);
   writePrologue(t);
-  std::fclose(t.output);
-  t.output = nullptr;
+  closeOutput(t);
   EXPECT_EQ(readFile("prog.c"),
             "main(int n__arg, char *argv[])\n{\n static int  n_int;\n static float x;\n"
             " static char a_S[LMAX];\n static unsigned char b_byte;\n int c = 1;\n\n");
@@ -177,8 +177,7 @@ TEST(Prologue, DeclarationsAndMainCLines) {
 TEST(Prologue, NothingDeclaredNoEmptyLine) {
   OutputPass p;
   writePrologue(p.t);
-  std::fclose(p.t.output);
-  p.t.output = nullptr;
+  closeOutput(p.t);
   EXPECT_EQ(readFile("prog.c"), "main()\n{\n");
   EXPECT_EQ(p.t.keybInitLine, 2);
 }
