@@ -4,6 +4,7 @@
 #include "driver/entry.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "analysis/passes.h"
 #include "driver/assembly.h"
@@ -45,6 +46,11 @@ int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
   } catch (const FatalExit& e) {
     if (!e.message.empty()) say(t, e.message + "\n");
     status = e.status;
+  } catch (const std::exception& e) {
+    // A fault of the translator itself still ends with a message and a
+    // failure status, never with a crash.
+    sayErr(t, "vorn: internal error in line" + fmtD(t.lineNumber) + ": " + e.what() + "\n");
+    status = 1;
   }
   std::fflush(out);
   std::fflush(err);
