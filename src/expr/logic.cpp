@@ -12,14 +12,27 @@ namespace vorn {
 
 // A$ = "x" -> strcmp(A$, "x") == 0; A = B -> A == B. Only the left operand
 // decides between the two forms.
+[[noreturn]] static void stringExpressionError(Translator& t, const std::string& text) {
+  fatal(t, 1, "ERROR in line No" + fmtD(t.lineNumber) + " \n" +
+                  "string expressions not (yet) allowed in logical: " + text);
+}
+
+// Whether a '+' follows the right operand that ends at 1-based position
+// `end`: a string comparison whose right side is a concatenation.
+static bool concatenationFollows(const std::string& text, long end) {
+  while (charAt(text, end) == ' ') ++end;
+  return charAt(text, end) == '+';
+}
+
 void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op) {
   bool isEqual = op == "=";
   Operands o = findOperands(t, text, p, isEqual ? 1 : 2);
   int code = vartyp(t, o.left);
-  if (code == kStringExpr)
-    fatal(t, 1, "ERROR in line No" + fmtD(t.lineNumber) + " \n" +
-                    "string expressions not (yet) allowed in logical: " + text);
+  if (code == kStringExpr) stringExpressionError(t, text);
   if (code == kString || code == kStringElem) {
+    // strcmp takes one string on each side; a concatenation on the right
+    // would be taken apart as C pointer arithmetic.
+    if (concatenationFollows(text, o.rightEnd)) stringExpressionError(t, text);
     std::string test = "strcmp(" + o.left + ", " + o.right + ")" + (isEqual ? " == 0" : " != 0");
     spliceOperation(t, text, o, test);
     p += static_cast<long>(o.right.size()) + 14;

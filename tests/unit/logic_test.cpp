@@ -58,6 +58,20 @@ TEST(Logical, StringExpressionOnTheLeftStopsTheRun) {
             "ERROR in line No 3 \nstring expressions not (yet) allowed in logical: A$+B$ = C$\n");
 }
 
+// strcmp takes one string on each side: a concatenation on the right is
+// refused like one on the left, not taken apart into pointer arithmetic.
+TEST(Logical, StringExpressionOnTheRightOfAStringComparisonStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 4;
+  std::string text = "K$ = CHR$(1) + CHR$(59)";
+  EXPECT_THROW(rewriteLogical(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(), "ERROR in line No 4 \nstring expressions not (yet) allowed in "
+                           "logical: K$ = CHR$(1) + CHR$(59)\n");
+  text = "N = A + 1";
+  rewriteLogical(tt.t, text);
+  EXPECT_EQ(text, "N == A + 1");
+}
+
 TEST(Logical, ComparisonWithoutLeftOperandStopsTheRun) {
   test::TestTranslator tt;
   tt.t.lineNumber = 2;
