@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "driver/entry.h"
 #include "driver/loop.h"
 #include "driver/output.h"
@@ -152,6 +154,20 @@ std::string TestTranslator::line(const std::string& text) {
   t.line = text;
   translateWorkLine(t);
   return emitted();
+}
+
+}  // namespace vorn::test
+
+namespace vorn::test {
+
+FatalExit stopped(TestTranslator& tt, void (*translator)(Translator&), const std::string& stmt) {
+  try {
+    tt.statement(translator, stmt);
+  } catch (const FatalExit& e) {
+    return e;
+  }
+  ADD_FAILURE() << stmt << " did not stop the run";
+  return {};
 }
 
 }  // namespace vorn::test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/messages.h"
 #include "driver/translator.h"
 
 namespace vorn::test {
@@ -68,5 +69,8 @@ struct TestTranslator {
   std::FILE* sink;
   Translator t;
 };
+
+// Runs one statement that must stop the run; returns how it stopped.
+FatalExit stopped(TestTranslator& tt, void (*translator)(Translator&), const std::string& stmt);
 
 }  // namespace vorn::test

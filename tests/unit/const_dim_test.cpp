@@ -8,16 +8,7 @@
 namespace vorn {
 namespace {
 
-FatalExit stopped(test::TestTranslator& tt, void (*translator)(Translator&),
-                  const std::string& stmt) {
-  try {
-    tt.statement(translator, stmt);
-  } catch (const FatalExit& e) {
-    return e;
-  }
-  ADD_FAILURE() << stmt << " did not stop the run";
-  return {};
-}
+using test::stopped;
 
 TEST(Const, DefinitionsGoToTheHeaderTable) {
   test::TestTranslator tt;

@@ -8,16 +8,7 @@
 namespace vorn {
 namespace {
 
-FatalExit stopped(test::TestTranslator& tt, void (*translator)(Translator&),
-                  const std::string& stmt) {
-  try {
-    tt.statement(translator, stmt);
-  } catch (const FatalExit& e) {
-    return e;
-  }
-  ADD_FAILURE() << stmt << " did not stop the run";
-  return {};
-}
+using test::stopped;
 
 std::string openLines(const std::string& number, const std::string& name, const std::string& mode) {
   return " if((fp_" + number + " = fopen(" + name + ", \"" + mode + "\")) == NULL)\n {\n" +
