@@ -205,12 +205,7 @@ TEST(Screen, WrongArgumentCountsStopTheRun) {
   for (const auto& c : cases) {
     test::TestTranslator tt;
     tt.t.lineNumber = 12;
-    try {
-      tt.statement(c.translator, c.in);
-      ADD_FAILURE() << c.in;
-    } catch (const FatalExit& e) {
-      EXPECT_EQ(e.status, 1);
-    }
+    EXPECT_EQ(test::stopped(tt, c.translator, c.in).status, 1);
     EXPECT_EQ(tt.messages(), c.message);
   }
 }

@@ -125,12 +125,7 @@ TEST(ControlFlow, SyntaxErrorsStopTheRun) {
     test::TestTranslator tt;
     tt.t.lineNumber = 3;
     tt.t.line = c.in;
-    try {
-      tt.statement(c.translator, c.in);
-      ADD_FAILURE() << c.in;
-    } catch (const FatalExit& e) {
-      EXPECT_EQ(e.status, 1);
-    }
+    EXPECT_EQ(test::stopped(tt, c.translator, c.in).status, 1);
     EXPECT_EQ(tt.messages(), c.message);
   }
 }
