@@ -2,12 +2,12 @@
 // the header can declare one FILE pointer per number ('*fp_1, *fp_3').
 #include <string>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/passes.h"
-#include "driver/limits.h"
-#include "driver/line_reader.h"
-#include "driver/loop.h"
-#include "driver/translator.h"
+#include "core/limits.h"
+#include "core/line_reader.h"
+#include "core/splitline.h"
+#include "core/translator.h"
 
 namespace vorn {
 

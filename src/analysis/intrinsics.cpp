@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/passes.h"
-#include "driver/translator.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/decl.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
-#include "driver/limits.h"
-#include "driver/line_reader.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/limits.h"
+#include "core/line_reader.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

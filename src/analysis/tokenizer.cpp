@@ -2,10 +2,10 @@
 // parentheses; only outer blanks go.
 #include "analysis/tokenizer.h"
 
-#include "analysis/basic_string.h"
-#include "driver/limits.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/limits.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
-#include "driver/translator.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -5,13 +5,13 @@
 // goes through the intrinsic scan.
 #include <cstdio>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/passes.h"
-#include "driver/files.h"
-#include "driver/limits.h"
-#include "driver/line_reader.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/files.h"
+#include "core/limits.h"
+#include "core/line_reader.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/decl.h"
 #include "analysis/types.h"
-#include "driver/files.h"
-#include "driver/line_reader.h"
-#include "driver/output.h"
-#include "driver/scope_decls.h"
-#include "driver/translator.h"
+#include "core/files.h"
+#include "core/line_reader.h"
+#include "core/output.h"
+#include "analysis/scope_decls.h"
+#include "core/translator.h"
 #include "runtime_text/runtime.h"
 
 namespace vorn {

@@ -4,10 +4,10 @@
 
 #include <ctime>
 
-#include "analysis/basic_string.h"
-#include "driver/files.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/files.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

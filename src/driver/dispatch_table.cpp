@@ -7,7 +7,8 @@
 
 #include <array>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
+#include "core/messages.h"
 #include "driver/loop.h"
 #include "stmt/stmt.h"
 

@@ -9,11 +9,11 @@
 #include "analysis/passes.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
-#include "driver/files.h"
+#include "core/files.h"
 #include "driver/loop.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 
 namespace vorn {
 

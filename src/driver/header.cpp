@@ -11,10 +11,10 @@
 #include "analysis/types.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/scope_decls.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "analysis/scope_decls.h"
+#include "core/translator.h"
 #include "runtime_text/runtime.h"
 
 namespace vorn {

@@ -4,33 +4,18 @@
 // sets `handled`.
 #include "driver/loop.h"
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
-#include "driver/limits.h"
-#include "driver/line_reader.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/limits.h"
+#include "core/line_reader.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/splitline.h"
+#include "core/array_names.h"
+#include "core/translator.h"
 
 namespace vorn {
-
-void addArrayName(Translator& t, const std::string& name) {
-  for (const std::string& n : t.arrayNames)
-    if (n == name) return;
-  if (name.size() > kMaxNameLength)
-    fatal(t, 1, "vorn: array name longer than" + fmtD(kMaxNameLength) +
-                    " characters in line No" + fmtD(t.lineNumber) + " : " + name);
-  checkLimit(t, t.arrayNames.size() + 1, kMaxArrayNames,
-             "vorn: more than 50 arrays in one SUB, FUNCTION or main program. Enlarge the array name list and recompile vorn!");
-  t.arrayNames.push_back(name);
-}
-
-void fillArrayNames(Translator& t) {
-  t.arrayNames.clear();
-  for (const std::string& name : t.scopes[t.scope].shared)
-    if (!name.empty() && name.back() == ')') addArrayName(t, name.substr(0, name.size() - 1));
-}
 
 // A main program that runs off its end exits 0 also when compiled as C89,
 // where main() would return whatever was left in the register.
@@ -75,13 +60,6 @@ void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
   t.handled = true;
-}
-
-void cannotTranslate(Translator& t) {
-  if (t.handled) return;
-  say(t, "ERROR in line" + basic::str(t.lineNumber) + ": " + t.line + "\n");
-  say(t, "'" + t.stmt + "' cannot be translated ! Please see the manual.\n");
-  stopRun(1);
 }
 
 // Tries the rows that can take the statement's first character, in table

@@ -11,18 +11,10 @@ struct Translator;
 void translateWorkFile(Translator& t);
 // Translates one work file line, t.line (also used by tests).
 void translateWorkLine(Translator& t);
-// Splits t.line into t.statements; sets the remark and the THEN count.
-void splitline(Translator& t);
 // Translates t.stmt with the first translator of the table that takes it.
 void dispatch(Translator& t);
 // Closes the main program on the line after its last one.
 void checkEndOfMain(Translator& t);
-// Reports a statement that no translator handled and ends the run.
-void cannotTranslate(Translator& t);
-// Refills arrayNames from the SHARED arrays of the current scope.
-void fillArrayNames(Translator& t);
-// Appends an array name such as 'A(' unless the scope knows it.
-void addArrayName(Translator& t, const std::string& name);
 
 // The translators of the statements that belong to no family.
 void translateRemark(Translator& t);

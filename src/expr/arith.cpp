@@ -3,10 +3,10 @@
 // and a division of integers a floating division, as BASIC divides.
 // Operands are found by the blanks of the canonical layout; blanks inside
 // parentheses or string literals do not end an operand.
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/types.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
 

@@ -1,10 +1,10 @@
 // Logical and relational expressions, rewritten in place: = and <> become
 // == and != (a strcmp test when the left operand is a string), OR, AND and
 // NOT become ||, && and !, and EOF(n) a call of eof on the stream fp_n.
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/types.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
 

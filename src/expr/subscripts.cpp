@@ -1,8 +1,8 @@
 // Array subscripts: a reference to an array of the current scope's list,
 // A(I, J), becomes A[I][J]. Only `arrayNames` decides what is an array.
-#include "analysis/basic_string.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/messages.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
 

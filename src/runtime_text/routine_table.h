@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "driver/translator.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "driver/translator.h"
+#include "core/translator.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"

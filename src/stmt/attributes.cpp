@@ -2,11 +2,11 @@
 // alignment, font, dash pattern), PALETTE and GETCOL.
 #include <string>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/graphics.h"
 #include "stmt/stmt.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/decl.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
-#include "driver/loop.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/array_names.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "stmt/stmt.h"
 
 namespace vorn {

@@ -4,11 +4,11 @@
 // closes which. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
 #include <string>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/stmt.h"
 

@@ -2,12 +2,12 @@
 // MARKER, PLINE, PMARKER, FAREA, XTEXT, XUPDATE and XCLS. Each becomes one
 // or a few calls of the ix graphics library; the drawing ones end with the
 // window update line unless -u is given.
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
 #include "stmt/graphics.h"

@@ -1,12 +1,12 @@
 // Opening the display and windows (SCREEN, XWINDOW, also on the right of
 // an assignment) and managing them: XSELWI, XCLOSE, XCURSOR, XTITLE, XCLIP
 // and XNOCLI.
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
-#include "driver/messages.h"
-#include "driver/output.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
 #include "stmt/graphics.h"

@@ -15,7 +15,7 @@
 
 #include "driver/entry.h"
 #include "driver/loop.h"
-#include "driver/output.h"
+#include "core/output.h"
 
 namespace vorn::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn::test {
 

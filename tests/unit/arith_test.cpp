@@ -1,7 +1,7 @@
 // Arithmetic rewriting (^, MOD, !, division) and array subscripts.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "expr/expr.h"
 #include "support/support.h"
 

@@ -6,8 +6,8 @@
 
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
-#include "driver/files.h"
-#include "driver/output.h"
+#include "core/files.h"
+#include "core/output.h"
 #include "support/support.h"
 
 namespace vorn {

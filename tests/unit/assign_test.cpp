@@ -1,7 +1,7 @@
 // Assignments: numeric, string, FUNCTION results.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

@@ -14,7 +14,7 @@
 
 #include "driver/cmdline.h"
 #include "driver/entry.h"
-#include "driver/files.h"
+#include "core/files.h"
 #include "support/support.h"
 
 namespace vorn {

@@ -1,7 +1,7 @@
 // PRINT, EPRINT, INPUT, LOCATE, COLOR, CLS and the list formats.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"
 #include "support/support.h"

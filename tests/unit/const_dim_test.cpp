@@ -1,7 +1,7 @@
 // CONST definitions for the header and DIM declarations in place.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

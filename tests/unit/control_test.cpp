@@ -1,8 +1,8 @@
 // IF/ELSE/END IF, the WHILE loops, FOR/NEXT, GOTO, GOSUB and RETURN.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
-#include "driver/output.h"
+#include "core/messages.h"
+#include "core/output.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

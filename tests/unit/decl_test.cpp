@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/decl.h"
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "support/support.h"
 
 namespace vorn {

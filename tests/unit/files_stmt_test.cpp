@@ -1,7 +1,7 @@
 // OPEN, CLOSE, PRINT #, INPUT # and LINE INPUT #.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

@@ -1,7 +1,7 @@
 // Logical and relational rewriting.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "expr/expr.h"
 #include "support/support.h"
 

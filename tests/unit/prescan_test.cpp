@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/passes.h"
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "support/support.h"
 
 namespace vorn {

@@ -1,8 +1,8 @@
 // Splitting of lines into statements.
 #include <gtest/gtest.h>
 
-#include "driver/loop.h"
-#include "driver/messages.h"
+#include "core/splitline.h"
+#include "core/messages.h"
 #include "support/support.h"
 
 namespace vorn {

@@ -2,7 +2,7 @@
 // and END SUB.
 #include <gtest/gtest.h>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "stmt/stmt.h"
 #include "support/support.h"
 

@@ -1,9 +1,9 @@
 // The translator's own string helpers and the splitter.
 #include <gtest/gtest.h>
 
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 #include "analysis/tokenizer.h"
-#include "driver/messages.h"
+#include "core/messages.h"
 #include "support/support.h"
 
 namespace vorn {

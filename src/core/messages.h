@@ -26,6 +26,9 @@ void sayErr(Translator& t, const std::string& text);
 // Ends the run without a further message.
 [[noreturn]] void stopRun(int status);
 
+// Reports a statement that no translator handled and ends the run.
+void cannotTranslate(Translator& t);
+
 // Numbers as messages print them.
 std::string fmtD(long n);       // C's "% d": a blank before a non-negative number
 std::string fmtG7(double x);    // C's "% .7G"

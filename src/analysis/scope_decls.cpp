@@ -1,4 +1,4 @@
-#include "driver/scope_decls.h"
+#include "analysis/scope_decls.h"
 
 #include "analysis/decl.h"
 

@@ -1,9 +1,9 @@
-#include "analysis/basic_string.h"
+#include "core/basic_string.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "driver/messages.h"
+#include "core/messages.h"
 
 namespace vorn {
 

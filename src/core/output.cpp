@@ -1,12 +1,12 @@
 // Writing the output body: lines are collected and reach the stream in
 // blocks, which saves a library call or three per line.
-#include "driver/output.h"
+#include "core/output.h"
 
 #include <cstdio>
 
-#include "analysis/basic_string.h"
-#include "driver/line_reader.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/line_reader.h"
+#include "core/translator.h"
 
 namespace vorn {
 

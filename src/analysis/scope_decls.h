@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "driver/translator.h"
+#include "core/translator.h"
 
 namespace vorn {
 

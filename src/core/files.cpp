@@ -2,7 +2,7 @@
 // same second in one directory therefore never share one: a run that finds
 // the preferred name taken by a live run takes "tmp-MM-SS-k.vrt" instead,
 // and only unlocked work files are stale.
-#include "driver/files.h"
+#include "core/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,9 +15,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/line_reader.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/line_reader.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 extern char** environ;
 

@@ -1,14 +1,14 @@
-#include "driver/line_reader.h"
+#include "core/line_reader.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "analysis/basic_string.h"
-#include "driver/limits.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/limits.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

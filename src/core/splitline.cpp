@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/basic_string.h"
-#include "driver/limits.h"
-#include "driver/loop.h"
-#include "driver/messages.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/limits.h"
+#include "core/splitline.h"
+#include "core/messages.h"
+#include "core/translator.h"
 
 namespace vorn {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/limits.h"
+#include "core/limits.h"
 
 namespace vorn {
 

@@ -1,9 +1,10 @@
-#include "driver/messages.h"
+#include "core/messages.h"
 
 #include <cstdio>
 
-#include "driver/limits.h"
-#include "driver/translator.h"
+#include "core/basic_string.h"
+#include "core/limits.h"
+#include "core/translator.h"
 
 namespace vorn {
 
@@ -46,5 +47,12 @@ std::string fmtD(long n) {
 
 std::string fmtG7(double x) { return format("% .7G", x); }
 std::string fmtG(double x) { return format("% G", x); }
+
+void cannotTranslate(Translator& t) {
+  if (t.handled) return;
+  say(t, "ERROR in line" + basic::str(t.lineNumber) + ": " + t.line + "\n");
+  say(t, "'" + t.stmt + "' cannot be translated ! Please see the manual.\n");
+  stopRun(1);
+}
 
 }  // namespace vorn
