@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/structures.h"
 
 namespace vorn {
 
@@ -157,6 +158,7 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  std::vector<OpenStructure> openStructures;  // innermost last
 
   // SUB and FUNCTION state.
   bool subWritten = false;
