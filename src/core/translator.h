@@ -104,6 +104,7 @@ struct Translator {
   // Command line and files.
   Options opt;
   float startTime = 0;
+  std::string programDir;  // folder of the vorn executable, empty when unknown
   std::vector<std::string> fileNames;
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
