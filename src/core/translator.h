@@ -57,6 +57,8 @@ enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS,
+  // the language beyond the dialect
+  CAT_S,
   Count
 };
 
@@ -83,6 +85,14 @@ struct ConstEntry {
 struct FunctionEntry {
   std::string name;
   std::string paramTypes;  // C type names joined by ", "
+};
+
+// A SELECT CASE whose END SELECT has not come yet.
+struct OpenSelect {
+  std::string selector;  // the C temporary that holds the tested value
+  std::string cType;     // "long", "float", "double"; empty for a string
+  bool caseOpen = false;  // a CASE block is open inside it
+  int line = 0;
 };
 
 struct FileNameEntry {
@@ -157,6 +167,7 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  std::vector<OpenSelect> selects;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

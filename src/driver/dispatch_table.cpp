@@ -36,6 +36,10 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"IF "}, translateIf},
       {{"ELSE"}, translateElse},
       {{"END IF"}, translateEndIf},
+      // SELECT CASE (before the assignment row: "CASE IS = 1" holds an =)
+      {{"SELECT CASE"}, translateSelect},
+      {{"CASE "}, translateCase},
+      {{"END SELECT"}, translateEndSelect},
       {{"DO WHILE", "WHILE", "DO UNTIL"}, translateWhile},
       {{"LOOP", "WEND"}, translateLoopEnd},
       {{"PRINT #"}, translatePrintFile},

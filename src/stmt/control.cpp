@@ -10,11 +10,10 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/blocks.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
-
-namespace {
 
 // A condition goes through all the expression rewriters.
 std::string cCondition(Translator& t, std::string text) {
@@ -33,7 +32,6 @@ std::string cExpression(Translator& t, std::string text) {
   return text;
 }
 
-// Writes "if(...)" or "while(...)" and opens its block.
 void openBlock(Translator& t, const std::string& head) {
   emitIndented(t, concat(head, t.sourceComment));
   emitIndented(t, "{");
@@ -49,9 +47,42 @@ void closeBlock(Translator& t) {
   t.handled = true;
 }
 
+void reopenBlock(Translator& t, const std::string& between) {
+  std::string blanks = basic::space(t.braceDepth - 1);
+  emit(t, blanks + "}");
+  emit(t, blanks + between + t.sourceComment);
+  emit(t, blanks + "{");
+  t.handled = true;
+}
+
+namespace {
+
 [[noreturn]] void forSyntaxError(Translator& t, const std::string& why) {
   fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line +
                   "\nvorn: " + why);
+}
+
+}  // namespace
+
+namespace {
+
+// 1-based position of THEN or GOTO outside strings, scanned from `from`;
+// 0 when there is none before the last three characters.
+long keywordPosition(const std::string& text, long from) {
+  long length = static_cast<long>(text.size());
+  bool quote = false;
+  for (long p = from; p <= length - 3; ++p) {
+    char c = charAt(text, p);
+    if (c == '"') quote = !quote;
+    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
+      return p;
+  }
+  return 0;
+}
+
+[[noreturn]] void missingThen(Translator& t, const std::string& text) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
+                  "\nvorn: Missing keyword: THEN or GOTO");
 }
 
 }  // namespace
@@ -60,29 +91,24 @@ void closeBlock(Translator& t) {
 void translateIf(Translator& t) {
   std::string text = t.stmt;
   dblslash(text);
-  long length = static_cast<long>(text.size());
-  bool quote = false;
-  long p = 5;
-  for (; p <= length - 3; ++p) {
-    char c = charAt(text, p);
-    if (c == '"') quote = !quote;
-    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
-      break;
-  }
-  if (p > length - 3)
-    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
-                    "\nvorn: Missing keyword: THEN or GOTO");
+  long p = keywordPosition(text, 5);
+  if (p == 0) missingThen(t, text);
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
   t.handled = true;
 }
 
-// ELSE -> } / else / {   (ELSEIF is taken as ELSE)
+// ELSE -> } / else / {
+// ELSEIF B > 0 THEN -> } / else if(B > 0) / {
 void translateElse(Translator& t) {
-  std::string blanks = basic::space(t.braceDepth - 1);
-  emit(t, blanks + "}");
-  emit(t, blanks + "else" + t.sourceComment);
-  emit(t, blanks + "{");
-  t.handled = true;
+  if (!startsWith(t.stmt, "ELSEIF ")) {
+    reopenBlock(t, "else");
+    return;
+  }
+  std::string text = t.stmt;
+  dblslash(text);
+  long then = keywordPosition(text, 8);
+  if (then == 0) missingThen(t, text);
+  reopenBlock(t, concat("else if(", cCondition(t, basic::mid(text, 8, then - 8)), ")"));
 }
 
 // END IF -> }

@@ -35,6 +35,11 @@ void translateGoto(Translator& t);
 void translateGosub(Translator& t);
 void translateReturn(Translator& t);
 
+// SELECT CASE.
+void translateSelect(Translator& t);
+void translateCase(Translator& t);
+void translateEndSelect(Translator& t);
+
 // Assignment.
 void translateLet(Translator& t);
 void translateAssignment(Translator& t);
