@@ -95,6 +95,14 @@ struct OpenSelect {
   int line = 0;
 };
 
+// A FOR, WHILE or DO loop whose closing statement has not come yet.
+struct OpenLoop {
+  char kind = 'F';       // 'F' FOR, 'W' WHILE, 'D' DO
+  bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
+  int id = 0;            // names the exit label exit__<id>
+  bool exitJump = false;  // an EXIT jumps to that label
+};
+
 struct FileNameEntry {
   int number = 0;
   std::string name;  // C text of the file name
@@ -168,6 +176,8 @@ struct Translator {
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
   std::vector<OpenSelect> selects;
+  std::vector<OpenLoop> loops;
+  int loopCount = 0;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

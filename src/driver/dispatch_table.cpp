@@ -41,7 +41,11 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"CASE "}, translateCase},
       {{"END SELECT"}, translateEndSelect},
       {{"DO WHILE", "WHILE", "DO UNTIL"}, translateWhile},
-      {{"LOOP", "WEND"}, translateLoopEnd},
+      {{"WEND"}, translateWend},
+      // DO / LOOP in all their forms, EXIT DO and EXIT FOR
+      {{"DO"}, translateDo},
+      {{"LOOP"}, translateLoop},
+      {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
       {{"PRINT", "EPRINT"}, translatePrint},

@@ -19,4 +19,10 @@ void closeBlock(Translator& t);
 // another branch (else, else if).
 void reopenBlock(Translator& t, const std::string& between);
 
+// The stack of open loops, for EXIT DO / EXIT FOR: a loop opens with
+// pushLoop after its head and closes with popLoop after its "}", which
+// writes the exit label when an EXIT from an inner loop jumps to it.
+void pushLoop(Translator& t, char kind, bool pretest = false);
+void popLoop(Translator& t);
+
 }  // namespace vorn

@@ -2,6 +2,7 @@
 // and WEND; FOR and NEXT; GOTO; GOSUB and RETURN. Blocks map one to one
 // onto C braces; only the brace count is tracked, not which statement
 // closes which. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
+#include <algorithm>
 #include <string>
 
 #include "core/basic_string.h"
@@ -123,11 +124,15 @@ void translateWhile(Translator& t) {
   else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
   else condition = basic::mid(text, 6);
   openBlock(t, "while(" + cCondition(t, condition) + ")");
+  pushLoop(t, startsWith(text, "DO") ? 'D' : 'W', true);
   t.handled = true;
 }
 
-// LOOP, WEND -> }   (a condition after LOOP is dropped)
-void translateLoopEnd(Translator& t) { closeBlock(t); }
+// WEND -> }   (LOOP is translated with DO)
+void translateWend(Translator& t) {
+  closeBlock(t);
+  popLoop(t);
+}
 
 namespace {
 
@@ -183,11 +188,19 @@ void translateFor(Translator& t) {
            " <= " + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
   }
   openBlock(t, head);
+  pushLoop(t, 'F');
   t.handled = true;
 }
 
-// NEXT I -> }   (one NEXT closes one loop, whatever names follow it)
-void translateNext(Translator& t) { closeBlock(t); }
+// NEXT -> };  NEXT J, I -> } / }   (one loop per name)
+void translateNext(Translator& t) {
+  std::string names = trimmed(basic::mid(t.stmt, 5));
+  std::size_t count = names.empty() ? 1 : splitItems(t, names, ',').size();
+  for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
+    closeBlock(t);
+    popLoop(t);
+  }
+}
 
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {
