@@ -29,6 +29,8 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
       {ALWAYS, translateSubHeader},
+      // "Name:" before any keyword row can take a label that begins with one
+      {ALWAYS, translateAlphaLabel},
       {{"SHARED"}, translateShared},
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
@@ -56,6 +58,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"INPUT"}, translateInput},
       {ALWAYS, translateLineLabel},
       {{"GOTO "}, translateGoto},
+      {{"ON "}, translateOnJump},
       {{"CALL"}, translateCall},
       {{"LET"}, translateLet},
       {{"FOR "}, translateFor},

@@ -7,9 +7,11 @@
 
 #include "core/basic_string.h"
 #include "analysis/tokenizer.h"
+#include "core/labels.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
+#include "analysis/types.h"
 #include "expr/expr.h"
 #include "stmt/blocks.h"
 #include "stmt/stmt.h"
@@ -204,15 +206,15 @@ void translateNext(Translator& t) {
 
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {
-  emitIndented(t, "goto Lab_" + trimmed(basic::mid(t.stmt, 5)) + ";" + t.sourceComment);
+  emitIndented(t, "goto " + cLabel(trimmed(basic::mid(t.stmt, 5))) + ";" + t.sourceComment);
   t.handled = true;
 }
 
 // GOSUB 500 -> /* GOSUB Lab_500 */ / if (setjmp(j__buf[j__lev++])==0) goto Lab_500;
 void translateGosub(Translator& t) {
-  std::string label = trimmed(basic::mid(t.stmt, 6));
-  emitIndented(t, concat("/* GOSUB Lab_", label, " */ ", t.sourceComment));
-  emitIndented(t, concat("if (setjmp(j__buf[j__lev++])==0) goto Lab_", label, ";"));
+  std::string label = cLabel(trimmed(basic::mid(t.stmt, 6)));
+  emitIndented(t, concat("/* GOSUB ", label, " */ ", t.sourceComment));
+  emitIndented(t, concat("if (setjmp(j__buf[j__lev++])==0) goto ", label, ";"));
   t.handled = true;
 }
 
@@ -220,6 +222,56 @@ void translateGosub(Translator& t) {
 void translateReturn(Translator& t) {
   emitIndented(t, "/* RETURN */");
   emitIndented(t, "longjmp(j__buf[--j__lev],1);" + t.sourceComment);
+  t.handled = true;
+}
+
+namespace {
+
+// 1-based position of " GOTO " or " GOSUB " outside strings and
+// parentheses in an ON statement, 0 when there is none; `gosub` tells which.
+long onJumpKeyword(const std::string& s, bool& gosub) {
+  int depth = 0;
+  bool quote = false;
+  for (long p = 1; p <= static_cast<long>(s.size()); ++p) {
+    char c = charAt(s, p);
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0 || c != ' ') continue;
+    if (textAt(s, p, " GOTO ")) return gosub = false, p;
+    if (textAt(s, p, " GOSUB ")) return gosub = true, p;
+  }
+  return 0;
+}
+
+bool isIntegerCode(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
+}
+
+}  // namespace
+
+// ON N% GOTO 10, Again -> switch(N%) / { / case 1: goto Lab_10; / ... / }
+// A number that is no target's falls through, as in BASIC; a fraction is
+// rounded.
+void translateOnJump(Translator& t) {
+  bool gosub = false;
+  long p = onJumpKeyword(t.stmt, gosub);
+  if (p == 0) return;
+  std::string selector = trimmed(basic::mid(t.stmt, 4, p - 4));
+  if (gosub) return;  // ON n GOSUB is written with the GOSUB mechanism
+  std::vector<std::string> targets = splitItems(t, basic::mid(t.stmt, p + 6), ',');
+  std::string value = cExpression(t, selector);
+  if (!isIntegerCode(vartyp(t, selector))) {
+    value = "(int)rint(" + value + ")";
+    t.hdr.math = true;
+  }
+  emitIndented(t, "switch(" + value + ")" + t.sourceComment);
+  emitIndented(t, "{");
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    emitIndented(t, concat(" case ", std::to_string(i + 1), ": goto ", cLabel(targets[i]), ";"));
+  emitIndented(t, "}");
   t.handled = true;
 }
 

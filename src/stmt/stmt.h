@@ -35,6 +35,7 @@ void translateExitLoop(Translator& t);
 void translateFor(Translator& t);
 void translateNext(Translator& t);
 void translateGoto(Translator& t);
+void translateOnJump(Translator& t);
 void translateGosub(Translator& t);
 void translateReturn(Translator& t);
 
