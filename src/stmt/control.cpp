@@ -1,7 +1,9 @@
 // Control flow: IF, ELSE and END IF; DO WHILE, WHILE and DO UNTIL with LOOP
 // and WEND; FOR and NEXT; GOTO; GOSUB and RETURN. Blocks map one to one
-// onto C braces; only the brace count is tracked, not which statement
-// closes which. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
+// onto C braces; each opening statement is recorded as an open structure,
+// so a closing statement that does not fit it stops the run with the
+// lines of both. WEND and LOOP both close a WHILE or a DO WHILE/UNTIL,
+// which are the same C loop. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
 #include <algorithm>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "core/labels.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "analysis/types.h"
 #include "expr/expr.h"
@@ -97,6 +100,7 @@ void translateIf(Translator& t) {
   long p = keywordPosition(text, 5);
   if (p == 0) missingThen(t, text);
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
+  openStructure(t, "IF", "Block IF without END IF");
   t.handled = true;
 }
 
@@ -104,9 +108,11 @@ void translateIf(Translator& t) {
 // ELSEIF B > 0 THEN -> } / else if(B > 0) / {
 void translateElse(Translator& t) {
   if (!startsWith(t.stmt, "ELSEIF ")) {
+    requireStructure(t, {"IF"}, "ELSE without IF");
     reopenBlock(t, "else");
     return;
   }
+  requireStructure(t, {"IF"}, "ELSEIF without IF");
   std::string text = t.stmt;
   dblslash(text);
   long then = keywordPosition(text, 8);
@@ -115,23 +121,30 @@ void translateElse(Translator& t) {
 }
 
 // END IF -> }
-void translateEndIf(Translator& t) { closeBlock(t); }
+void translateEndIf(Translator& t) {
+  closeStructure(t, {"IF"}, "END IF without block IF");
+  closeBlock(t);
+}
 
 // WHILE N% < 10 -> while(N% < 10) / {;  DO UNTIL C -> while(! (C)) / {
 void translateWhile(Translator& t) {
   std::string text = t.stmt;
   dblslash(text);
   std::string condition;
+  bool doLoop = startsWith(text, "DO ");
   if (startsWith(text, "DO WHILE")) condition = basic::mid(text, 9);
   else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
   else condition = basic::mid(text, 6);
   openBlock(t, "while(" + cCondition(t, condition) + ")");
-  pushLoop(t, startsWith(text, "DO") ? 'D' : 'W', true);
+  if (doLoop) openStructure(t, "DO", "DO without LOOP");
+  else openStructure(t, "WHILE", "WHILE without WEND");
+  pushLoop(t, doLoop ? 'D' : 'W', true);
   t.handled = true;
 }
 
 // WEND -> }   (LOOP is translated with DO)
 void translateWend(Translator& t) {
+  closeStructure(t, {"WHILE", "DO"}, "WEND without WHILE");
   closeBlock(t);
   popLoop(t);
 }
@@ -190,6 +203,7 @@ void translateFor(Translator& t) {
            " <= " + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
   }
   openBlock(t, head);
+  openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
   t.handled = true;
 }
@@ -199,6 +213,7 @@ void translateNext(Translator& t) {
   std::string names = trimmed(basic::mid(t.stmt, 5));
   std::size_t count = names.empty() ? 1 : splitItems(t, names, ',').size();
   for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
+    closeStructure(t, {"FOR"}, "NEXT without FOR");
     closeBlock(t);
     popLoop(t);
   }

@@ -14,6 +14,7 @@
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "stmt/blocks.h"
 #include "stmt/stmt.h"
@@ -50,6 +51,7 @@ void popLoop(Translator& t) {
 void translateDo(Translator& t) {
   if (t.stmt != "DO") return;
   openBlock(t, "do");
+  openStructure(t, "DO", "DO without LOOP");
   pushLoop(t, 'D');
   t.handled = true;
 }
@@ -59,8 +61,8 @@ void translateLoop(Translator& t) {
   const std::string& s = t.stmt;
   bool hasWhile = startsWith(s, "LOOP WHILE "), hasUntil = startsWith(s, "LOOP UNTIL ");
   if (s != "LOOP" && !hasWhile && !hasUntil) return;
-  if (t.loops.empty() || t.loops.back().kind != 'D') loopError(t, "LOOP without DO");
-  if (t.loops.back().pretest) {
+  closeStructure(t, {"DO", "WHILE"}, "LOOP without DO");
+  if (t.loops.empty() || t.loops.back().pretest) {
     if (hasWhile || hasUntil) loopError(t, "a DO WHILE or DO UNTIL loop ends with a plain LOOP");
     closeBlock(t);
     popLoop(t);

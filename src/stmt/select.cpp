@@ -14,6 +14,7 @@
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "expr/string_expr.h"
 #include "stmt/blocks.h"
@@ -126,11 +127,13 @@ void translateSelect(Translator& t) {
     emitIndented(t, s.cType + " " + s.selector + " = " + value + ";" + t.sourceComment);
   }
   t.selects.push_back(s);
+  openStructure(t, "SELECT", "SELECT CASE without END SELECT");
   t.handled = true;
 }
 
 // CASE 1, 2 -> if(sel__1 == 1 || sel__1 == 2) / {   (else if for later CASEs)
 void translateCase(Translator& t) {
+  requireStructure(t, {"SELECT"}, "CASE without SELECT CASE");
   OpenSelect& s = innermost(t, "CASE");
   std::string list = trimmed(basic::mid(t.stmt, 5));
   dblslash(list);
@@ -157,6 +160,7 @@ void translateCase(Translator& t) {
 
 // END SELECT -> } / }
 void translateEndSelect(Translator& t) {
+  closeStructure(t, {"SELECT"}, "END SELECT without SELECT CASE");
   OpenSelect& s = innermost(t, "END SELECT");
   if (s.caseOpen) closeBlock(t);
   closeBlock(t);
