@@ -58,6 +58,8 @@ enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS,
+  // the language beyond the dialect
+  CAT_S,
   Count
 };
 
@@ -84,6 +86,22 @@ struct ConstEntry {
 struct FunctionEntry {
   std::string name;
   std::string paramTypes;  // C type names joined by ", "
+};
+
+// A SELECT CASE whose END SELECT has not come yet.
+struct OpenSelect {
+  std::string selector;  // the C temporary that holds the tested value
+  std::string cType;     // "long", "float", "double"; empty for a string
+  bool caseOpen = false;  // a CASE block is open inside it
+  int line = 0;
+};
+
+// A FOR, WHILE or DO loop whose closing statement has not come yet.
+struct OpenLoop {
+  char kind = 'F';       // 'F' FOR, 'W' WHILE, 'D' DO
+  bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
+  int id = 0;            // names the exit label exit__<id>
+  bool exitJump = false;  // an EXIT jumps to that label
 };
 
 struct FileNameEntry {
@@ -160,6 +178,9 @@ struct Translator {
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
   std::vector<OpenStructure> openStructures;  // innermost last
+  std::vector<OpenSelect> selects;
+  std::vector<OpenLoop> loops;
+  int loopCount = 0;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

@@ -7,6 +7,7 @@
 #include "core/basic_string.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
+#include "core/labels.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
 #include "core/messages.h"
@@ -61,6 +62,15 @@ void translateEnd(Translator& t) {
 void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  t.handled = true;
+}
+
+// "Again:" -> "Lab_AGAIN:"
+void translateAlphaLabel(Translator& t) {
+  if (t.stmt.empty() || t.stmt.back() != ':') return;
+  std::string name = trimmed(std::string_view(t.stmt).substr(0, t.stmt.size() - 1));
+  if (!isLabelName(name)) return;
+  emit(t, cLabel(name) + ":" + t.sourceComment);
   t.handled = true;
 }
 
