@@ -80,9 +80,11 @@ struct ConstEntry {
   bool isString = false;  // the value is a string (a literal or string names)
 };
 
+// A SUB or FUNCTION, for its prototype.
 struct FunctionEntry {
   std::string name;
-  std::string paramTypes;  // C type names joined by ", "
+  std::string paramTypes;  // C type names joined by ", "; "void" for none
+  bool isSub = false;
 };
 
 struct FileNameEntry {
@@ -110,6 +112,7 @@ struct Translator {
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
+  long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;
@@ -136,7 +139,7 @@ struct Translator {
 
   // Tables that statement translators fill.
   std::vector<ConstEntry> consts;
-  std::vector<FunctionEntry> functions;
+  std::vector<FunctionEntry> functions;  // SUBs and FUNCTIONs in source order
   std::vector<FileNameEntry> fileNameTable;
 
   // Translation loop state.
@@ -157,6 +160,7 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  long endExitLine = -1;  // codeLines after an END of the main program's level
 
   // SUB and FUNCTION state.
   bool subWritten = false;
