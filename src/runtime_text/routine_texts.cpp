@@ -231,7 +231,7 @@ const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -257,7 +257,7 @@ const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -291,13 +291,18 @@ extern char  *INKEY_S(void)
 
  return (b);
 }
+)C";
 
+// The terminal modes INKEY_S switches between, and the reading of the key
+// calibration file that main calls first.
+const char kTerminalText[] = R"C(
 int system_mode(void)
 {
     if (ioctl(0, TCSETA, &term_orig) == -1) {
         return (0);
     }
     fcntl(0, F_SETFL, kbdflgs);
+    return (0);
 }
 
 int input_mode(void)
@@ -381,6 +386,7 @@ extern int COLOR(int fg, int bg)
  if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
  if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
  if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+ return 0;
 }
 )C";
 
@@ -393,6 +399,7 @@ extern int CLS(int n)
  { printf("\033[H");
    for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
  }
+ return 0;
 }
 )C";
 
@@ -456,10 +463,15 @@ const RuntimeRoutine kRoutines[] = {
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
     {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
+    {"keybd__init", Routine::INKEY_S,
+     "extern int    system_mode(void);\n"
+     "extern int    input_mode(void);\n"
+     "extern int    keybd__init(void);",
+     kTerminalText, true},
     {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
-    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
 };
 
@@ -467,7 +479,7 @@ const RuntimeRoutine kRoutines[] = {
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
 };
 
