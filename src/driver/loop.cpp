@@ -14,6 +14,7 @@
 #include "core/splitline.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "stmt/gosub.h"
 
 namespace vorn {
 
@@ -21,6 +22,7 @@ namespace vorn {
 // where main() would return whatever was left in the register.
 static void closeMain(Translator& t) {
   emitIndented(t, "exit(0);");
+  writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);

@@ -1,7 +1,7 @@
 // Control flow: IF, ELSE and END IF; DO WHILE, WHILE and DO UNTIL with LOOP
 // and WEND; FOR and NEXT; GOTO; GOSUB and RETURN. Blocks map one to one
 // onto C braces; only the brace count is tracked, not which statement
-// closes which. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
+// closes which. GOSUB and RETURN are in gosub.cpp.
 #include <string>
 
 #include "core/basic_string.h"
@@ -166,21 +166,6 @@ void translateNext(Translator& t) { closeBlock(t); }
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {
   emitIndented(t, "goto Lab_" + trimmed(basic::mid(t.stmt, 5)) + ";" + t.sourceComment);
-  t.handled = true;
-}
-
-// GOSUB 500 -> /* GOSUB Lab_500 */ / if (setjmp(j__buf[j__lev++])==0) goto Lab_500;
-void translateGosub(Translator& t) {
-  std::string label = trimmed(basic::mid(t.stmt, 6));
-  emitIndented(t, concat("/* GOSUB Lab_", label, " */ ", t.sourceComment));
-  emitIndented(t, concat("if (setjmp(j__buf[j__lev++])==0) goto Lab_", label, ";"));
-  t.handled = true;
-}
-
-// RETURN -> /* RETURN */ / longjmp(j__buf[--j__lev],1);
-void translateReturn(Translator& t) {
-  emitIndented(t, "/* RETURN */");
-  emitIndented(t, "longjmp(j__buf[--j__lev],1);" + t.sourceComment);
   t.handled = true;
 }
 

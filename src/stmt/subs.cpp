@@ -18,6 +18,7 @@
 #include "analysis/scope_decls.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/gosub.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -331,6 +332,7 @@ void translateExitSub(Translator& t) {
 
 // END SUB, END FUNCTION -> }
 void translateEndSub(Translator& t) {
+  writeReturnDispatch(t);
   emit(t, "}");
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
