@@ -85,7 +85,9 @@ static int createLocked(Translator& t, const std::string& name) {
 std::FILE* createWorkFile(Translator& t) {
   releaseWorkFile(t);
   for (int k = 0; k < 10000; ++k) {
-    std::string name = t.workFileStem + (k ? "-" + std::to_string(k) : "") + ".vrt";
+    std::string name = t.workFileStem;
+    if (k) name += '-' + std::to_string(k);
+    name += ".vrt";
     int fd = createLocked(t, name);
     if (fd < 0) continue;
     t.workFileName = name;
