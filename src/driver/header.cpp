@@ -64,6 +64,7 @@ struct HeaderWriter {
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) line("#include <X11/cursorfont.h>");
+    if (t.qbGraphics) line("#include <ix.h>");
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
