@@ -29,6 +29,8 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
       {ALWAYS, translateSubHeader},
+      // "Name:" before any keyword row can take a label that begins with one
+      {ALWAYS, translateAlphaLabel},
       {{"SHARED"}, translateShared},
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
@@ -36,8 +38,16 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"IF "}, translateIf},
       {{"ELSE"}, translateElse},
       {{"END IF"}, translateEndIf},
+      // SELECT CASE (before the assignment row: "CASE IS = 1" holds an =)
+      {{"SELECT CASE"}, translateSelect},
+      {{"CASE "}, translateCase},
+      {{"END SELECT"}, translateEndSelect},
       {{"DO WHILE", "WHILE", "DO UNTIL"}, translateWhile},
-      {{"LOOP", "WEND"}, translateLoopEnd},
+      {{"WEND"}, translateWend},
+      // DO / LOOP in all their forms, EXIT DO and EXIT FOR
+      {{"DO"}, translateDo},
+      {{"LOOP"}, translateLoop},
+      {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
       // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
@@ -51,6 +61,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"INPUT"}, translateInput},
       {ALWAYS, translateLineLabel},
       {{"GOTO "}, translateGoto},
+      {{"ON "}, translateOnJump},
       {{"CALL"}, translateCall},
       {{"LET"}, translateLet},
       {{"FOR "}, translateFor},

@@ -1,8 +1,9 @@
 // Splitting of lines into statements.
 #include <gtest/gtest.h>
 
-#include "core/splitline.h"
 #include "core/messages.h"
+#include "core/splitline.h"
+#include "core/structures.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -98,6 +99,7 @@ TEST(Dispatch, RowsAreTriedInTableOrder) {
     tt.t.mainEndLine = 100;
     tt.t.lineNumber = 1;
     tt.t.fileNumbers = {1};
+    openStructure(tt.t, "IF", "Block IF without END IF");  // for END IF
     EXPECT_EQ(tt.line(c.line), c.c) << c.line;
   }
 }
@@ -111,13 +113,13 @@ TEST(Dispatch, AnUntranslatableStatementStopsTheRun) {
   EXPECT_EQ(messages,
             "vorn: translating  prog.bas  -->  prog.c\n"
             "ERROR in line 2: FOO 1, 2\n"
-            "'FOO 1, 2' cannot be translated ! Please see the manual.\n");
+            "'FOO 1, 2' cannot be translated ! See \"What vorn translates\" in the README.\n");
 }
 
 TEST(Dispatch, TheMainProgramClosesAtTheEndOfAFileWithoutSubs) {
   test::TempDir dir;
   EXPECT_EQ(test::translateSource("REM a\n\n10 REM b\n20\nEND\n"),
-            "main()\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n exit(0);\n} /* End of MAIN */\n");
+            "int main(int n__arg, char *argv[])\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n} /* End of MAIN */\n");
 }
 
 TEST(Dispatch, StopsAtTheLineLimit) {
