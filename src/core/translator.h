@@ -57,7 +57,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
+  INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
   CAT_S,
   Count
@@ -86,9 +86,11 @@ struct ConstEntry {
   bool isString = false;  // the value is a string (a literal or string names)
 };
 
+// A SUB or FUNCTION, for its prototype.
 struct FunctionEntry {
   std::string name;
-  std::string paramTypes;  // C type names joined by ", "
+  std::string paramTypes;  // C type names joined by ", "; "void" for none
+  bool isSub = false;
 };
 
 // A SELECT CASE whose END SELECT has not come yet.
@@ -133,6 +135,7 @@ struct Translator {
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
+  long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;
@@ -159,7 +162,7 @@ struct Translator {
 
   // Tables that statement translators fill.
   std::vector<ConstEntry> consts;
-  std::vector<FunctionEntry> functions;
+  std::vector<FunctionEntry> functions;  // SUBs and FUNCTIONs in source order
   std::vector<FileNameEntry> fileNameTable;
 
   // Translation loop state.
@@ -184,6 +187,13 @@ struct Translator {
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;
   int loopCount = 0;
+  long endExitLine = -1;  // codeLines after an END of the main program's level
+
+  // GOSUB sites: numbered through the program; those of the current
+  // function, and whether it has a RETURN.
+  int gosubCount = 0;
+  std::vector<int> gosubSites;
+  bool returnSeen = false;
 
   // SUB and FUNCTION state.
   bool subWritten = false;
