@@ -85,14 +85,47 @@ static void rewriteKeyword(Translator& t, std::string& text, long& i) {
   }
 }
 
-void rewriteLogical(Translator& t, std::string& text) {
-  static const std::string equals = "=", differs = "<>";
+void rewriteEofCalls(Translator& t, std::string& text) {
+  if (text.find("EOF") == std::string::npos) return;
+  bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
+    if (c == '"') quote = !quote;
+    if (!quote && c == 'E' && keywordAt(text, i, "EOF")) rewriteEof(t, text, i);
+  }
+}
+
+// A$ < B$ -> strcmp(A$, B$) < 0 (also >, <= and >=): C would compare the
+// addresses. Numbers keep their operator.
+static void rewriteOrdering(Translator& t, std::string& text, long& i) {
+  long n = charAt(text, i + 1) == '=' ? 2 : 1;
+  Operands o = findOperands(t, text, i, n);
+  int code = vartyp(t, o.left);
+  if (code != kString && code != kStringElem) {
+    i += n - 1;
+    return;
+  }
+  if (concatenationFollows(text, o.rightEnd)) stringExpressionError(t, text);
+  std::string op = basic::mid(text, i, n);
+  std::string test = "strcmp(" + o.left + ", " + o.right + ") " + op + " 0";
+  spliceOperation(t, text, o, test);
+  i = o.leftStart + static_cast<long>(test.size());
+}
+
+void rewriteLogical(Translator& t, std::string& text) {
+  static const std::string equals = "=", differs = "<>";
+  bool quote = false;
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    char c = charAt(text, i);
+    // Literals keep their text: "A OR B" is no condition.
+    if (c == '"') quote = !quote;
+    if (quote || c == '"') continue;
     if (c == '=' && charAt(text, i - 1) == ' ')
       rewriteOperator(t, text, i, equals);
     else if (c == '<' && charAt(text, i + 1) == '>')
       rewriteOperator(t, text, i, differs);
+    else if ((c == '<' || c == '>') && charAt(text, i - 1) == ' ')
+      rewriteOrdering(t, text, i);
     else
       rewriteKeyword(t, text, i);
   }

@@ -62,7 +62,7 @@ void translateIf(Translator& t) {
   dblslash(text);
   long length = static_cast<long>(text.size());
   bool quote = false;
-  long p = 5;
+  long p = 4;  // from the condition's first character, which may be a quote
   for (; p <= length - 3; ++p) {
     char c = charAt(text, p);
     if (c == '"') quote = !quote;
