@@ -216,7 +216,7 @@ extern void RANDOMIZE(long n)
 )C";
 
 const char kTimerText[] = R"C(
-extern float TIMER()
+extern float TIMER(void)
 {
  time_t etime;
  char w_S[12];
@@ -350,7 +350,7 @@ int keybd__init(void)
   keyq__S[i][0]=1; }
  for(i = 0; i <= 9; i++) {
   keyq__S[i][1]=59+i; }
- keyq__S[10][1]=133; keyq__S[11][1]=134; keyq__S[12][1]=82;
+ keyq__S[10][1]=(char)133; keyq__S[11][1]=(char)134; keyq__S[12][1]=82;
  keyq__S[13][1]=71;  keyq__S[14][1]=73;  keyq__S[15][1]=83;
  keyq__S[16][1]=79;  keyq__S[17][1]=81;  keyq__S[18][1]=72;
  keyq__S[19][1]=75;  keyq__S[20][1]=80;  keyq__S[21][1]=77;

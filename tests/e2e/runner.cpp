@@ -1,7 +1,8 @@
 // Runs every BASIC program of tests/e2e and examples end to end: translate
-// in-process, compile the C with the system's cc (and clang, when it is
-// installed), run it and compare what it prints with the program's own
-// "REM expect:" lines.
+// in-process, compile the C with every compiler of the matrix (gcc and
+// clang-19 in their default and strict modes, gcc -std=gnu89, tcc), none of
+// which may say a word, build it with cc and clang-19, run both builds and
+// compare what they print with the program's own "REM expect:" lines.
 //
 // Directives, each a REM line of the program:
 //   REM expect: text     one line of standard output (exact, blanks kept)
@@ -9,7 +10,7 @@
 //   REM stdin: text      one line of standard input
 //   REM args: words      the program's command-line arguments
 //   REM options: words   vorn's options
-//   REM cflags: words    extra flags for cc
+//   REM cflags: words    extra flags for the compilers
 //   REM status: n        the program's exit status (default 0)
 #include <gtest/gtest.h>
 
@@ -80,15 +81,8 @@ std::vector<std::string> programs() {
   return paths;
 }
 
-// The system's cc, and clang as a second compiler where it is installed.
-const std::vector<std::string>& compilers() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> c{"cc"};
-    if (runCommand("command -v clang >/dev/null").status == 0) c.push_back("clang -w");
-    return c;
-  }();
-  return list;
-}
+// The builds that run: the system's cc and clang-19, in their default modes.
+const char* const kRunBuilds[] = {"cc", "clang-19"};
 
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
@@ -102,9 +96,13 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   RunResult tr = runVornCaptured(args);
   ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
 
-  for (const std::string& compiler : compilers()) {
+  // Every compiler of the matrix takes the C without a diagnostic.
+  EXPECT_EQ(matrixDiagnostics(name + ".c", p.cflags), "")
+      << "the translation of " << p.path << "\n--- C ---\n" << readFile(name + ".c");
+  for (const char* compiler : kRunBuilds) {
     SCOPED_TRACE(compiler);
-    CommandResult cc = runCommand(compiler + " " + p.cflags + " -o prog " + name + ".c -lm", "", true);
+    CommandResult cc = runCommand(std::string(compiler) + " " + p.cflags + " -o prog " + name +
+                                      ".c -lm", "", true);
     ASSERT_EQ(cc.status, 0) << compiler << " failed on the translation of " << p.path << ":\n"
                             << cc.output << "\n--- C ---\n" << readFile(name + ".c");
     CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
