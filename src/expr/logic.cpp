@@ -7,6 +7,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/string_expr.h"
 
 namespace vorn {
 
@@ -95,25 +96,9 @@ void rewriteEofCalls(Translator& t, std::string& text) {
   }
 }
 
-// A$ < B$ -> strcmp(A$, B$) < 0 (also >, <= and >=): C would compare the
-// addresses. Numbers keep their operator.
-static void rewriteOrdering(Translator& t, std::string& text, long& i) {
-  long n = charAt(text, i + 1) == '=' ? 2 : 1;
-  Operands o = findOperands(t, text, i, n);
-  int code = vartyp(t, o.left);
-  if (code != kString && code != kStringElem) {
-    i += n - 1;
-    return;
-  }
-  if (concatenationFollows(text, o.rightEnd)) stringExpressionError(t, text);
-  std::string op = basic::mid(text, i, n);
-  std::string test = "strcmp(" + o.left + ", " + o.right + ") " + op + " 0";
-  spliceOperation(t, text, o, test);
-  i = o.leftStart + static_cast<long>(test.size());
-}
-
 void rewriteLogical(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
+  rewriteStringComparisons(t, text);
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
@@ -124,8 +109,6 @@ void rewriteLogical(Translator& t, std::string& text) {
       rewriteOperator(t, text, i, equals);
     else if (c == '<' && charAt(text, i + 1) == '>')
       rewriteOperator(t, text, i, differs);
-    else if ((c == '<' || c == '>') && charAt(text, i - 1) == ' ')
-      rewriteOrdering(t, text, i);
     else
       rewriteKeyword(t, text, i);
   }

@@ -416,6 +416,31 @@ extern int EXISTS(char *file_S)
 }
 )C";
 
+// CAT_S joins its n string arguments into a ring slot: the value of a
+// concatenation inside a comparison or a CASE test. The result is cut at
+// LMAX - 1 characters, as every string of the program is.
+const char kCatText[] = R"C(
+extern char *CAT_S(int n, ...)
+{
+ va_list ap;
+ size_t len = 0, k;
+ char *s;
+
+ if (++j__S == 16) j__S=0;
+ va_start(ap, n);
+ while (n-- > 0) {
+  s = va_arg(ap, char *);
+  k = strlen(s);
+  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  memmove(w__S[j__S] + len, s, k);
+  len += k;
+ }
+ va_end(ap);
+ w__S[j__S][len] = '\0';
+ return w__S[j__S];
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -447,6 +472,7 @@ const RuntimeRoutine kRoutines[] = {
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
 };
 
 // DBL is declared after TIMER.
@@ -454,7 +480,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
 };
 
 }  // namespace

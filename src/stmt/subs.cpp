@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/output.h"
 #include "analysis/scope_decls.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/stmt.h"
@@ -336,6 +337,7 @@ void translateExitSub(Translator& t) {
 // END FUNCTION -> return 0; }  (return ""; for a string FUNCTION): a
 // FUNCTION whose name was given no value returns 0 or the empty string.
 void translateEndSub(Translator& t) {
+  checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
   if (t.inFunction)
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
   emit(t, "}");
