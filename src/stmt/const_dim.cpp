@@ -46,7 +46,9 @@ void translateConst(Translator& t) {
   // A definition longer than its table slot is kept whole: the table holds
   // std::strings.
   ConstEntry entry;
-  entry.line = "#define " + pieces[0] + " " + pieces[1] + t.sourceComment;
+  std::string value = pieces[1];
+  dblslash(value);
+  entry.line = "#define " + pieces[0] + " " + value + t.sourceComment;
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
   t.consts.push_back(entry);

@@ -313,7 +313,9 @@ void translateCall(Translator& t) {
     return;
   }
   long last = static_cast<long>(t.stmt.size());
-  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, k + 1, last - k - 1), ',');
+  std::string list = basic::mid(t.stmt, k + 1, last - k - 1);
+  dblslash(list);
+  std::vector<std::string> items = splitItems(t, list, ',');
   CallState call;
   for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
   std::string args = call.args;
