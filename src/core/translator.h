@@ -57,7 +57,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
+  INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
   CAT_S,
   Count
@@ -185,6 +185,12 @@ struct Translator {
   std::vector<OpenLoop> loops;
   int loopCount = 0;
   long endExitLine = -1;  // codeLines after an END of the main program's level
+
+  // GOSUB sites: numbered through the program; those of the current
+  // function, and whether it has a RETURN.
+  int gosubCount = 0;
+  std::vector<int> gosubSites;
+  bool returnSeen = false;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

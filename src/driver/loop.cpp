@@ -16,6 +16,7 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "stmt/gosub.h"
 
 namespace vorn {
 
@@ -23,7 +24,8 @@ namespace vorn {
 // has its exit already.
 static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
-   if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);

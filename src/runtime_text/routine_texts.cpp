@@ -365,9 +365,7 @@ extern char *INPUT(const char *a_S, int i)
 {
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
- if(fgets(tws__S,255,stdin) == NULL) {
-  fprintf(stderr,"Input past end of file\n");
-  exit(1); }
+ if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
  return tws__S;
@@ -441,6 +439,81 @@ extern char *CAT_S(int n, ...)
 }
 )C";
 
+// The one routine through which every run-time error ends the program,
+// with QuickBASIC's message for its number.
+const char kErrorText[] = R"C(
+extern void qb__error(int code, int line)
+{
+ static const struct { int code; const char *text; } m__[] = {
+  {1, "NEXT without FOR"},
+  {2, "Syntax error"},
+  {3, "RETURN without GOSUB"},
+  {4, "Out of DATA"},
+  {5, "Illegal function call"},
+  {6, "Overflow"},
+  {7, "Out of memory"},
+  {8, "Label not defined"},
+  {9, "Subscript out of range"},
+  {10, "Duplicate definition"},
+  {11, "Division by zero"},
+  {12, "Illegal in direct mode"},
+  {13, "Type mismatch"},
+  {14, "Out of string space"},
+  {15, "String too long"},
+  {16, "String formula too complex"},
+  {17, "Cannot continue"},
+  {18, "Function not defined"},
+  {19, "No RESUME"},
+  {20, "RESUME without error"},
+  {24, "Device timeout"},
+  {25, "Device fault"},
+  {26, "FOR without NEXT"},
+  {27, "Out of paper"},
+  {29, "WHILE without WEND"},
+  {30, "WEND without WHILE"},
+  {33, "Duplicate label"},
+  {35, "Subprogram not defined"},
+  {37, "Argument-count mismatch"},
+  {38, "Array not defined"},
+  {39, "CASE ELSE expected"},
+  {40, "Variable required"},
+  {50, "FIELD overflow"},
+  {51, "Internal error"},
+  {52, "Bad file name or number"},
+  {53, "File not found"},
+  {54, "Bad file mode"},
+  {55, "File already open"},
+  {56, "FIELD statement active"},
+  {57, "Device I/O error"},
+  {58, "File already exists"},
+  {59, "Bad record length"},
+  {61, "Disk full"},
+  {62, "Input past end of file"},
+  {63, "Bad record number"},
+  {64, "Bad file name"},
+  {67, "Too many files"},
+  {68, "Device unavailable"},
+  {69, "Communication-buffer overflow"},
+  {70, "Permission denied"},
+  {71, "Disk not ready"},
+  {72, "Disk-media error"},
+  {73, "Advanced feature unavailable"},
+  {74, "Rename across disks"},
+  {75, "Path/File access error"},
+  {76, "Path not found"},
+ };
+ const char *text = "Unprintable error";
+ size_t i;
+
+ for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
+  if (m__[i].code == code) text = m__[i].text;
+ fflush(stdout);
+ if (line > 0) fprintf(stderr, "%s in line %d\n", text, line);
+ else fprintf(stderr, "%s\n", text);
+ exit(1);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -468,11 +541,12 @@ const RuntimeRoutine kRoutines[] = {
      "extern int    input_mode(void);\n"
      "extern int    keybd__init(void);",
      kTerminalText, true},
-    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, false, true},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
+    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
 };
 
 // DBL is declared after TIMER.
@@ -480,7 +554,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
 };
 
 }  // namespace

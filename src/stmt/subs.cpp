@@ -19,6 +19,7 @@
 #include "core/structures.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/gosub.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -342,6 +343,7 @@ void translateEndSub(Translator& t) {
   checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
   if (t.inFunction)
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
+  writeReturnDispatch(t);
   emit(t, "}");
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";

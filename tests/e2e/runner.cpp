@@ -12,6 +12,8 @@
 //   REM options: words   vorn's options
 //   REM cflags: words    extra flags for the compilers
 //   REM status: n        the program's exit status (default 0)
+//   REM sanitize: yes    also built with cc -fsanitize=address,undefined and
+//                        run once more: the same results, no sanitizer report
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ struct Program {
   std::string path, expectOut, expectErr, input, args, cflags;
   std::vector<std::string> options;
   bool checkErr = false;
+  bool sanitize = false;
   int status = 0;
 };
 
@@ -66,6 +69,7 @@ Program load(const std::string& path) {
     else if (directive(line, "options", v)) p.options = words(v);
     else if (directive(line, "cflags", v)) p.cflags = v;
     else if (directive(line, "status", v)) p.status = std::stoi(v);
+    else if (directive(line, "sanitize", v)) p.sanitize = v == "yes";
   }
   return p;
 }
@@ -84,6 +88,13 @@ std::vector<std::string> programs() {
 // The builds that run: the system's cc and clang-19, in their default modes.
 const char* const kRunBuilds[] = {"cc", "clang-19"};
 
+// The sanitizers end a program with their own statuses, apart from the
+// status 1 of a run-time error.
+const char kSanitized[] =
+    "cc -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer";
+const char kSanitizerEnv[] =
+    "ASAN_OPTIONS=exitcode=97:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:exitcode=98 ";
+
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
@@ -99,16 +110,23 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   // Every compiler of the matrix takes the C without a diagnostic.
   EXPECT_EQ(matrixDiagnostics(name + ".c", p.cflags), "")
       << "the translation of " << p.path << "\n--- C ---\n" << readFile(name + ".c");
-  for (const char* compiler : kRunBuilds) {
+  std::vector<std::string> builds(std::begin(kRunBuilds), std::end(kRunBuilds));
+  if (p.sanitize) builds.push_back(kSanitized);
+  for (const std::string& compiler : builds) {
     SCOPED_TRACE(compiler);
-    CommandResult cc = runCommand(std::string(compiler) + " " + p.cflags + " -o prog " + name +
-                                      ".c -lm", "", true);
+    bool sanitized = compiler == kSanitized;
+    CommandResult cc = runCommand(compiler + " " + p.cflags + " -o prog " + name + ".c -lm", "", true);
     ASSERT_EQ(cc.status, 0) << compiler << " failed on the translation of " << p.path << ":\n"
                             << cc.output << "\n--- C ---\n" << readFile(name + ".c");
-    CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
-    EXPECT_EQ(out.status, p.status) << p.path;
+    CommandResult out = runCommand(std::string(sanitized ? kSanitizerEnv : "") + "timeout 20 ./prog " +
+                                       p.args + " 2>stderr.txt",
+                                   p.input);
+    std::string err = readFile("stderr.txt");
+    EXPECT_EQ(out.status, p.status) << p.path << "\n" << err;
     EXPECT_EQ(out.output, p.expectOut) << "standard output of " << p.path;
-    if (p.checkErr) EXPECT_EQ(readFile("stderr.txt"), p.expectErr) << "standard error of " << p.path;
+    if (p.checkErr) EXPECT_EQ(err, p.expectErr) << "standard error of " << p.path;
+    if (sanitized) EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    if (sanitized) EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
   }
 }
 

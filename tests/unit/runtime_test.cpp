@@ -101,6 +101,7 @@ TEST(RuntimeTable, DeclarationsFollowTheirOwnOrder) {
                               "extern int    COLOR(int fg, int bg);",
                               "extern int    CLS(int n_int);",
                               "extern int    EXISTS(char *);",
+                              "extern void qb__error(int, int);",
                           }));
 }
 
@@ -113,7 +114,8 @@ TEST(RuntimeTable, TextsFollowTheirOwnOrder) {
                                       "ASC", "VAL", "LEN", "SGN", "Int", "Nint", "eof",
                                       "COMMAND_S", "DBL", "RND", "RANDOMIZE", "TIMER", "DATE_S",
                                       "TIME_S", "INKEY_S", "system_mode", "input_mode",
-                                      "keybd__init", "INPUT", "COLOR", "CLS", "EXISTS"}));
+                                      "keybd__init", "INPUT", "COLOR", "CLS", "EXISTS",
+                                      "qb__error"}));
 }
 
 TEST(RuntimeTable, OnlyUsedRoutinesAppear) {
