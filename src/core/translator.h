@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/limits.h"
@@ -111,6 +112,13 @@ struct FileNameEntry {
   std::string name;  // C text of the file name
 };
 
+// A jump to a label, where the source names it.
+struct LabelUse {
+  std::string label;  // the C label
+  int line = 0;
+  std::string text;   // the source line
+};
+
 struct Translator {
   Translator(std::FILE* out, std::FILE* err) : msgOut(out), msgErr(err) {}
   Translator(const Translator&) = delete;
@@ -184,7 +192,10 @@ struct Translator {
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;
   int loopCount = 0;
-  long endExitLine = -1;  // codeLines after an END of the main program's level
+  long endExitLine = -1;
+  // Labels of the scope being written, and the jumps to them.
+  std::unordered_set<std::string> labelsDefined;
+  std::vector<LabelUse> labelsUsed;  // codeLines after an END of the main program's level
 
   // GOSUB sites: numbered through the program; those of the current
   // function, and whether it has a RETURN.

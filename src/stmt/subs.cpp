@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/label_check.h"
 #include "analysis/decl.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -345,6 +346,7 @@ void translateEndSub(Translator& t) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
   writeReturnDispatch(t);
   emit(t, "}");
+  checkLabelReferences(t);
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
     fatalErr(t, 1, "ERROR: Brace misscount of " + std::to_string(t.braceDepth - 1) +
