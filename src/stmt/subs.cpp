@@ -283,7 +283,9 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   }
   bool isString = code == kString || code == kStringElem ||
                   (code == kConstName && isStringConst(t, a));
-  if (isLiteral || code == kNumericExpr)
+  // A signed or parenthesised operand is a value without an address.
+  bool value = !isString && !a.empty() && !isLetter(a[0]);
+  if (isLiteral || code == kNumericExpr || value)
     passThroughRing(t, call, a, sub, index);
   else if (isString)
     call.args += a + ", ";
