@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -56,7 +57,8 @@ void nameRule(Collection& c, const std::string& candidate) {
   std::string name = arrayForm(candidate);
   if (contains(scope.collected, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
-                   : contains(scope.shared, name) || contains(scope.params, name))
+                   : contains(scope.shared, name) || contains(scope.params, name) ||
+                         contains(t.dimShared, name))
     return;
   checkNameLength(t, name, c.lineNumber);
   checkLimit(t, scope.collected.size() + 1, kMaxCollected,
@@ -148,12 +150,24 @@ void xreqstRule(Collection& c, const std::string& stmt) {
   listRule(c, second + ", " + third);
 }
 
+// 'DIM [SHARED] x AS INTEGER, a(5)': every scalar is declared, whether
+// the program assigns it or only reads it. Arrays are the DIM's own.
+void dimRule(Collection& c, const std::string& stmt, long from) {
+  std::string text = trimmed(basic::mid(stmt, from));
+  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  for (std::string item : splitItems(c.t, text, ',')) {
+    DeclaredType type;
+    takeAsClause(c.t, item, type);
+    if (item.find('(') == std::string::npos) nameRule(c, item);
+  }
+}
+
 // Whether a statement that begins with `first` can have a rule of its own
 // (FOR, LET, GIFINFO, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C':
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R':
       return true;
     default:
       return false;
@@ -183,6 +197,12 @@ void collectStatement(Collection& c, const std::string& stmt) {
     xreqstRule(c, stmt);
   } else if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT")) {
     inputRule(c, stmt);
+  } else if (startsWith(stmt, "DIM ")) {
+    dimRule(c, stmt, 4);
+  } else if (startsWith(stmt, "COMMON ")) {
+    dimRule(c, stmt, 7);
+  } else if (startsWith(stmt, "READ ")) {
+    listRule(c, stmt.substr(5));
   } else {
     if (startsWith(stmt, "CALL")) callRule(c, stmt);
     assignmentRule(c, stmt);
@@ -193,7 +213,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",  "DIM",
+                                       "COMMON", "READ"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -236,7 +257,13 @@ void collectLine(Collection& c, std::string& line) {
 void closeScope(Collection& c) {
   Scope& scope = c.t.scopes[c.t.scope];
   std::array<std::vector<std::string>, kDeclListCount> lists;
+  scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
+    const DeclaredType* d = findDeclared(c.t, c.t.scope, name);
+    if (d && (d->code == kRecord || !d->fixedLength.empty())) {
+      scope.extraDecls.push_back(cDeclaration(*d, name));
+      continue;
+    }
     switch (vartyp(c.t, name)) {
       case kEmpty:
         fatal(c.t, 1, "ERROR can't determine vartyp of: " + name + " in line No" +
@@ -279,6 +306,11 @@ void readHeader(Collection& c, const std::string& line) {
   if (close == std::string::npos) syntaxError(c, line);
   scope.name = trimmed(basic::mid(line, nameStart, static_cast<long>(open) + 1 - nameStart));
   scope.params = splitItems(c.t, trimmed(line.substr(open + 1, close - open - 1)), ',');
+  // 'X AS INTEGER' is the parameter X, of that type.
+  for (std::string& p : scope.params) {
+    DeclaredType type;
+    if (takeAsClause(c.t, p, type)) declareName(c.t, c.t.scope, declaredKey(p), type);
+  }
   checkLimit(c.t, scope.params.size(), kMaxParams,
              ("vorn: more than 21 parameters of " + scope.name + " in line No" +
               fmtD(c.lineNumber) + " . Enlarge the parameter list and recompile vorn!")

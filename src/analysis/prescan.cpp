@@ -9,6 +9,7 @@
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -47,16 +48,79 @@ static bool contains(const std::vector<std::string>& list, const std::string& na
   return false;
 }
 
-// 'DIM a(10), b$(5): x = 1' adds 'a(11)' and 'b$(6)'.
-static void addGlobalArrays(Translator& t, const std::string& line, int lineNumber) {
-  std::size_t colon = line.find(':', 7);
-  long end = colon == std::string::npos ? static_cast<long>(line.size()) + 1
-                                        : static_cast<long>(colon) + 1;
-  for (std::string item : splitItems(t, trimmed(basic::mid(line, 4, end - 4)), ',')) {
+// What the pre-scan carries from line to line.
+struct Prescan {
+  RecordType* record = nullptr;  // the TYPE being read
+};
+
+static void addShared(Translator& t, const std::string& key) {
+  if (!contains(t.dimShared, key)) t.dimShared.push_back(key);
+  if (!contains(t.globalShared, key)) t.globalShared.push_back(key);
+}
+
+// 'DIM [SHARED] a(10) AS INTEGER, b$(5)' in the main program adds 'a(11)'
+// and 'b$(6)' to the global arrays; every AS clause gives its name a type,
+// and SHARED (or COMMON SHARED) shares the names with every SUB.
+static void scanDim(Translator& t, const std::string& stmt, long from, int lineNumber) {
+  std::string text = trimmed(basic::mid(stmt, from));
+  bool shared = startsWith(text, "SHARED ");
+  if (shared) text = trimmed(text.substr(7));
+  for (std::string item : splitItems(t, text, ',')) {
+    DeclaredType type;
+    if (takeAsClause(t, item, type)) declareName(t, t.subCount, declaredKey(item), type);
+    if (shared && t.subCount == 0) addShared(t, declaredKey(item));
+    if (t.subCount != 0 || item.find('(', 1) == std::string::npos) continue;
+    if (item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0) continue;
     dimbounds(t, item);
     checkNameLength(t, item, lineNumber);
     checkLimit(t, t.globalArrays.size() + 1, kMaxGlobalArrays, kGlobalArraysMessage);
     t.globalArrays.push_back(item);
+  }
+}
+
+// 'TYPE Card' opens a record; its lines 'Suit AS STRING * 9' are its
+// fields up to 'END TYPE'.
+static bool scanType(Translator& t, Prescan& p, const std::string& line) {
+  if (p.record) {
+    if (startsWith(line, "END TYPE")) {
+      p.record = nullptr;
+      return true;
+    }
+    std::string item = line;
+    DeclaredType type;
+    if (startsWith(line, "REM") || !takeAsClause(t, item, type)) return true;
+    p.record->fields.push_back({item, type});
+    return true;
+  }
+  if (!startsWith(line, "TYPE ")) return false;
+  t.records.push_back({trimmed(line.substr(5)), {}});
+  p.record = &t.records.back();
+  return true;
+}
+
+// The statements of a line at its colons outside string literals; a REM
+// ends the line.
+static std::vector<std::string> lineStatements(const std::string& line) {
+  std::vector<std::string> out;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i] == '"') quote = !quote;
+    if (i < line.size() && (quote || line[i] != ':')) continue;
+    std::string stmt = trimmed(line.substr(start, i - start));
+    if (startsWith(stmt, "REM")) break;
+    out.push_back(stmt);
+    start = i + 1;
+  }
+  return out;
+}
+
+static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
+  for (const std::string& stmt : lineStatements(line)) {
+    if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
+    else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
+    else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
+    else applyDefType(t, t.subCount, stmt);
   }
 }
 
@@ -74,6 +138,12 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
     std::size_t comma = text.find(',', p);
     if (comma == std::string::npos) comma = text.size();
     std::string name = text.substr(p, comma - p);
+    // 'SHARED x AS LONG': the type is the main program's x's as well.
+    DeclaredType type;
+    if (takeAsClause(t, name, type)) {
+      declareName(t, t.subCount, declaredKey(name), type);
+      if (!findDeclared(t, 0, declaredKey(name))) declareName(t, 0, declaredKey(name), type);
+    }
     checkLimit(t, scope.shared.size() + 1, kTokenMax, kScopeSharedMessage);
     checkNameLength(t, name, lineNumber);
     scope.shared.push_back(name);
@@ -82,21 +152,29 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
   }
 }
 
-static void prescanLine(Translator& t, const std::string& line, int lineNumber) {
+static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
+  if (scanType(t, p, line)) return;
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
     checkSubCount(t, ++t.subCount);
     t.scopes[t.subCount].shared.clear();
+    // A SUB reads names with the main program's DEFtype letters.
+    t.scopes[t.subCount].letterTypes = t.scopes[0].letterTypes;
     if (!t.firstSubSeen) {
       t.firstSubSeen = true;
       t.mainEndLine = lineNumber - 1;
     }
   }
-  if (t.subCount == 0 && startsWith(line, "DIM ")) addGlobalArrays(t, line, lineNumber);
   if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
+  else scanDeclarations(t, line, lineNumber);
 }
 
 static void addSharedScalar(Translator& t, std::array<std::vector<std::string>, 5>& lists,
                             const std::string& name) {
+  const DeclaredType* d = findDeclared(t, 0, name);
+  if (d && (d->code == kRecord || !d->fixedLength.empty())) {
+    t.sharedExtraDecls.push_back(cDeclaration(*d, name));
+    return;
+  }
   switch (vartyp(t, name)) {
     case kInteger: lists[kIntList].push_back(name); break;
     case kString: lists[kStringList].push_back(name + "[LMAX]"); break;
@@ -138,19 +216,31 @@ void prescanSubsAndShared(Translator& t) {
   t.globalArrays.clear();
   t.sharedArrays.clear();
   t.globalShared.clear();
+  t.dimShared.clear();
+  t.sharedExtraDecls.clear();
+  t.records.clear();
+  for (Scope& s : t.scopes) {
+    s.declared.clear();
+    s.letterTypes = {};
+  }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
   {
     LineReader reader(t, t.inputName);
     std::string line;
+    Prescan p;
     while (reader.next(line)) {
       trimBlanks(line);
-      if (!line.empty()) prescanLine(t, line, reader.lineNumber());
+      t.lineNumber = reader.lineNumber();
+      t.line = line;
+      if (!line.empty()) prescanLine(t, p, line, reader.lineNumber());
     }
   }
   if (!t.globalShared.empty()) buildSharedDeclarations(t);
   checkLimit(t, t.globalShared.size(), kTokenMax, kGlobalSharedMessage);
   t.scopes[0].shared = t.globalShared;
+  t.lineNumber = 0;
+  t.line.clear();
 }
 
 }  // namespace vorn

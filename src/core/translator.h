@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,25 @@ enum class Routine {
 enum DeclList { kIntList, kSingleList, kStringList, kLongList, kDoubleList,
                 kByteList, kDeclListCount };
 
+// A type given by an AS clause: DIM, SHARED, COMMON, a parameter, a TYPE
+// element. Codes are the scalar TypeCodes; a record has kRecord.
+struct DeclaredType {
+  int code = 0;
+  std::string fixedLength;  // C text of n for STRING * n, else empty
+  std::string record;       // TYPE name of a record
+};
+
+// One element of a TYPE.
+struct RecordField {
+  std::string name;
+  DeclaredType type;
+};
+
+struct RecordType {
+  std::string name;
+  std::vector<RecordField> fields;
+};
+
 struct Scope {
   std::string name;                 // as written, suffix included
   std::vector<std::string> params;  // as written
@@ -72,6 +92,13 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // DEFtype letters: the scalar TypeCode of names without a suffix by their
+  // first letter, 0 where none is given.
+  std::array<int, 26> letterTypes{};
+  // Names given a type with AS: 'x' for a scalar, 'x()' for an array.
+  std::map<std::string, DeclaredType> declared;
+  // Declarations that fit no list: records ('Card c') and fixed strings.
+  std::vector<std::string> extraDecls;
 };
 
 struct ConstEntry {
@@ -122,6 +149,10 @@ struct Translator {
   std::vector<std::string> globalShared;
   std::array<std::string, 5> sharedLists;  // int, single, string, long, double
   std::vector<int> sharedArrays;           // indexes into globalArrays
+  // Names of DIM SHARED and COMMON SHARED: every SUB sees them.
+  std::vector<std::string> dimShared;
+  std::vector<std::string> sharedExtraDecls;  // records and fixed strings
+  std::vector<RecordType> records;            // the TYPEs, in source order
 
   // Scopes 0..NSMX and the run-wide results of variable collection.
   std::array<Scope, kMaxSubs + 1> scopes;
@@ -157,6 +188,7 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  bool inTypeBlock = false;  // between TYPE and END TYPE
 
   // SUB and FUNCTION state.
   bool subWritten = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/types.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
@@ -90,6 +91,16 @@ struct HeaderWriter {
       line(text);
     }
     for (const std::string& c : t.headerCLines) line(c);
+    records();
+  }
+
+  // 'TYPE Card ... END TYPE' -> 'struct T_Card { char Suit[9+1]; int Value; };'
+  void records() {
+    for (const RecordType& r : t.records) {
+      line("struct T_" + r.name + " {");
+      for (const RecordField& f : r.fields) line("  " + cDeclaration(f.type, f.name) + ";");
+      line("};");
+    }
   }
 
   // 'extern int   f_int(int *);' for the FUNCTION 'f%'.
@@ -131,9 +142,13 @@ struct HeaderWriter {
   void sharedArrays() {
     for (int index : t.sharedArrays) {
       std::string item = t.globalArrays[index];
-      int code = vartyp(t, item);
-      subscripts(t, item);
-      std::string text = typeWord(code) + item + ";";
+      std::string type, declarator;
+      if (!declaredArray(t, 0, item, type, declarator)) {
+        type = typeWord(vartyp(t, item));
+        declarator = item;
+        subscripts(t, declarator);
+      }
+      std::string text = type + declarator + ";";
       mangle(t, text);
       line("static " + text);
       declared = true;
@@ -164,6 +179,7 @@ struct HeaderWriter {
     std::array<std::string, kDeclListCount> lists;
     for (std::size_t i = 0; i < t.sharedLists.size(); ++i) lists[i] = t.sharedLists[i];
     if (writeScopeDecls(t, lists)) declared = true;
+    if (writeExtraDecls(t, t.sharedExtraDecls)) declared = true;
   }
 
   void filePointers() {

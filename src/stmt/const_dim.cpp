@@ -7,6 +7,7 @@
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/array_names.h"
@@ -68,20 +69,27 @@ bool isSharedGlobalArray(const Translator& t, const std::string& bounds) {
   fatal(t, 1, "ERROR: DIM " + item + why + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
 }
 
-// One item: "A(10)" -> " static float A[11];"
-void declareArray(Translator& t, const std::string& item) {
+// One item: "A(10)" -> " static float A[11];"; a scalar 'x AS INTEGER' is
+// declared with the scope's variables.
+void declareArray(Translator& t, std::string item) {
+  DeclaredType ignored;
+  takeAsClause(t, item, ignored);
   std::size_t paren = item.find('(', 1);
+  if (paren == std::string::npos && isLetter(charAt(item, 1))) return;
   if (item.size() < 2 || paren == std::string::npos)
     cannotDeclare(t, item, ": only arrays can be dimensioned");
   std::string bounds = item;
   dimbounds(t, bounds);
   if (t.scope == 0 && isSharedGlobalArray(t, bounds)) return;
-  int code = vartyp(t, bounds);
-  const std::string& type = typeWord(code);
-  if (type.empty()) cannotDeclare(t, item, ": not an array of a known type");
+  std::string type, declarator;
+  if (!declaredArray(t, t.scope, bounds, type, declarator)) {
+    int code = vartyp(t, bounds);
+    type = typeWord(code);
+    if (type.empty()) cannotDeclare(t, item, ": not an array of a known type");
+    declarator = bounds;
+    subscripts(t, declarator);
+  }
   addArrayName(t, item.substr(0, paren + 1));
-  std::string declarator = bounds;
-  subscripts(t, declarator);
   emit(t, " static " + type + declarator + ";" + t.sourceComment);
   if (t.scope == 0) ++t.mainLineCount;
 }
@@ -91,7 +99,9 @@ void declareArray(Translator& t, const std::string& item) {
 // "DIM A(10), N$(5)" -> " static float A[11];", " static char  N$[6][LMAX];"
 void translateDim(Translator& t) {
   t.handled = true;
-  std::vector<std::string> items = splitItems(t, trimmed(basic::mid(t.stmt, 4)), ',');
+  std::string text = trimmed(basic::mid(t.stmt, 4));
+  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  std::vector<std::string> items = splitItems(t, text, ',');
   if (items.empty()) return;
   for (const std::string& item : items) declareArray(t, item);
   if (t.scope == 0) t.keybInitLine = t.mainLineCount;

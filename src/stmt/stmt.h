@@ -23,6 +23,11 @@ void translateExitSub(Translator& t);
 void translateConst(Translator& t);
 void translateDim(Translator& t);
 
+// DEFtype, COMMON and TYPE ... END TYPE.
+void translateDefType(Translator& t);
+void translateCommon(Translator& t);
+void translateTypeBlock(Translator& t);
+
 // Control flow.
 void translateIf(Translator& t);
 void translateElse(Translator& t);

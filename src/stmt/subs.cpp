@@ -10,6 +10,7 @@
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/array_names.h"
@@ -122,6 +123,11 @@ Header parseHeader(Translator& t) {
   long end = close ? close : static_cast<long>(text.size()) + 1;
   h.name = trimmed(basic::mid(text, keyword + 1, open - keyword - 1));
   h.params = splitItems(t, basic::mid(text, open + 1, end - open - 1), ',');
+  // The AS clauses were read with the names of the scope.
+  for (std::string& p : h.params) {
+    DeclaredType type;
+    takeAsClause(t, p, type);
+  }
   return h;
 }
 
@@ -140,6 +146,12 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
   for (std::size_t i = 0; i < h.params.size(); ++i) {
     const std::string& p = h.params[i];
     int code = vartyp(t, p);
+    if (code == kRecord) {
+      const DeclaredType* d = findDeclared(t, t.scope, p);
+      head += (i > 0 ? ", " : "") + cDeclaration(*d, "*" + p);
+      types.push_back("struct T_" + d->record + " *");
+      continue;
+    }
     if (!acceptedParamCode(code)) paramTypeError(t, p, code);
     bool pointer = !h.isFunction || code == kString;
     if (i > 0) head += ", ";
@@ -194,7 +206,8 @@ void translateSubHeader(Translator& t) {
   t.subWritten = true;
 
   writeSharedComment(t);
-  if (writeScopeDecls(t, scope.decls)) emit(t, "");
+  bool declared = writeScopeDecls(t, scope.decls);
+  if (writeExtraDecls(t, scope.extraDecls) || declared) emit(t, "");
 }
 
 // SHARED names are declared by the header; nothing is written here.
@@ -224,7 +237,7 @@ std::string countText(int n) { return " " + std::to_string(n); }
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
                      std::size_t index) {
   const std::vector<std::string>& params = t.scopes[sub].params;
-  int paramCode = index < params.size() ? vartyp(t, params[index]) : kEmpty;
+  int paramCode = index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
   if (paramCode == kString) {
     call.args += a + ", ";
     return;

@@ -30,6 +30,10 @@ constexpr WordEntry kWords[] = {
     {"BINARY", R}, {"AS", R}, {"CLOSE", R}, {"RETURN", R}, {"RANDOMIZE", R},
     {"SHELL", R}, {"EXIT", R}, {"STATIC", R}, {"INTEGER", R}, {"LONG", R},
     {"SINGLE", R}, {"DOUBLE", R}, {"STRING", R},
+    // declarations, arrays, records and DATA
+    {"DEFINT", R}, {"DEFLNG", R}, {"DEFSNG", R}, {"DEFDBL", R}, {"DEFSTR", R},
+    {"TYPE", R}, {"DATA", R}, {"READ", R}, {"RESTORE", R}, {"REDIM", R}, {"ERASE", R},
+    {"COMMON", R}, {"OPTION", R}, {"BASE", R},
     // operators written as words
     {"AND", R}, {"OR", R}, {"NOT", R}, {"XOR", R}, {"EQV", R}, {"IMP", R}, {"MOD", R},
     // graphics words that QuickBASIC reserves as well
@@ -40,7 +44,7 @@ constexpr WordEntry kWords[] = {
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
     {"RND", F}, {"INKEY$", F}, {"SPACE$", F}, {"RIGHT$", F}, {"LEFT$", F}, {"MID$", F},
     {"STR$", F}, {"CHR$", F}, {"ASC", F}, {"VAL", F}, {"LEN", F}, {"SGN", F}, {"EOF", F},
-    {"COMMAND$", F},
+    {"COMMAND$", F}, {"LBOUND", F}, {"UBOUND", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements
