@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/structures.h"
 
 namespace vorn {
 
@@ -130,6 +131,7 @@ struct Translator {
   // Command line and files.
   Options opt;
   float startTime = 0;
+  std::string programDir;  // folder of the vorn executable, empty when unknown
   std::vector<std::string> fileNames;
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
@@ -189,6 +191,7 @@ struct Translator {
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
+  std::vector<OpenStructure> openStructures;  // innermost last
 
   // SUB and FUNCTION state.
   bool subWritten = false;
