@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
+#include "expr/expr.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -30,15 +31,30 @@ bool isStringValue(const Translator& t, std::string value) {
   return false;
 }
 
-}  // namespace
+// The value of a constant expression as C reads it: BASIC's division,
+// MOD and logical operators on integers, in parentheses so that the
+// expression stays whole where the name is used.
+std::string constantExpression(Translator& t, std::string value) {
+  if (vartyp(t, value) != kNumericExpr) return value;
+  static const std::pair<const char*, const char*> kLogical[] = {
+      {" AND ", " & "}, {" OR ", " | "}, {" XOR ", " ^ "}, {"NOT ", "~(long)"}};
+  for (const auto& [word, op] : kLogical)
+    for (std::size_t p = value.find(word); p != std::string::npos; p = value.find(word, p))
+      value.replace(p, std::string_view(word).size(), op);
+  // '^' of BASIC is not allowed in a constant; the one left here is XOR.
+  bool hasXor = value.find(" ^ ") != std::string::npos;
+  if (!hasXor) rewriteArithmeticOperators(t, value);
+  return "(" + value + ")";
+}
 
-// "CONST PI = 3.14159" -> header line "#define PI 3.14159"
-void translateConst(Translator& t) {
-  std::vector<std::string> pieces = splitItems(t, basic::mid(t.stmt, 6), '=');
-  if (pieces.size() != 2) {
-    say(t, "Preprocessor 650 ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line + "\n");
-    fatal(t, 1, "Please define one constant per line.");
-  }
+[[noreturn]] void oneConstantError(Translator& t) {
+  say(t, "Preprocessor 650 ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line + "\n");
+  fatal(t, 1, "Please define one constant per line.");
+}
+
+void defineConstant(Translator& t, const std::string& definition, bool single) {
+  std::vector<std::string> pieces = splitItems(t, definition, '=');
+  if (pieces.size() != 2) oneConstantError(t);
   if (t.consts.size() + 1 > static_cast<std::size_t>(kMaxConsts)) {
     say(t, "Maximum number of CONStant declarations reached.\n");
     // The translation is not finished: the run fails.
@@ -47,10 +63,22 @@ void translateConst(Translator& t) {
   // A definition longer than its table slot is kept whole: the table holds
   // std::strings.
   ConstEntry entry;
-  entry.line = "#define " + pieces[0] + " " + pieces[1] + t.sourceComment;
+  std::string value = constantExpression(t, pieces[1]);
+  entry.line = "#define " + pieces[0] + " " + value + (single ? t.sourceComment : "");
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
   t.consts.push_back(entry);
+}
+
+}  // namespace
+
+// "CONST PI = 3.14159" -> header line "#define PI 3.14159";
+// "CONST N = 4, M = N * 2" -> "#define N 4", "#define M (N * 2)"
+void translateConst(Translator& t) {
+  std::vector<std::string> definitions = splitItems(t, basic::mid(t.stmt, 6), ',');
+  if (definitions.empty()) oneConstantError(t);
+  for (std::size_t i = 0; i < definitions.size(); ++i)
+    defineConstant(t, definitions[i], i + 1 == definitions.size());
   t.handled = true;
   if (t.scope == 0) t.keybInitLine = t.mainLineCount;
 }

@@ -22,7 +22,9 @@ TEST(Const, DefinitionsGoToTheHeaderTable) {
       {"CONST N% = 100", "#define N% 100", "N%", false},
       {"CONST T$ = \"a = b\"", "#define T$ \"a = b\"", "T$", true},
       {"CONST U$ = T$", "#define U$ T$", "U$", true},
-      {"CONST M = N% * 2", "#define M N% * 2", "M", false},
+      {"CONST M = N% * 2", "#define M (N% * 2)", "M", false},
+      {"CONST H = 7 / 2", "#define H ((double)7 / 2)", "H", false},
+      {"CONST F = NOT 0 AND 6", "#define F (~(long)0 & 6)", "F", false},
       {"CONST G$ = \"x\" + \"y\"", "#define G$ \"x\" + \"y\"", "G$", true},
   };
   tt.t.mainLineCount = 6;
@@ -47,8 +49,19 @@ TEST(Const, RemarkAndLongDefinitionsStayWhole) {
   EXPECT_EQ(tt.t.keybInitLine, 0);
 }
 
+TEST(Const, SeveralInOneStatementAreDefinedLeftToRight) {
+  test::TestTranslator tt;
+  tt.t.sourceComment = "   /* sizes */";
+  tt.statement(translateConst, "CONST N = 4, M = N * 2, T$ = \"x\"");
+  ASSERT_EQ(tt.t.consts.size(), 3u);
+  EXPECT_EQ(tt.t.consts[0].line, "#define N 4");
+  EXPECT_EQ(tt.t.consts[1].line, "#define M (N * 2)");
+  EXPECT_EQ(tt.t.consts[2].line, "#define T$ \"x\"   /* sizes */");
+  EXPECT_TRUE(tt.t.consts[2].isString);
+}
+
 TEST(Const, OneConstantPerLine) {
-  for (const char* stmt : {"CONST A = 1, B = 2", "CONST A"}) {
+  for (const char* stmt : {"CONST A = 1, B", "CONST A"}) {
     test::TestTranslator tt;
     tt.t.lineNumber = 12;
     tt.t.line = stmt;
