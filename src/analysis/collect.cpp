@@ -55,6 +55,9 @@ void nameRule(Collection& c, const std::string& candidate) {
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
+  // A field of a record is declared with its record.
+  DeclaredType field;
+  if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
   if (contains(scope.collected, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
                    : contains(scope.shared, name) || contains(scope.params, name) ||

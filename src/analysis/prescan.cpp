@@ -4,6 +4,7 @@
 // shared names into the header's declaration lists: the main program
 // shares every name that some SUB or FUNCTION shares.
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -108,16 +109,65 @@ static std::vector<std::string> lineStatements(const std::string& line) {
     if (i < line.size() && line[i] == '"') quote = !quote;
     if (i < line.size() && (quote || line[i] != ':')) continue;
     std::string stmt = trimmed(line.substr(start, i - start));
-    if (startsWith(stmt, "REM")) break;
+    if (stmt == "REM" || startsWith(stmt, "REM ")) break;
+    // '100 DATA 1': the line number is no part of the statement.
+    if (start == 0 && isDigit(charAt(stmt, 1))) {
+      std::size_t n = stmt.find_first_not_of("0123456789");
+      stmt = n == std::string::npos ? "" : trimmed(stmt.substr(n));
+    }
     out.push_back(stmt);
     start = i + 1;
   }
   return out;
 }
 
+// 'DATA 10, "Smith, J",  plain text  ,, 1E3': a quoted item is the text
+// between its quotes, an unquoted one the text without outer blanks; an
+// empty item reads as 0 or "".
+static void addDataItems(Translator& t, const std::string& stmt) {
+  std::string text = basic::mid(stmt, 5);
+  std::size_t p = 0;
+  for (;;) {
+    while (p < text.size() && text[p] == ' ') ++p;
+    std::string item;
+    std::size_t comma;
+    if (p < text.size() && text[p] == '"') {
+      std::size_t close = text.find('"', p + 1);
+      if (close == std::string::npos) close = text.size();
+      item = text.substr(p + 1, close - p - 1);
+      comma = text.find(',', close);
+    } else {
+      comma = text.find(',', p);
+      item = trimmed(text.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+    }
+    t.dataItems.push_back(item);
+    if (comma == std::string::npos) return;
+    p = comma + 1;
+  }
+}
+
+// A line that begins with a line number or 'Name:' gives that label the
+// position of the DATA items that follow it.
+static void noteLabel(Translator& t, const std::string& line) {
+  std::size_t n = 0;
+  while (n < line.size() && isDigit(line[n])) ++n;
+  std::string key;
+  if (n > 0 && (n == line.size() || line[n] == ' ' || line[n] == ':')) {
+    key = std::to_string(basic::intVal(line.substr(0, n)));
+  } else if (n == 0 && isLetter(charAt(line, 1))) {
+    while (n < line.size() && (isLetter(line[n]) || isDigit(line[n]) || line[n] == '.')) ++n;
+    if (n == line.size() || line[n] != ':') return;
+    for (std::size_t i = 0; i < n; ++i)
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+  }
+  if (!key.empty()) t.dataLabels.emplace(key, static_cast<int>(t.dataItems.size()));
+}
+
 static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
+  noteLabel(t, line);
   for (const std::string& stmt : lineStatements(line)) {
-    if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
+    if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
+    else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
     else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
     else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
     else applyDefType(t, t.subCount, stmt);
@@ -219,6 +269,8 @@ void prescanSubsAndShared(Translator& t) {
   t.dimShared.clear();
   t.sharedExtraDecls.clear();
   t.records.clear();
+  t.dataItems.clear();
+  t.dataLabels.clear();
   for (Scope& s : t.scopes) {
     s.declared.clear();
     s.letterTypes = {};

@@ -51,6 +51,7 @@ struct HeaderFlags {
   bool forUsed = false;
   bool textBuffer = false;
   bool anyRoutine = false;
+  bool dataTable = false;  // READ or RESTORE: the DATA items are written
 };
 
 // The run-time routines whose text the output may carry, in the order their
@@ -58,7 +59,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
+  INPUT, COLOR, CLS, EXISTS, qb_error, READ, FIXSET,
   Count
 };
 
@@ -155,6 +156,11 @@ struct Translator {
   std::vector<std::string> dimShared;
   std::vector<std::string> sharedExtraDecls;  // records and fixed strings
   std::vector<RecordType> records;            // the TYPEs, in source order
+  // The DATA items of the whole program in source order, as READ takes
+  // them (quotes and outer blanks off), and the item each label of a line
+  // with or before DATA starts at: 'RESTORE label' goes there.
+  std::vector<std::string> dataItems;
+  std::map<std::string, int> dataLabels;  // "100", "SECOND"
 
   // Scopes 0..NSMX and the run-wide results of variable collection.
   std::array<Scope, kMaxSubs + 1> scopes;

@@ -17,6 +17,7 @@
 #include "analysis/scope_decls.h"
 #include "core/translator.h"
 #include "runtime_text/runtime.h"
+#include "stmt/stmt.h"
 
 namespace vorn {
 
@@ -182,6 +183,27 @@ struct HeaderWriter {
     if (writeExtraDecls(t, t.sharedExtraDecls)) declared = true;
   }
 
+  // The DATA items, in source order, and READ's position in them.
+  void dataTable() {
+    if (!t.hdr.dataTable) return;
+    line("static const char *const qb__data[] = {");
+    std::string row = " ";
+    for (const std::string& item : t.dataItems) {
+      std::string literal = dataLiteral(item) + ",";
+      if (row.size() > 1 && row.size() + literal.size() > 72) {
+        line(row);
+        row = " ";
+      }
+      row += " " + literal;
+    }
+    if (t.dataItems.empty()) row += " 0";
+    line(row);
+    line("};");
+    line("static const int qb__ndata = " + std::to_string(t.dataItems.size()) + ";");
+    line("static int qb__datapos = 0;");
+    declared = true;
+  }
+
   void filePointers() {
     line("");
     line("/* Open files pointers */");
@@ -203,6 +225,7 @@ struct HeaderWriter {
     sharedArrays();
     rings();
     sharedVariables();
+    dataTable();
     filePointers();
   }
 };

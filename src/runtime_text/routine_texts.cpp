@@ -409,6 +409,112 @@ extern int EXISTS(char *file_S)
 }
 )C";
 
+// A run-time error: QuickBASIC's message and status 1.
+const char kErrorText[] = R"C(
+extern void qb__error(int code, int line)
+{
+ const char *m = "Unprintable error";
+
+ switch (code) {
+  case 2: m = "Syntax error"; break;
+  case 4: m = "Out of DATA"; break;
+  case 5: m = "Illegal function call"; break;
+  case 6: m = "Overflow"; break;
+  case 9: m = "Subscript out of range"; break;
+  case 10: m = "Duplicate definition"; break;
+ }
+ fflush(stdout);
+ if (line > 0) fprintf(stderr, "%s in line %d\n", m, line);
+ else fprintf(stderr, "%s\n", m);
+ exit(1);
+}
+)C";
+
+// READ takes the next item of the DATA table; a number must be written as
+// a numeric constant (decimal, &H hex or &O octal), else Syntax error.
+const char kReadNumText[] = R"C(
+extern double qb__readnum(int line)
+{
+ const char *s, *p;
+ char buf[LMAX];
+ int n = 0, digits = 0;
+
+ if (qb__datapos >= qb__ndata) qb__error(4, line);
+ s = p = qb__data[qb__datapos++];
+ if (*s == '\0') return 0;
+ if (*p == '&') {
+  unsigned long u = 0;
+  int base = 8, d;
+  p++;
+  if (*p == 'H' || *p == 'h') { base = 16; p++; }
+  else if (*p == 'O' || *p == 'o') p++;
+  for (; *p != '\0' && *p != '%' && *p != '&'; p++, digits++) {
+   d = isdigit((unsigned char)*p) ? *p - '0'
+     : isxdigit((unsigned char)*p) ? toupper((unsigned char)*p) - 'A' + 10 : 99;
+   if (d >= base) qb__error(2, line);
+   u = u * base + d;
+   if (u > 0xFFFFFFFFUL) qb__error(6, line);
+  }
+  if (*p != '\0') p++;
+  if (digits == 0 || *p != '\0') qb__error(2, line);
+  if (u <= 0xFFFFUL) return u > 0x7FFFUL ? (double)u - 65536.0 : (double)u;
+  return u > 0x7FFFFFFFUL ? (double)u - 4294967296.0 : (double)u;
+ }
+ if (*p == '+' || *p == '-') buf[n++] = *p++;
+ for (; isdigit((unsigned char)*p); p++, digits++) buf[n++] = *p;
+ if (*p == '.') for (buf[n++] = *p++; isdigit((unsigned char)*p); p++, digits++) buf[n++] = *p;
+ if (digits == 0) qb__error(2, line);
+ if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
+  buf[n++] = 'E';
+  p++;
+  if (*p == '+' || *p == '-') buf[n++] = *p++;
+  if (!isdigit((unsigned char)*p)) qb__error(2, line);
+  for (; isdigit((unsigned char)*p) && n < LMAX - 1; p++) buf[n++] = *p;
+ }
+ if (*p == '%' || *p == '&' || *p == '!' || *p == '#') p++;
+ if (*p != '\0') qb__error(2, line);
+ buf[n] = '\0';
+ return strtod(buf, NULL);
+}
+)C";
+
+// A number READ into an INTEGER or LONG: rounded half to even, Overflow
+// outside the type's range.
+const char kReadIntText[] = R"C(
+extern long qb__readint(long lo, long hi, int line)
+{
+ double v = qb__readnum(line), f, d;
+
+ if (v < (double)lo - 0.5 || v > (double)hi + 0.5) qb__error(6, line);
+ f = (double)(long)v;
+ d = v - f;
+ if (d > 0.5 || (d == 0.5 && ((long)f & 1))) f += 1;
+ else if (d < -0.5 || (d == -0.5 && ((long)f & 1))) f -= 1;
+ if (f < (double)lo || f > (double)hi) qb__error(6, line);
+ return (long)f;
+}
+)C";
+
+const char kReadStrText[] = R"C(
+extern const char *qb__readstr(int line)
+{
+ if (qb__datapos >= qb__ndata) qb__error(4, line);
+ return qb__data[qb__datapos++];
+}
+)C";
+
+// A STRING * n takes at most n characters and is padded with blanks.
+const char kFixsetText[] = R"C(
+extern void qb__fixset(char *dst, int n, const char *src)
+{
+ int i = 0;
+
+ for (; i < n && src[i] != '\0'; i++) dst[i] = src[i];
+ for (; i < n; i++) dst[i] = ' ';
+ dst[n] = '\0';
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -435,6 +541,11 @@ const RuntimeRoutine kRoutines[] = {
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText},
+    {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText},
+    {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText},
+    {"qb__fixset", Routine::FIXSET, "extern void qb__fixset(char *, int, const char *);", kFixsetText},
 };
 
 // DBL is declared after TIMER.
@@ -442,7 +553,8 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",
+    "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error", "qb__readnum", "qb__readint",
+    "qb__readstr", "qb__fixset",
 };
 
 }  // namespace

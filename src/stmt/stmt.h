@@ -28,6 +28,13 @@ void translateDefType(Translator& t);
 void translateCommon(Translator& t);
 void translateTypeBlock(Translator& t);
 
+// DATA, READ, RESTORE.
+void translateData(Translator& t);
+void translateRead(Translator& t);
+void translateRestore(Translator& t);
+// A DATA item as a C string literal.
+std::string dataLiteral(const std::string& item);
+
 // Control flow.
 void translateIf(Translator& t);
 void translateElse(Translator& t);
