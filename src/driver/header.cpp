@@ -63,9 +63,13 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (h.gosub) line("#include <setjmp.h>");
+    if (used(t, Routine::CAT_S)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
-    if (h.graphics) line("#include <X11/cursorfont.h>");
+    if (h.graphics) {
+      line("#include <X11/cursorfont.h>");
+      line("#include \"ix.h\"");
+    }
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
@@ -104,7 +108,8 @@ struct HeaderWriter {
     }
   }
 
-  // 'extern int   f_int(int *);' for the FUNCTION 'f%'.
+  // 'extern int   f_int(int);' for the FUNCTION 'f%', 'extern void Plot(float *);'
+  // for the SUB Plot.
   void functionDeclarations() {
     line("");
     line("/* Function declarations */");
@@ -113,9 +118,13 @@ struct HeaderWriter {
       writeRuntimeDeclarations(t, t.output);
     }
     for (const FunctionEntry& f : t.functions) {
-      int code = vartyp(t, f.name);
       std::string name = f.name;
       mangle(t, name);
+      if (f.isSub) {
+        line("extern void " + name + "(" + f.paramTypes + ");");
+        continue;
+      }
+      int code = vartyp(t, f.name);
       line("extern " + typeWord(code + 10) + (code == kString ? "*" : "") + name + "(" +
            f.paramTypes + ");");
     }

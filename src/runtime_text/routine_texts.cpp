@@ -231,7 +231,7 @@ const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -257,7 +257,7 @@ const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -291,13 +291,18 @@ extern char  *INKEY_S(void)
 
  return (b);
 }
+)C";
 
+// The terminal modes INKEY_S switches between, and the reading of the key
+// calibration file that main calls first.
+const char kTerminalText[] = R"C(
 int system_mode(void)
 {
     if (ioctl(0, TCSETA, &term_orig) == -1) {
         return (0);
     }
     fcntl(0, F_SETFL, kbdflgs);
+    return (0);
 }
 
 int input_mode(void)
@@ -381,6 +386,7 @@ extern int COLOR(int fg, int bg)
  if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
  if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
  if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+ return 0;
 }
 )C";
 
@@ -393,6 +399,7 @@ extern int CLS(int n)
  { printf("\033[H");
    for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
  }
+ return 0;
 }
 )C";
 
@@ -406,6 +413,31 @@ extern int EXISTS(char *file_S)
  if((filep=fopen(file_S, "r")) == NULL) return 0;
  fclose(filep);
  return 1;
+}
+)C";
+
+// CAT_S joins its n string arguments into a ring slot: the value of a
+// concatenation inside a comparison or a CASE test. The result is cut at
+// LMAX - 1 characters, as every string of the program is.
+const char kCatText[] = R"C(
+extern char *CAT_S(int n, ...)
+{
+ va_list ap;
+ size_t len = 0, k;
+ char *s;
+
+ if (++j__S == 16) j__S=0;
+ va_start(ap, n);
+ while (n-- > 0) {
+  s = va_arg(ap, char *);
+  k = strlen(s);
+  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  memmove(w__S[j__S] + len, s, k);
+  len += k;
+ }
+ va_end(ap);
+ w__S[j__S][len] = '\0';
+ return w__S[j__S];
 }
 )C";
 
@@ -537,10 +569,16 @@ const RuntimeRoutine kRoutines[] = {
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
     {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
+    {"keybd__init", Routine::INKEY_S,
+     "extern int    system_mode(void);\n"
+     "extern int    input_mode(void);\n"
+     "extern int    keybd__init(void);",
+     kTerminalText, true},
     {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
-    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText},
     {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText},
@@ -552,9 +590,9 @@ const RuntimeRoutine kRoutines[] = {
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error", "qb__readnum", "qb__readint",
-    "qb__readstr", "qb__fixset",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error", "qb__readnum",
+    "qb__readint", "qb__readstr", "qb__fixset",
 };
 
 }  // namespace

@@ -34,6 +34,10 @@ constexpr WordEntry kWords[] = {
     {"DEFINT", R}, {"DEFLNG", R}, {"DEFSNG", R}, {"DEFDBL", R}, {"DEFSTR", R},
     {"TYPE", R}, {"DATA", R}, {"READ", R}, {"RESTORE", R}, {"REDIM", R}, {"ERASE", R},
     {"COMMON", R}, {"OPTION", R}, {"BASE", R},
+    // QuickBASIC statements and the words inside them, beyond the dialect
+    {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
+    {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
+    {"USING", R},
     // operators written as words
     {"AND", R}, {"OR", R}, {"NOT", R}, {"XOR", R}, {"EQV", R}, {"IMP", R}, {"MOD", R},
     // graphics words that QuickBASIC reserves as well
@@ -44,7 +48,10 @@ constexpr WordEntry kWords[] = {
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
     {"RND", F}, {"INKEY$", F}, {"SPACE$", F}, {"RIGHT$", F}, {"LEFT$", F}, {"MID$", F},
     {"STR$", F}, {"CHR$", F}, {"ASC", F}, {"VAL", F}, {"LEN", F}, {"SGN", F}, {"EOF", F},
-    {"COMMAND$", F}, {"LBOUND", F}, {"UBOUND", F},
+    {"COMMAND$", F},
+    // QuickBASIC functions beyond the dialect
+    {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F},
+    {"LBOUND", F}, {"UBOUND", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

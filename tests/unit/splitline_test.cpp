@@ -119,7 +119,7 @@ TEST(Dispatch, AnUntranslatableStatementStopsTheRun) {
 TEST(Dispatch, TheMainProgramClosesAtTheEndOfAFileWithoutSubs) {
   test::TempDir dir;
   EXPECT_EQ(test::translateSource("REM a\n\n10 REM b\n20\nEND\n"),
-            "main()\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n exit(0);\n} /* End of MAIN */\n");
+            "int main(int n__arg, char *argv[])\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n} /* End of MAIN */\n");
 }
 
 TEST(Dispatch, StopsAtTheLineLimit) {
