@@ -284,6 +284,12 @@ void closeScope(Collection& c) {
       default: break;  // arrays, CONST names and expressions
     }
   }
+  // Descriptors of the scope's own arrays; parameters come from the
+  // caller, shared ones are the header's.
+  for (const std::string& key : scope.descriptors) {
+    bool own = c.t.scope == 0 ? !contains(c.t.globalShared, key) : !contains(scope.params, key);
+    if (own) scope.extraDecls.push_back("qb__arr " + key.substr(0, key.size() - 2) + "[1]");
+  }
   for (int k = 0; k < kDeclListCount; ++k) {
     std::string& decl = scope.decls[k];
     decl.clear();

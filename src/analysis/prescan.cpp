@@ -5,6 +5,7 @@
 // shares every name that some SUB or FUNCTION shares.
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,42 @@ static void addShared(Translator& t, const std::string& key) {
 // 'DIM [SHARED] a(10) AS INTEGER, b$(5)' in the main program adds 'a(11)'
 // and 'b$(6)' to the global arrays; every AS clause gives its name a type,
 // and SHARED (or COMMON SHARED) shares the names with every SUB.
-static void scanDim(Translator& t, const std::string& stmt, long from, int lineNumber) {
+static void addOnce(std::vector<std::string>& list, const std::string& key) {
+  if (!contains(list, key)) list.push_back(key);
+}
+
+// A bound is constant when it is made of numbers and CONST names only.
+static bool constantBound(const Translator& t, const std::string& bound) {
+  for (std::size_t i = 0; i < bound.size();) {
+    if (!isLetter(bound[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < bound.size() && (isLetter(bound[j]) || isDigit(bound[j]) || bound[j] == '.' ||
+                                bound[j] == '_'))
+      ++j;
+    if (j < bound.size() && std::strchr("%&!#$", bound[j])) ++j;
+    if (!contains(t.prescanConsts, bound.substr(i, j - i))) return false;
+    i = j;
+  }
+  return true;
+}
+
+// Whether the array of a DIM item needs a run-time descriptor: bounds
+// with TO, OPTION BASE 1, or bounds that are not constants.
+static bool needsDescriptor(Translator& t, const std::string& item) {
+  if (t.optionBase != 0) return true;
+  std::size_t paren = item.find('(', 1);
+  std::size_t close = item.rfind(')');
+  if (close == std::string::npos || close <= paren) return false;
+  for (const std::string& bound : splitItems(t, item.substr(paren + 1, close - paren - 1), ','))
+    if (bound.find(" TO ") != std::string::npos || !constantBound(t, bound)) return true;
+  return false;
+}
+
+static void scanDim(Translator& t, const std::string& stmt, long from, int lineNumber,
+                    bool redim = false) {
   std::string text = trimmed(basic::mid(stmt, from));
   bool shared = startsWith(text, "SHARED ");
   if (shared) text = trimmed(text.substr(7));
@@ -70,8 +106,15 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
     DeclaredType type;
     if (takeAsClause(t, item, type)) declareName(t, t.subCount, declaredKey(item), type);
     if (shared && t.subCount == 0) addShared(t, declaredKey(item));
-    if (t.subCount != 0 || item.find('(', 1) == std::string::npos) continue;
-    if (item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0) continue;
+    bool array = item.find('(', 1) != std::string::npos;
+    bool bounded = array && !(item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0);
+    Scope& scope = t.scopes[t.subCount];
+    if (bounded) addOnce(scope.dimmed, declaredKey(item));
+    if (bounded && (redim || needsDescriptor(t, item))) {
+      addOnce(scope.descriptors, declaredKey(item));
+      continue;
+    }
+    if (t.subCount != 0 || !bounded) continue;
     dimbounds(t, item);
     checkNameLength(t, item, lineNumber);
     checkLimit(t, t.globalArrays.size() + 1, kMaxGlobalArrays, kGlobalArraysMessage);
@@ -163,10 +206,45 @@ static void noteLabel(Translator& t, const std::string& line) {
   if (!key.empty()) t.dataLabels.emplace(key, static_cast<int>(t.dataItems.size()));
 }
 
+// 'CONST N = 10, M = 2': the names, for the constant bounds of DIM.
+static void addConstNames(Translator& t, const std::string& stmt) {
+  for (const std::string& item : splitItems(t, basic::mid(stmt, 6), ',')) {
+    std::size_t eq = item.find('=');
+    if (eq != std::string::npos) addOnce(t.prescanConsts, trimmed(item.substr(0, eq)));
+  }
+}
+
+// Statements whose 'a()' names the array itself, not a whole array given
+// to a SUB.
+static bool declaresArrays(const std::string& stmt) {
+  for (const char* word : {"DIM ", "REDIM ", "ERASE ", "SHARED ", "COMMON ", "DECLARE ", "SUB ",
+                           "FUNCTION ", "STATIC "})
+    if (startsWith(stmt, word)) return true;
+  return false;
+}
+
+// 'CALL Sort(R(), n)': R is passed whole.
+static void notePassedArrays(Translator& t, const std::string& stmt) {
+  bool quote = false;
+  for (std::size_t i = 1; i + 1 < stmt.size(); ++i) {
+    if (stmt[i] == '"') quote = !quote;
+    if (quote || stmt[i] != '(' || stmt[i + 1] != ')') continue;
+    std::size_t start = i;
+    while (start > 0 && (isLetter(stmt[start - 1]) || isDigit(stmt[start - 1]) ||
+                         std::strchr("._%&!#$", stmt[start - 1])))
+      --start;
+    if (start < i && isLetter(stmt[start])) addOnce(t.passedArrays, stmt.substr(start, i - start) + "()");
+  }
+}
+
 static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
   noteLabel(t, line);
   for (const std::string& stmt : lineStatements(line)) {
+    if (stmt.find("()") != std::string::npos && !declaresArrays(stmt)) notePassedArrays(t, stmt);
     if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
+    else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
+    else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
+    else if (startsWith(stmt, "REDIM ")) scanDim(t, stmt, 6, lineNumber, true);
     else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
     else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
     else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
@@ -202,6 +280,21 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
   }
 }
 
+// 'SUB Sort (R() AS Rec, n)': R is reached through the caller's descriptor.
+static void addArrayParams(Translator& t, const std::string& header) {
+  std::size_t open = header.find('(');
+  std::size_t close = header.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close <= open) return;
+  Scope& scope = t.scopes[t.subCount];
+  scope.descriptors.clear();
+  scope.dimmed.clear();
+  for (std::string p : splitItems(t, header.substr(open + 1, close - open - 1), ',')) {
+    DeclaredType type;
+    takeAsClause(t, p, type);
+    if (p.size() > 2 && p.compare(p.size() - 2, 2, "()") == 0) addOnce(scope.descriptors, p);
+  }
+}
+
 static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
   if (scanType(t, p, line)) return;
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
@@ -209,6 +302,7 @@ static void prescanLine(Translator& t, Prescan& p, const std::string& line, int 
     t.scopes[t.subCount].shared.clear();
     // A SUB reads names with the main program's DEFtype letters.
     t.scopes[t.subCount].letterTypes = t.scopes[0].letterTypes;
+    addArrayParams(t, line);
     if (!t.firstSubSeen) {
       t.firstSubSeen = true;
       t.mainEndLine = lineNumber - 1;
@@ -259,6 +353,23 @@ static void buildSharedDeclarations(Translator& t) {
   for (std::size_t k = 0; k < lists.size(); ++k) t.sharedLists[k] = joined(lists[k]);
 }
 
+// Arrays given whole to a SUB get descriptors too; the main program's
+// descriptor arrays are no C arrays of the header, and the shared ones
+// have their descriptor there.
+static void settleDescriptors(Translator& t) {
+  for (int k = 0; k <= t.subCount && k <= kMaxSubs; ++k)
+    for (const std::string& key : t.scopes[k].dimmed)
+      if (contains(t.passedArrays, key)) addOnce(t.scopes[k].descriptors, key);
+  const std::vector<std::string>& main = t.scopes[0].descriptors;
+  std::vector<std::string> kept;
+  for (const std::string& item : t.globalArrays)
+    if (!contains(main, declaredKey(item))) kept.push_back(item);
+  t.globalArrays = kept;
+  for (const std::string& key : main)
+    if (contains(t.globalShared, key))
+      t.sharedExtraDecls.push_back("qb__arr " + key.substr(0, key.size() - 2) + "[1]");
+}
+
 void prescanSubsAndShared(Translator& t) {
   t.subCount = 0;
   t.firstSubSeen = false;
@@ -271,9 +382,14 @@ void prescanSubsAndShared(Translator& t) {
   t.records.clear();
   t.dataItems.clear();
   t.dataLabels.clear();
+  t.optionBase = 0;
+  t.passedArrays.clear();
+  t.prescanConsts.clear();
   for (Scope& s : t.scopes) {
     s.declared.clear();
     s.letterTypes = {};
+    s.dimmed.clear();
+    s.descriptors.clear();
   }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
@@ -288,6 +404,7 @@ void prescanSubsAndShared(Translator& t) {
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber());
     }
   }
+  settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);
   checkLimit(t, t.globalShared.size(), kTokenMax, kGlobalSharedMessage);
   t.scopes[0].shared = t.globalShared;

@@ -118,6 +118,7 @@ static int nameClass(const Translator& t, int scope, const std::string& s) {
   if (code == kSingleElem) {
     if (startsWith(s, "LEN(") || startsWith(s, "ASC(") || startsWith(s, "EOF(")) code = kIntElem;
     else if (startsWith(s, "Int(") || startsWith(s, "Nint(")) code = kLongElem;
+    else if (startsWith(s, "LBOUND(") || startsWith(s, "UBOUND(")) code = kLongElem;
   }
   if (code == kSingle && s == "RND") code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;

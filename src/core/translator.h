@@ -61,7 +61,7 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS,
   // the language beyond the dialect
-  CAT_S, qb_error, READ, FIXSET,
+  CAT_S, qb_error, READ, FIXSET, ARRAY,
   Count
 };
 
@@ -103,6 +103,11 @@ struct Scope {
   std::map<std::string, DeclaredType> declared;
   // Declarations that fit no list: records ('Card c') and fixed strings.
   std::vector<std::string> extraDecls;
+  // Arrays of the scope, 'a()': those it dimensions, and among them the
+  // ones reached through a run-time descriptor (bounds other than 0 to a
+  // constant, REDIM, passed to a SUB, a SUB's array parameters).
+  std::vector<std::string> dimmed;
+  std::vector<std::string> descriptors;
 };
 
 struct ConstEntry {
@@ -182,6 +187,9 @@ struct Translator {
   // with or before DATA starts at: 'RESTORE label' goes there.
   std::vector<std::string> dataItems;
   std::map<std::string, int> dataLabels;  // "100", "SECOND"
+  int optionBase = 0;                      // OPTION BASE: the default lower bound
+  std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
+  std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
 
   // Scopes 0..NSMX and the run-wide results of variable collection.
   std::array<Scope, kMaxSubs + 1> scopes;
@@ -216,6 +224,11 @@ struct Translator {
   int mainLineCount = 0;
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
+  // The arrays of arrayNames reached through a descriptor, with the C type
+  // of their elements: "A(" -> "float", "S$(" -> "char", "R(" -> "struct T_R".
+  std::map<std::string, std::string> descriptorTypes;
+  // Element counts of the C arrays the scope has dimensioned: "A(" -> 11.
+  std::map<std::string, std::vector<std::string>> arraySizes;
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
   std::vector<OpenStructure> openStructures;  // innermost last

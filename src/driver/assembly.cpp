@@ -135,7 +135,8 @@ std::vector<PointerParam> pointerParams(const Translator& t, int scope) {
   if (s.isFunction) return params;
   for (const std::string& p : s.params) {
     int code = vartypIn(t, scope, p);
-    if (code != kString && code != kStringElem) params.push_back({&p, code == kRecord});
+    if (code != kString && code != kStringElem && p.back() != ')')
+      params.push_back({&p, code == kRecord});
   }
   return params;
 }

@@ -63,7 +63,7 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (h.gosub) line("#include <setjmp.h>");
-    if (used(t, Routine::CAT_S)) line("#include <stdarg.h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) {
@@ -96,6 +96,8 @@ struct HeaderWriter {
       line(text);
     }
     for (const std::string& c : t.headerCLines) line(c);
+    if (used(t, Routine::ARRAY))
+      line("typedef struct { char *p; int nd; long lo[60], n[60]; size_t size; } qb__arr;");
     records();
   }
 

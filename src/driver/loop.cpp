@@ -16,6 +16,7 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 
 namespace vorn {
 
@@ -123,6 +124,7 @@ void translateWorkLine(Translator& t) {
 
 void translateWorkFile(Translator& t) {
   fillArrayNames(t);
+  fillDescriptorArrays(t);
   {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {

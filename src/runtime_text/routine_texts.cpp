@@ -547,6 +547,92 @@ extern void qb__fixset(char *dst, int n, const char *src)
 }
 )C";
 
+// A subscript rounds half to even; one beyond any bound is out of range.
+const char kSubscriptText[] = R"C(
+extern long qb__subscript(double v, int line)
+{
+ double f, d;
+
+ if (v != v || v < -2147483648.0 || v > 2147483647.0) qb__error(9, line);
+ f = (double)(long)v;
+ d = v - f;
+ if (d > 0.5 || (d == 0.5 && ((long)f & 1))) f += 1;
+ else if (d < -0.5 || (d == -0.5 && ((long)f & 1))) f -= 1;
+ return (long)f;
+}
+)C";
+
+// DIM and REDIM of a descriptor array: pairs of bounds, every element
+// zero. A DIM that finds the array allocated is a Duplicate definition.
+const char kDimText[] = R"C(
+extern void qb__dim(qb__arr *a, size_t size, int again, int line, int nd, ...)
+{
+ va_list ap;
+ long lo, hi;
+ size_t total = 1;
+ int i;
+
+ if (a->p != NULL) {
+  if (!again) qb__error(10, line);
+  free(a->p);
+  a->p = NULL;
+ }
+ if (nd > 60) qb__error(9, line);
+ va_start(ap, nd);
+ for (i = 0; i < nd; i++) {
+  lo = qb__subscript(va_arg(ap, double), line);
+  hi = qb__subscript(va_arg(ap, double), line);
+  if (lo > hi) { va_end(ap); qb__error(9, line); }
+  a->lo[i] = lo;
+  a->n[i] = hi - lo + 1;
+  if ((size_t)a->n[i] > ((size_t)-1) / size / total) { va_end(ap); qb__error(7, line); }
+  total *= (size_t)a->n[i];
+ }
+ va_end(ap);
+ a->nd = nd;
+ a->size = size;
+ a->p = calloc(total, size);
+ if (a->p == NULL) qb__error(7, line);
+}
+)C";
+
+// The element at the subscripts, each checked against its bounds.
+const char kAtText[] = R"C(
+extern char *qb__at(qb__arr *a, int line, int nd, ...)
+{
+ va_list ap;
+ long s;
+ size_t idx = 0;
+ int i;
+
+ if (a->p == NULL || nd != a->nd) qb__error(9, line);
+ va_start(ap, nd);
+ for (i = 0; i < nd; i++) {
+  s = qb__subscript(va_arg(ap, double), line) - a->lo[i];
+  if (s < 0 || s >= a->n[i]) { va_end(ap); qb__error(9, line); }
+  idx = idx * (size_t)a->n[i] + (size_t)s;
+ }
+ va_end(ap);
+ return a->p + idx * a->size;
+}
+)C";
+
+const char kBoundText[] = R"C(
+extern long qb__bound(qb__arr *a, int d, int upper, int line)
+{
+ if (a->p == NULL || d < 1 || d > a->nd) qb__error(9, line);
+ return upper ? a->lo[d-1] + a->n[d-1] - 1 : a->lo[d-1];
+}
+)C";
+
+const char kEraseText[] = R"C(
+extern void qb__erase(qb__arr *a)
+{
+ free(a->p);
+ a->p = NULL;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -584,6 +670,11 @@ const RuntimeRoutine kRoutines[] = {
     {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText},
     {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText},
     {"qb__fixset", Routine::FIXSET, "extern void qb__fixset(char *, int, const char *);", kFixsetText},
+    {"qb__subscript", Routine::ARRAY, "extern long qb__subscript(double, int);", kSubscriptText},
+    {"qb__dim", Routine::ARRAY, "extern void qb__dim(qb__arr *, size_t, int, int, int, ...);", kDimText},
+    {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText},
+    {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText},
+    {"qb__erase", Routine::ARRAY, "extern void qb__erase(qb__arr *);", kEraseText},
 };
 
 // DBL is declared after TIMER.
@@ -592,7 +683,8 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error", "qb__readnum",
-    "qb__readint", "qb__readstr", "qb__fixset",
+    "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
+    "qb__bound", "qb__erase",
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "expr/expr.h"
 #include "stmt/stmt.h"
 
@@ -106,8 +107,17 @@ void declareArray(Translator& t, std::string item) {
   if (paren == std::string::npos && isLetter(charAt(item, 1))) return;
   if (item.size() < 2 || paren == std::string::npos)
     cannotDeclare(t, item, ": only arrays can be dimensioned");
+  if (isDescriptorArray(t, item.substr(0, paren + 1))) {
+    dimensionDescriptor(t, item, false);
+    return;
+  }
   std::string bounds = item;
   dimbounds(t, bounds);
+  {
+    std::size_t open = bounds.find('(', 1), close = bounds.rfind(')');
+    t.arraySizes[item.substr(0, paren + 1)] =
+        splitItems(t, bounds.substr(open + 1, close - open - 1), ',');
+  }
   if (t.scope == 0 && isSharedGlobalArray(t, bounds)) return;
   std::string type, declarator;
   if (!declaredArray(t, t.scope, bounds, type, declarator)) {

@@ -28,6 +28,12 @@ void translateDefType(Translator& t);
 void translateCommon(Translator& t);
 void translateTypeBlock(Translator& t);
 
+// Arrays as wholes: DIM of a descriptor array, REDIM, ERASE, OPTION BASE.
+void dimensionDescriptor(Translator& t, const std::string& item, bool redim);
+void translateRedim(Translator& t);
+void translateErase(Translator& t);
+void translateOptionBase(Translator& t);
+
 // DATA, READ, RESTORE.
 void translateData(Translator& t);
 void translateRead(Translator& t);

@@ -19,6 +19,7 @@
 #include "analysis/scope_decls.h"
 #include "core/structures.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "expr/expr.h"
 #include "stmt/stmt.h"
 
@@ -149,6 +150,12 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
   for (std::size_t i = 0; i < h.params.size(); ++i) {
     const std::string& p = h.params[i];
     int code = vartyp(t, p);
+    if (p.size() > 2 && p.compare(p.size() - 2, 2, "()") == 0) {
+      // A whole array comes as its descriptor.
+      head += (i > 0 ? ", " : "") + std::string("qb__arr *") + p.substr(0, p.size() - 2);
+      types.push_back("qb__arr *");
+      continue;
+    }
     if (code == kRecord) {
       const DeclaredType* d = findDeclared(t, t.scope, p);
       head += (i > 0 ? ", " : "") + cDeclaration(*d, "*" + p);
@@ -198,6 +205,7 @@ void translateSubHeader(Translator& t) {
   scope.isStatic = h.isStatic;
   scope.isFunction = h.isFunction;
   fillArrayNames(t);
+  fillDescriptorArrays(t);
 
   std::string typeList;
   std::string head = writeHead(t, h, typeList);
@@ -285,6 +293,11 @@ bool isStringConst(const Translator& t, const std::string& name) {
 }
 
 void addArgument(Translator& t, CallState& call, std::string a, int sub, std::size_t index) {
+  // 'A()' gives the array whole: its descriptor.
+  if (a.size() > 2 && a.compare(a.size() - 2, 2, "()") == 0) {
+    call.args += a.substr(0, a.size() - 2) + ", ";
+    return;
+  }
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
   if (code == kStringExpr) {
