@@ -59,9 +59,9 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
+  INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
-  CAT_S, qb_error, READ, FIXSET, ARRAY,
+  CAT_S, READ, FIXSET, ARRAY,
   Count
 };
 
@@ -108,6 +108,9 @@ struct Scope {
   // constant, REDIM, passed to a SUB, a SUB's array parameters).
   std::vector<std::string> dimmed;
   std::vector<std::string> descriptors;
+  // A FUNCTION whose name is assigned more than once, not last, or that
+  // has EXIT FUNCTION keeps its result in a variable until it returns.
+  bool resultVariable = false;
 };
 
 struct ConstEntry {
@@ -237,6 +240,12 @@ struct Translator {
   int loopCount = 0;
   long endExitLine = -1;  // codeLines after an END of the main program's level
 
+  // GOSUB sites: numbered through the program; those of the current
+  // function, and whether it has a RETURN.
+  int gosubCount = 0;
+  std::vector<int> gosubSites;
+  bool returnSeen = false;
+
   // SUB and FUNCTION state.
   bool subWritten = false;
   bool inFunction = false;
@@ -247,6 +256,9 @@ struct Translator {
   // Expression and assignment state.
   bool assignmentMode = false;
   std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+  // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
+  // its drawing, text and palette statements then mean what they mean there.
+  bool qbGraphics = false;
 };
 
 bool used(const Translator& t, Routine r);

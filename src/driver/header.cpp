@@ -62,7 +62,6 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (h.gosub) line("#include <setjmp.h>");
     if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
@@ -87,7 +86,15 @@ struct HeaderWriter {
   }
 
   void defines() {
+    // cc -DLMAX=32768 gives the program longer strings.
+    line("#ifndef LMAX");
     line("#define LMAX 1024");
+    line("#endif");
+    if (t.hdr.gosub) {
+      line("#ifndef J__MAX");
+      line("#define J__MAX 32768");
+      line("#endif");
+    }
     if (t.hdr.minUsed) line("#define MIN(a,b) ((a) < (b) ? (a) : (b))");
     if (t.hdr.maxUsed) line("#define MAX(a,b) ((a) > (b) ? (a) : (b))");
     for (const ConstEntry& c : t.consts) {
@@ -135,7 +142,7 @@ struct HeaderWriter {
   void workStatics() {
     const HeaderFlags& h = t.hdr;
     if (h.gosub) {
-      line("static jmp_buf j__buf[" + fmtG7(16) + " " + "];");
+      line("static int  j__ret[J__MAX];");
       line("static int  j__lev=0;");
       declared = true;
     }

@@ -17,6 +17,7 @@
 #include "core/array_names.h"
 #include "core/translator.h"
 #include "expr/arrays.h"
+#include "stmt/gosub.h"
 
 namespace vorn {
 
@@ -24,7 +25,8 @@ namespace vorn {
 // has its exit already.
 static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
-   if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);

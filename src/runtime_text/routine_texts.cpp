@@ -268,9 +268,26 @@ extern char *TIME_S(int i)
 )C";
 
 // INKEY_S returns the empty text when standard input has ended instead of
-// waiting for ever; keybd__init treats a missing or too long HOME like a
-// missing calibration file and keeps the keys a short file leaves out empty.
+// waiting for ever, and maps a special key only when the bytes read are
+// its whole sequence (a lone Escape is not the start of F1). Without a
+// calibration file (or HOME) the keys are those of xterm, VT100/VT220,
+// rxvt and the Linux console, in silence; a calibration file that exists
+// but cannot be read or holds a sequence too long for its slot is
+// reported on standard error, and the built-in sequences are used.
 const char kInkeyText[] = R"C(
+static const struct { char seq[8]; int key; } keyd__T[] = {
+ {"\033OP",0}, {"\033OQ",1}, {"\033OR",2}, {"\033OS",3},
+ {"\033[11~",0}, {"\033[12~",1}, {"\033[13~",2}, {"\033[14~",3},
+ {"\033[[A",0}, {"\033[[B",1}, {"\033[[C",2}, {"\033[[D",3}, {"\033[[E",4},
+ {"\033[15~",4}, {"\033[17~",5}, {"\033[18~",6}, {"\033[19~",7},
+ {"\033[20~",8}, {"\033[21~",9}, {"\033[23~",10}, {"\033[24~",11},
+ {"\033[2~",12}, {"\033[H",13}, {"\033OH",13}, {"\033[1~",13}, {"\033[7~",13},
+ {"\033[5~",14}, {"\033[3~",15}, {"\033[F",16}, {"\033OF",16}, {"\033[4~",16},
+ {"\033[8~",16}, {"\033[6~",17}, {"\033[A",18}, {"\033OA",18}, {"\033[D",19},
+ {"\033OD",19}, {"\033[B",20}, {"\033OB",20}, {"\033[C",21}, {"\033OC",21}
+};
+static int keyb__n;
+
 extern char  *INKEY_S(void)
 {
  int  i, len;
@@ -286,8 +303,11 @@ extern char  *INKEY_S(void)
  while (b[i] != 27 && b[i] != '\0' && i < len) i++;
  if (b[i] == 27) len = i;
  b[len]='\0';
- for(i = 0; i <= 21; i++)
- if(memcmp(b, keyb__S[i], len) == 0) return (keyq__S[i]);
+ for(i = 0; i < keyb__n; i++)
+ if(keyb__S[i][0] != '\0' && strcmp(b, keyb__S[i]) == 0) return (keyq__S[i]);
+ if(keyb__n == 0)
+ for(i = 0; i < (int) (sizeof keyd__T / sizeof keyd__T[0]); i++)
+ if(strcmp(b, keyd__T[i].seq) == 0) return (keyq__S[keyd__T[i].key]);
 
  return (b);
 }
@@ -332,29 +352,38 @@ int input_mode(void)
 int keybd__init(void)
 {
  FILE *filep = NULL;
- int i;
- char w_S[LMAX];
+ int i, n;
+ char w_S[LMAX], l_S[LMAX];
  const char *home_S = getenv("HOME");
 
- if (home_S == NULL) home_S = "$HOME";
- else if (strlen(home_S) < LMAX-9) {
-  strcpy(w_S,home_S);
-  strcat(w_S,"/.kbcalib");
-  filep=fopen(w_S, "r"); }
- if(filep == NULL)
- { printf("Cant open file %s/.kbcalib ! No default !\n", home_S);
-   return -1; }
- for(i = 0; i <= 21; i++) {
-  if(fgets(keyb__S[i], 8, filep) == NULL) keyb__S[i][0]='\0';
-  if(keyb__S[i][0] != '\0') keyb__S[i][strlen(keyb__S[i])-1]='\0';
-  keyq__S[i][0]=1; }
- for(i = 0; i <= 9; i++) {
-  keyq__S[i][1]=59+i; }
- keyq__S[10][1]=133; keyq__S[11][1]=134; keyq__S[12][1]=82;
+ for(i = 0; i <= 21; i++) keyq__S[i][0]=1;
+ for(i = 0; i <= 9; i++) keyq__S[i][1]=59+i;
+ keyq__S[10][1]=(char) 133; keyq__S[11][1]=(char) 134; keyq__S[12][1]=82;
  keyq__S[13][1]=71;  keyq__S[14][1]=73;  keyq__S[15][1]=83;
  keyq__S[16][1]=79;  keyq__S[17][1]=81;  keyq__S[18][1]=72;
  keyq__S[19][1]=75;  keyq__S[20][1]=80;  keyq__S[21][1]=77;
- return fclose(filep);
+ keyb__n = 0;
+ if (home_S == NULL || strlen(home_S) >= LMAX-9) return -1;
+ strcpy(w_S,home_S);
+ strcat(w_S,"/.kbcalib");
+ filep=fopen(w_S, "r");
+ if(filep == NULL) {
+  if(access(w_S, F_OK) == 0)
+   fprintf(stderr,"%s cannot be read: INKEY$ uses the built-in key sequences\n", w_S);
+  return -1; }
+ for(n = 0; n <= 21 && fgets(l_S, LMAX, filep) != NULL; n++) {
+  i = (int) strlen(l_S);
+  if(i > 0 && l_S[i-1] == '\n') l_S[--i]='\0';
+  if(i > 8) {
+   fprintf(stderr,"%s, line %d: a key sequence of more than 8 bytes: INKEY$ uses the built-in key sequences\n", w_S, n+1);
+   fclose(filep);
+   return -1; }
+  strcpy(keyb__S[n], l_S); }
+ fclose(filep);
+ if(n == 0)
+  fprintf(stderr,"%s holds no key sequences: INKEY$ uses the built-in key sequences\n", w_S);
+ keyb__n = n;
+ return n > 0 ? 0 : -1;
 }
 )C";
 
@@ -365,9 +394,7 @@ extern char *INPUT(const char *a_S, int i)
 {
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
- if(fgets(tws__S,255,stdin) == NULL) {
-  fprintf(stderr,"Input past end of file\n");
-  exit(1); }
+ if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
  return tws__S;
@@ -417,8 +444,8 @@ extern int EXISTS(char *file_S)
 )C";
 
 // CAT_S joins its n string arguments into a ring slot: the value of a
-// concatenation inside a comparison or a CASE test. The result is cut at
-// LMAX - 1 characters, as every string of the program is.
+// concatenation inside a comparison, a CASE test or an argument. A result
+// longer than a string can hold is a run-time error.
 const char kCatText[] = R"C(
 extern char *CAT_S(int n, ...)
 {
@@ -431,7 +458,7 @@ extern char *CAT_S(int n, ...)
  while (n-- > 0) {
   s = va_arg(ap, char *);
   k = strlen(s);
-  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  if (k > LMAX-1 - len) qb__error(15, 0);
   memmove(w__S[j__S] + len, s, k);
   len += k;
  }
@@ -441,23 +468,77 @@ extern char *CAT_S(int n, ...)
 }
 )C";
 
-// A run-time error: QuickBASIC's message and status 1.
+// The one routine through which every run-time error ends the program,
+// with QuickBASIC's message for its number.
 const char kErrorText[] = R"C(
 extern void qb__error(int code, int line)
 {
- const char *m = "Unprintable error";
+ static const struct { int code; const char *text; } m__[] = {
+  {1, "NEXT without FOR"},
+  {2, "Syntax error"},
+  {3, "RETURN without GOSUB"},
+  {4, "Out of DATA"},
+  {5, "Illegal function call"},
+  {6, "Overflow"},
+  {7, "Out of memory"},
+  {8, "Label not defined"},
+  {9, "Subscript out of range"},
+  {10, "Duplicate definition"},
+  {11, "Division by zero"},
+  {12, "Illegal in direct mode"},
+  {13, "Type mismatch"},
+  {14, "Out of string space"},
+  {15, "String too long"},
+  {16, "String formula too complex"},
+  {17, "Cannot continue"},
+  {18, "Function not defined"},
+  {19, "No RESUME"},
+  {20, "RESUME without error"},
+  {24, "Device timeout"},
+  {25, "Device fault"},
+  {26, "FOR without NEXT"},
+  {27, "Out of paper"},
+  {29, "WHILE without WEND"},
+  {30, "WEND without WHILE"},
+  {33, "Duplicate label"},
+  {35, "Subprogram not defined"},
+  {37, "Argument-count mismatch"},
+  {38, "Array not defined"},
+  {39, "CASE ELSE expected"},
+  {40, "Variable required"},
+  {50, "FIELD overflow"},
+  {51, "Internal error"},
+  {52, "Bad file name or number"},
+  {53, "File not found"},
+  {54, "Bad file mode"},
+  {55, "File already open"},
+  {56, "FIELD statement active"},
+  {57, "Device I/O error"},
+  {58, "File already exists"},
+  {59, "Bad record length"},
+  {61, "Disk full"},
+  {62, "Input past end of file"},
+  {63, "Bad record number"},
+  {64, "Bad file name"},
+  {67, "Too many files"},
+  {68, "Device unavailable"},
+  {69, "Communication-buffer overflow"},
+  {70, "Permission denied"},
+  {71, "Disk not ready"},
+  {72, "Disk-media error"},
+  {73, "Advanced feature unavailable"},
+  {74, "Rename across disks"},
+  {75, "Path/File access error"},
+  {76, "Path not found"},
+ };
+ const char *text = "Unprintable error";
+ size_t i;
 
- switch (code) {
-  case 2: m = "Syntax error"; break;
-  case 4: m = "Out of DATA"; break;
-  case 5: m = "Illegal function call"; break;
-  case 6: m = "Overflow"; break;
-  case 9: m = "Subscript out of range"; break;
-  case 10: m = "Duplicate definition"; break;
- }
+ for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
+  if (m__[i].code == code) text = m__[i].text;
  fflush(stdout);
- if (line > 0) fprintf(stderr, "%s in line %d\n", m, line);
- else fprintf(stderr, "%s\n", m);
+ if (line > 0) fprintf(stderr, "%s in line %d\n", text, line);
+ else fprintf(stderr, "%s\n", text);
  exit(1);
 }
 )C";
@@ -660,20 +741,20 @@ const RuntimeRoutine kRoutines[] = {
      "extern int    input_mode(void);\n"
      "extern int    keybd__init(void);",
      kTerminalText, true},
-    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, false, true},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
-    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
-    {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText},
-    {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText},
-    {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText},
+    {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
+    {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
+    {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText, false, true},
     {"qb__fixset", Routine::FIXSET, "extern void qb__fixset(char *, int, const char *);", kFixsetText},
-    {"qb__subscript", Routine::ARRAY, "extern long qb__subscript(double, int);", kSubscriptText},
-    {"qb__dim", Routine::ARRAY, "extern void qb__dim(qb__arr *, size_t, int, int, int, ...);", kDimText},
-    {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText},
-    {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText},
+    {"qb__subscript", Routine::ARRAY, "extern long qb__subscript(double, int);", kSubscriptText, false, true},
+    {"qb__dim", Routine::ARRAY, "extern void qb__dim(qb__arr *, size_t, int, int, int, ...);", kDimText, false, true},
+    {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText, false, true},
+    {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText, false, true},
     {"qb__erase", Routine::ARRAY, "extern void qb__erase(qb__arr *);", kEraseText},
 };
 

@@ -12,9 +12,18 @@
 
 namespace vorn {
 
+static bool ownFlag(const Translator& t, const RuntimeRoutine& r) {
+  return r.flag ? used(t, *r.flag) : t.hdr.doubleRing;
+}
+
+// qb__error also comes with every used routine that raises errors.
 static bool selected(const Translator& t, const RuntimeRoutine& r) {
   if (!t.hdr.anyRoutine) return false;
-  return r.flag ? used(t, *r.flag) : t.hdr.doubleRing;
+  if (ownFlag(t, r)) return true;
+  if (r.flag != Routine::qb_error) return false;
+  for (const RuntimeRoutine& other : runtimeRoutines())
+    if (other.raisesErrors && ownFlag(t, other)) return true;
+  return false;
 }
 
 static const RuntimeRoutine& routineNamed(const char* name) {

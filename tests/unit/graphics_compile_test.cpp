@@ -118,9 +118,11 @@ TEST(GraphicsProgram, TranslatesAndCompiles) {
 #endif
 }
 
-#ifdef VORN_IX_LIB
 // Draws in a window of a virtual X server and saves it as a GIF.
 TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
+#ifndef VORN_IX_LIB
+  GTEST_SKIP() << VORN_IX_SKIPPED;
+#else
   TempDir dir;
   CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
 SET LCOL 4
@@ -142,8 +144,8 @@ END
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
-}
 #endif
+}
 
 }  // namespace
 }  // namespace vorn::test
@@ -169,11 +171,11 @@ TEST(GraphicsProgram, MessagesOfWholeRuns) {
        "Too many arguments to DMOD (>10)\n"},
       {"REM first\nPSET (1, 2), 3, 4\n", 1,
        "ERROR in line 2: PSET (1, 2), 3, 4\n"
-       "'PSET (1, 2), 3, 4' cannot be translated ! Please see the manual.\n",
+       "'PSET (1, 2), 3, 4' cannot be translated ! See \"What vorn translates\" in the README.\n",
        ""},
       {"SCREEN (0, 0), 640\n", 1,
        "ERROR in line 1: SCREEN (0, 0), 640\n"
-       "'SCREEN (0, 0), 640' cannot be translated ! Please see the manual.\n",
+       "'SCREEN (0, 0), 640' cannot be translated ! See \"What vorn translates\" in the README.\n",
        ""},
   };
   for (const WholeRun& run : runs) {

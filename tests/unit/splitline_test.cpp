@@ -113,7 +113,7 @@ TEST(Dispatch, AnUntranslatableStatementStopsTheRun) {
   EXPECT_EQ(messages,
             "vorn: translating  prog.bas  -->  prog.c\n"
             "ERROR in line 2: FOO 1, 2\n"
-            "'FOO 1, 2' cannot be translated ! Please see the manual.\n");
+            "'FOO 1, 2' cannot be translated ! See \"What vorn translates\" in the README.\n");
 }
 
 TEST(Dispatch, TheMainProgramClosesAtTheEndOfAFileWithoutSubs) {
