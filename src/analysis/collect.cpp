@@ -59,7 +59,8 @@ void nameRule(Collection& c, const std::string& candidate) {
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
-  // A field of a record is declared with its record.
+  // A CONST is no variable; a field of a record is declared with its record.
+  if (contains(t.prescanConsts, name)) return;
   DeclaredType field;
   if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
   if (contains(scope.collected, name)) return;
@@ -316,7 +317,7 @@ void closeScope(Collection& c) {
   std::array<std::vector<std::string>, kDeclListCount> lists;
   scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
-    const DeclaredType* d = findDeclared(c.t, c.t.scope, name);
+    const DeclaredType* d = name.back() == ')' ? nullptr : findDeclared(c.t, c.t.scope, name);
     if (d && (d->code == kRecord || !d->fixedLength.empty())) {
       scope.extraDecls.push_back(cDeclaration(*d, name));
       continue;

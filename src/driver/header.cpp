@@ -104,7 +104,7 @@ struct HeaderWriter {
     }
     for (const std::string& c : t.headerCLines) line(c);
     if (used(t, Routine::ARRAY))
-      line("typedef struct { char *p; int nd; long lo[60], n[60]; size_t size; } qb__arr;");
+      line("typedef struct { char *p__; int nd__; long lo__[60], n__[60]; size_t size__; } qb__arr;");
     records();
   }
 
