@@ -7,6 +7,7 @@
 #include <cstring>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -36,6 +37,17 @@ static int expressionClass(const std::string& s, bool& isLiteral) {
 // A number literal is an integer unless it holds a '.' or a '!'.
 static int literalClass(const std::string& s) {
   return s.find_first_of(".!") == std::string::npos ? kInteger : kSingle;
+}
+
+// Calls of run-time routines whose C value is no float, by their name.
+static int routineResult(const std::string& s, int code) {
+  static const std::pair<const char*, int> calls[] = {
+      {"LEN(", kIntElem},  {"ASC(", kIntElem},   {"EOF(", kIntElem},  {"INSTR(", kIntElem},
+      {"Int(", kLongElem}, {"Nint(", kLongElem}, {"CLNG(", kLongElem}, {"CDBL(", kDoubleElem},
+  };
+  for (const auto& [name, result] : calls)
+    if (startsWith(s, name)) return result;
+  return code;
 }
 
 static int nameClass(const Translator& t, const std::string& s) {
@@ -68,10 +80,7 @@ static int nameClass(const Translator& t, const std::string& s) {
     code = kSingle;
   }
   code += offset;
-  if (code == kSingleElem) {
-    if (startsWith(s, "LEN(") || startsWith(s, "ASC(") || startsWith(s, "EOF(")) code = kIntElem;
-    else if (startsWith(s, "Int(") || startsWith(s, "Nint(")) code = kLongElem;
-  }
+  if (code == kSingleElem) code = routineResult(s, code);
   if (code == kSingle && s == "RND") code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;
   if (t.opt.longIntegers && code == kIntElem) code = kLongElem;

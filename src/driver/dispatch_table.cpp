@@ -59,6 +59,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"RANDOMIZE"}, translateRandomize},
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
+      {{"MID$("}, translateMidAssign},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},

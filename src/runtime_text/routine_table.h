@@ -15,6 +15,7 @@ struct RuntimeRoutine {
   std::optional<Routine> flag;
   const char* declaration;  // nullptr: the routine has no declaration line
   const char* text;         // whole lines, each ending with a line end
+  bool raises = false;      // the text calls qb__error, which then comes too
 };
 
 // The routines in the order their texts are appended.

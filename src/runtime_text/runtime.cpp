@@ -11,9 +11,18 @@
 
 namespace vorn {
 
-static bool selected(const Translator& t, const RuntimeRoutine& r) {
+static bool ownFlag(const Translator& t, const RuntimeRoutine& r) {
   if (!t.hdr.anyRoutine) return false;
   return r.flag ? used(t, *r.flag) : t.hdr.doubleRing;
+}
+
+// The error routine also comes with every routine that raises errors.
+static bool selected(const Translator& t, const RuntimeRoutine& r) {
+  if (ownFlag(t, r)) return true;
+  if (r.flag != Routine::qb_error || !t.hdr.anyRoutine) return false;
+  for (const RuntimeRoutine& other : runtimeRoutines())
+    if (other.raises && ownFlag(t, other)) return true;
+  return false;
 }
 
 static const RuntimeRoutine& routineNamed(const char* name) {

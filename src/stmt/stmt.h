@@ -46,6 +46,9 @@ void translateColor(Translator& t);
 void translateCls(Translator& t);
 void translateInput(Translator& t);
 
+// String statements.
+void translateMidAssign(Translator& t);
+
 // Files.
 void translatePrintFile(Translator& t);
 void translateLineInputFile(Translator& t);

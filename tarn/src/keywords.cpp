@@ -40,7 +40,9 @@ constexpr WordEntry kWords[] = {
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
     {"RND", F}, {"INKEY$", F}, {"SPACE$", F}, {"RIGHT$", F}, {"LEFT$", F}, {"MID$", F},
     {"STR$", F}, {"CHR$", F}, {"ASC", F}, {"VAL", F}, {"LEN", F}, {"SGN", F}, {"EOF", F},
-    {"COMMAND$", F},
+    {"COMMAND$", F}, {"UCASE$", F}, {"LCASE$", F}, {"LTRIM$", F}, {"RTRIM$", F},
+    {"INSTR", F}, {"STRING$", F}, {"HEX$", F}, {"OCT$", F}, {"FIX", F}, {"CLNG", F},
+    {"CSNG", F}, {"CDBL", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

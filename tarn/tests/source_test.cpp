@@ -34,6 +34,12 @@ const std::vector<ProgramCase> kPrograms = {
     {"RIgnoresNumbersInStringsAndRemarks", true,
      {"10 print \"goto 20\"", "20 rem goto 10"},
      {"PRINT \"goto 20\"", "REM goto 10"}},
+    {"LibraryNamesInCapitals", false,
+     {"p=instr(ucase$(a$),lcase$(ltrim$(rtrim$(b$))))", "s$=string$(3,hex$(fix(x)))+oct$(8)",
+      "mid$(s$,2)=\"x\"", "y#=cdbl(clng(csng(z)))"},
+     {"p = INSTR(UCASE$(a$), LCASE$(LTRIM$(RTRIM$(b$))))",
+      "s$ = STRING$(3, HEX$(FIX(x))) + OCT$(8)", "MID$(s$, 2) = \"x\"",
+      "y# = CDBL(CLNG(CSNG(z)))"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }

@@ -217,7 +217,8 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
   std::string c = test::translateSource("10 REM uses LEFT$ and INKEY$\nEND\n", {});
   std::size_t decls = c.find("/* Function declarations */\n"
                              "extern char  *LEFT_S(char *, int);\n"
-                             "extern char  *INKEY_S(void);\n\n");
+                             "extern char  *INKEY_S(void);\n"
+                             "extern void qb__error(int, int);\n\n");
   std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
                                "static char keyb__S[30][9], keyq__S[30][4];\n"
                                "static char   w__S[16][LMAX];\n");

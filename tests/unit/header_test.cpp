@@ -73,6 +73,7 @@ TEST(Header, EveryFlagInItsPlace) {
             "extern char  *LEFT_S(char *, int);\n"
             "extern double DBL(double);\n"
             "extern char  *INKEY_S(void);\n"
+            "extern void qb__error(int, int);\n"
             "extern int   f_int(int *);\n"
             "extern char  *s_S(char *);\n"
             "\n/* Shared variables and arrays declarations */\n"
