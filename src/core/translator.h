@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/structures.h"
 
 namespace vorn {
 
@@ -57,6 +58,8 @@ enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS,
+  // the language beyond the dialect
+  CAT_S,
   qb_error, UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp,
   Count
@@ -87,6 +90,22 @@ struct FunctionEntry {
   std::string paramTypes;  // C type names joined by ", "
 };
 
+// A SELECT CASE whose END SELECT has not come yet.
+struct OpenSelect {
+  std::string selector;  // the C temporary that holds the tested value
+  std::string cType;     // "long", "float", "double"; empty for a string
+  bool caseOpen = false;  // a CASE block is open inside it
+  int line = 0;
+};
+
+// A FOR, WHILE or DO loop whose closing statement has not come yet.
+struct OpenLoop {
+  char kind = 'F';       // 'F' FOR, 'W' WHILE, 'D' DO
+  bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
+  int id = 0;            // names the exit label exit__<id>
+  bool exitJump = false;  // an EXIT jumps to that label
+};
+
 struct FileNameEntry {
   int number = 0;
   std::string name;  // C text of the file name
@@ -105,6 +124,7 @@ struct Translator {
   // Command line and files.
   Options opt;
   float startTime = 0;
+  std::string programDir;  // folder of the vorn executable, empty when unknown
   std::vector<std::string> fileNames;
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
@@ -159,6 +179,10 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  std::vector<OpenStructure> openStructures;  // innermost last
+  std::vector<OpenSelect> selects;
+  std::vector<OpenLoop> loops;
+  int loopCount = 0;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

@@ -61,6 +61,7 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (h.gosub) line("#include <setjmp.h>");
+    if (used(t, Routine::CAT_S)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) line("#include <X11/cursorfont.h>");

@@ -7,11 +7,13 @@
 #include "core/basic_string.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
+#include "core/labels.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/splitline.h"
+#include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
 
@@ -20,6 +22,7 @@ namespace vorn {
 // A main program that runs off its end exits 0 also when compiled as C89,
 // where main() would return whatever was left in the register.
 static void closeMain(Translator& t) {
+  checkNothingOpen(t, "the main program");
   emitIndented(t, "exit(0);");
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
@@ -59,6 +62,15 @@ void translateEnd(Translator& t) {
 void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  t.handled = true;
+}
+
+// "Again:" -> "Lab_AGAIN:"
+void translateAlphaLabel(Translator& t) {
+  if (t.stmt.empty() || t.stmt.back() != ':') return;
+  std::string name = trimmed(std::string_view(t.stmt).substr(0, t.stmt.size() - 1));
+  if (!isLabelName(name)) return;
+  emit(t, cLabel(name) + ":" + t.sourceComment);
   t.handled = true;
 }
 

@@ -443,6 +443,31 @@ extern int EXISTS(char *file_S)
 }
 )C";
 
+// CAT_S joins its n string arguments into a ring slot: the value of a
+// concatenation inside a comparison or a CASE test. The result is cut at
+// LMAX - 1 characters, as every string of the program is.
+const char kCatText[] = R"C(
+extern char *CAT_S(int n, ...)
+{
+ va_list ap;
+ size_t len = 0, k;
+ char *s;
+
+ if (++j__S == 16) j__S=0;
+ va_start(ap, n);
+ while (n-- > 0) {
+  s = va_arg(ap, char *);
+  k = strlen(s);
+  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  memmove(w__S[j__S] + len, s, k);
+  len += k;
+ }
+ va_end(ap);
+ w__S[j__S][len] = '\0';
+ return w__S[j__S];
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, true},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, true},
@@ -469,6 +494,7 @@ const RuntimeRoutine kRoutines[] = {
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kQbErrorText},
     {"UCASE_S", Routine::UCASE_S, "extern char  *UCASE_S(char *);", kUcaseText},
     {"LCASE_S", Routine::LCASE_S, "extern char  *LCASE_S(char *);", kLcaseText},
@@ -494,7 +520,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
     "qb__error", "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S",
     "STRING_N_S", "HEX_S", "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL",
     "Sqr", "Log", "Exp",
