@@ -2,6 +2,7 @@
 // functions get the names the generated C uses ('INT' -> 'Int', 'SQR' ->
 // 'sqrt', a bare 'TIMER' -> 'TIMER()'), and every BASIC intrinsic that the
 // line uses marks its run-time routine and the header features it needs.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ enum class Call {
   kStringByCode,   // STRING$(n, code) becomes STRING_N$(n, code)
   kNotProvided,    // a QuickBASIC function vorn has no routine for
   kNotProvidedBare,  // the same for one that takes no arguments
+  kMachineZero,    // PEEK(a), INP(p): hardware that Unix has not, read as 0
 };
 
 struct Intrinsic {
@@ -104,7 +106,7 @@ static const Intrinsic kIntrinsics[] = {
     {"ENVIRON$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"FILEATTR", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"FRE", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"INP", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
     {"INPUT$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LBOUND", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -117,7 +119,7 @@ static const Intrinsic kIntrinsics[] = {
     {"MKL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKS$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKSMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"PEEK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"PEEK", nullptr, false, std::nullopt, 0, Call::kMachineZero},
     {"PEN", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"PLAY", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"PMAP", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -226,6 +228,16 @@ ArgumentList argumentsAt(const std::string& line, std::size_t open) {
                   fmtD(t.lineNumber) + " :" + line);
 }
 
+// PEEK(&H417) -> 0, with a warning that names the line.
+std::size_t readAsZero(Translator& t, std::string& line, std::size_t p, std::size_t n,
+                       const Intrinsic& row) {
+  say(t, std::string("WARNING: ") + row.name + " means nothing on Unix, 0 is used in line No" +
+             fmtD(t.lineNumber) + " :" + line + "\n");
+  ArgumentList a = argumentsAt(line, p + n);
+  line.replace(p, std::min(a.close + 1, line.size()) - p, "0");
+  return p + 1;
+}
+
 // Adjusts the arguments of a call whose routine wants another form.
 void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
                  const Intrinsic& row) {
@@ -254,6 +266,8 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
       notProvided(t, line, row);
     return p + n;
   }
+  if (row.call == Call::kMachineZero)
+    return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
   markFeatures(t, row);
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;

@@ -71,6 +71,12 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
       {{"MID$("}, translateMidAssign},
+      // hardware statements that mean nothing on Unix
+      {{"OUT ", "POKE ", "DEF SEG"}, translateMachine},
+      {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},
+      {{"KEY ", "KEY("}, translateMachine},
+      {{"WAIT "}, translateWait},
+      {{"BEEP"}, translateBeep},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},

@@ -58,6 +58,11 @@ void translateInput(Translator& t);
 // String statements.
 void translateMidAssign(Translator& t);
 
+// Machine statements that mean nothing on Unix, and BEEP.
+void translateMachine(Translator& t);
+void translateWait(Translator& t);
+void translateBeep(Translator& t);
+
 // Files.
 void translatePrintFile(Translator& t);
 void translateLineInputFile(Translator& t);

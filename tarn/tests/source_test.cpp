@@ -40,6 +40,11 @@ const std::vector<ProgramCase> kPrograms = {
      {"p = INSTR(UCASE$(a$), LCASE$(LTRIM$(RTRIM$(b$))))",
       "s$ = STRING$(3, HEX$(FIX(x))) + OCT$(8)", "MID$(s$, 2) = \"x\"",
       "y# = CDBL(CLNG(CSNG(z)))"}},
+    {"HardwareStatementsInCapitals", false,
+     {"def seg = &h40", "x = peek(23) + inp(96)", "poke 23, 0: out 968, 0", "wait 986, 8",
+      "sound 440, 9: play \"cde\"", "width 80: key off: beep"},
+     {"DEF SEG = &h40", "x = PEEK(23) + INP(96)", "POKE 23, 0: OUT 968, 0", "WAIT 986, 8",
+      "SOUND 440, 9: PLAY \"cde\"", "WIDTH 80: KEY OFF: BEEP"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }
