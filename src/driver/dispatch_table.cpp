@@ -50,6 +50,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      {{"PRINT USING"}, translatePrintUsing},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},

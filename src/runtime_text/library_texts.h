@@ -28,4 +28,7 @@ extern const char kSqrText[];
 extern const char kLogText[];
 extern const char kExpText[];
 
+// Console.
+extern const char kUsingText[];
+
 }  // namespace vorn

@@ -513,6 +513,11 @@ const RuntimeRoutine kRoutines[] = {
     {"Sqr", Routine::Sqr, "extern double Sqr(double);", kSqrText, true},
     {"Log", Routine::Log, "extern double Log(double);", kLogText, true},
     {"Exp", Routine::Exp, "extern double Exp(double);", kExpText, true},
+    {"USING", Routine::USING,
+     "extern void   USING_begin(char *);\nextern void   USING_str(FILE *, char *);\n"
+     "extern void   USING_num(FILE *, double, int);\nextern void   USING_end(FILE *, int);\n"
+     "static size_t USING_field(size_t, int *, size_t *);",
+     kUsingText, true},
 };
 
 // DBL is declared after TIMER.
@@ -523,7 +528,7 @@ const char* const kDeclarationOrder[] = {
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
     "qb__error", "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S",
     "STRING_N_S", "HEX_S", "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL",
-    "Sqr", "Log", "Exp",
+    "Sqr", "Log", "Exp", "USING",
 };
 
 }  // namespace

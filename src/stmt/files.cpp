@@ -12,6 +12,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
+#include "stmt/print_using.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -151,6 +152,7 @@ void translatePrintFile(Translator& t) {
   long comma = findFrom(s, ',', hash, length + 1);
   std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
   std::string list = trimmed(basic::mid(s, comma + 1));
+  if (startsWith(list, "USING ")) return translateUsing(t, stream, list.substr(6));
   std::string line;
   if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.

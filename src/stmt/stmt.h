@@ -50,6 +50,7 @@ void translateAssignment(Translator& t);
 
 // Console.
 void translatePrint(Translator& t);
+void translatePrintUsing(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);

@@ -34,6 +34,7 @@ constexpr WordEntry kWords[] = {
     {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
     {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
     {"USING", R},
+    {"USING", R}, {"WRITE", R},
     // PC hardware statements (translated as no-ops)
     {"OUT", R}, {"POKE", R}, {"DEF", R}, {"SEG", R}, {"PLAY", R}, {"SOUND", R},
     {"WIDTH", R}, {"KEY", R}, {"OFF", R}, {"WAIT", R}, {"BEEP", R},

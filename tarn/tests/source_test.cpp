@@ -45,6 +45,9 @@ const std::vector<ProgramCase> kPrograms = {
       "sound 440, 9: play \"cde\"", "width 80: key off: beep"},
      {"DEF SEG = &h40", "x = PEEK(23) + INP(96)", "POKE 23, 0: OUT 968, 0", "WAIT 986, 8",
       "SOUND 440, 9: PLAY \"cde\"", "WIDTH 80: KEY OFF: BEEP"}},
+    {"OutputStatementsInCapitals", false,
+     {"print using \"##.##\"; x", "print #1, using f$; a$;", "write 1, a$", "write #2, x"},
+     {"PRINT USING \"##.##\"; x", "PRINT #1, USING f$; a$;", "WRITE 1, a$", "WRITE #2, x"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }
