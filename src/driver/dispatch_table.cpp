@@ -72,6 +72,8 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
       {{"MID$("}, translateMidAssign},
+      {{"WRITE #"}, translateWriteFile},
+      {{"WRITE"}, translateWrite},
       // hardware statements that mean nothing on Unix
       {{"OUT ", "POKE ", "DEF SEG"}, translateMachine},
       {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},

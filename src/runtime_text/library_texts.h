@@ -30,5 +30,6 @@ extern const char kExpText[];
 
 // Console.
 extern const char kUsingText[];
+extern const char kWriteNumText[];
 
 }  // namespace vorn

@@ -518,6 +518,7 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   USING_num(FILE *, double, int);\nextern void   USING_end(FILE *, int);\n"
      "static size_t USING_field(size_t, int *, size_t *);",
      kUsingText, true},
+    {"WRITE_num", Routine::WRITE_num, "extern char  *WRITE_num(double, int);", kWriteNumText},
 };
 
 // DBL is declared after TIMER.
@@ -528,7 +529,7 @@ const char* const kDeclarationOrder[] = {
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
     "qb__error", "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S",
     "STRING_N_S", "HEX_S", "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL",
-    "Sqr", "Log", "Exp", "USING",
+    "Sqr", "Log", "Exp", "USING", "WRITE_num",
 };
 
 }  // namespace

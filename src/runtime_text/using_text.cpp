@@ -165,4 +165,23 @@ extern void USING_end(FILE *o, int newline)
 }
 )C";
 
+// The text of a number as WRITE writes it: no blanks, no zero before the
+// point, D for the exponent of a double. The one place WRITE formats a
+// number. digits: 0 for INTEGER and LONG, 7 for SINGLE, 16 for DOUBLE.
+const char kWriteNumText[] = R"C(
+extern char *WRITE_num(double v, int digits)
+{
+ char *s, *e;
+
+ if (++j__S == 16) j__S=0;
+ s = w__S[j__S];
+ if (digits == 0) { sprintf(s, "%.0f", v); return s; }
+ sprintf(s, "%.*G", digits, v);
+ if (s[0] == '0' && s[1] == '.') memmove(s, s + 1, strlen(s));
+ else if (s[0] == '-' && s[1] == '0' && s[2] == '.') memmove(s + 1, s + 2, strlen(s + 1));
+ if (digits > 7 && (e = strchr(s, 'E')) != NULL) *e = 'D';
+ return s;
+}
+)C";
+
 }  // namespace vorn

@@ -51,6 +51,7 @@ void translateAssignment(Translator& t);
 // Console.
 void translatePrint(Translator& t);
 void translatePrintUsing(Translator& t);
+void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
@@ -66,6 +67,7 @@ void translateBeep(Translator& t);
 
 // Files.
 void translatePrintFile(Translator& t);
+void translateWriteFile(Translator& t);
 void translateLineInputFile(Translator& t);
 void translateInputFile(Translator& t);
 void translateOpen(Translator& t);
