@@ -53,7 +53,10 @@ void writeWorkFile(Translator& t) {
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
-    if (!setAside(t, line)) scanIntrinsics(t, line);
+    if (!setAside(t, line)) {
+      scanIntrinsics(t, line);
+      noteGraphicsScreen(t, line);
+    }
     work.put(line);
   }
   if (!work.close()) cantOpen(t, t.workFileName);

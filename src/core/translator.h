@@ -57,10 +57,10 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
+  INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
   CAT_S,
-  qb_error, UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
+  UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num,
   Count
 };
@@ -85,9 +85,11 @@ struct ConstEntry {
   bool isString = false;  // the value is a string (a literal or string names)
 };
 
+// A SUB or FUNCTION, for its prototype.
 struct FunctionEntry {
   std::string name;
-  std::string paramTypes;  // C type names joined by ", "
+  std::string paramTypes;  // C type names joined by ", "; "void" for none
+  bool isSub = false;
 };
 
 // A SELECT CASE whose END SELECT has not come yet.
@@ -132,6 +134,7 @@ struct Translator {
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
+  long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;
@@ -158,7 +161,7 @@ struct Translator {
 
   // Tables that statement translators fill.
   std::vector<ConstEntry> consts;
-  std::vector<FunctionEntry> functions;
+  std::vector<FunctionEntry> functions;  // SUBs and FUNCTIONs in source order
   std::vector<FileNameEntry> fileNameTable;
 
   // Translation loop state.
@@ -183,6 +186,13 @@ struct Translator {
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;
   int loopCount = 0;
+  long endExitLine = -1;  // codeLines after an END of the main program's level
+
+  // GOSUB sites: numbered through the program; those of the current
+  // function, and whether it has a RETURN.
+  int gosubCount = 0;
+  std::vector<int> gosubSites;
+  bool returnSeen = false;
 
   // SUB and FUNCTION state.
   bool subWritten = false;
@@ -194,6 +204,9 @@ struct Translator {
   // Expression and assignment state.
   bool assignmentMode = false;
   std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+  // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
+  // its drawing, text and palette statements then mean what they mean there.
+  bool qbGraphics = false;
 };
 
 bool used(const Translator& t, Routine r);

@@ -50,6 +50,9 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
+      // nothing in a program without one.
+      {ALWAYS, translateQbGraphics},
       {{"PRINT USING"}, translatePrintUsing},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
@@ -78,7 +81,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"OUT ", "POKE ", "DEF SEG"}, translateMachine},
       {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},
       {{"KEY ", "KEY("}, translateMachine},
-      {{"WAIT "}, translateWait},
+      {{"WAIT "}, translateWaitPort},
       {{"BEEP"}, translateBeep},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},

@@ -16,14 +16,16 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "stmt/gosub.h"
 
 namespace vorn {
 
-// A main program that runs off its end exits 0 also when compiled as C89,
-// where main() would return whatever was left in the register.
+// A main program that runs off its end returns 0; one that ends with END
+// has its exit already.
 static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
-  emitIndented(t, "exit(0);");
+  if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);
@@ -55,6 +57,7 @@ void translateEnd(Translator& t) {
   }
   if (t.handled || t.stmt != "END") return;
   emitIndented(t, "exit(0);" + t.sourceComment);
+  if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;
 }
 

@@ -5,7 +5,6 @@
 
 namespace vorn {
 
-extern const char kQbErrorText[];
 
 // Strings.
 extern const char kUcaseText[];

@@ -265,7 +265,7 @@ const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -291,7 +291,7 @@ const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -302,9 +302,26 @@ extern char *TIME_S(int i)
 )C";
 
 // INKEY_S returns the empty text when standard input has ended instead of
-// waiting for ever; keybd__init treats a missing or too long HOME like a
-// missing calibration file and keeps the keys a short file leaves out empty.
+// waiting for ever, and maps a special key only when the bytes read are
+// its whole sequence (a lone Escape is not the start of F1). Without a
+// calibration file (or HOME) the keys are those of xterm, VT100/VT220,
+// rxvt and the Linux console, in silence; a calibration file that exists
+// but cannot be read or holds a sequence too long for its slot is
+// reported on standard error, and the built-in sequences are used.
 const char kInkeyText[] = R"C(
+static const struct { char seq[8]; int key; } keyd__T[] = {
+ {"\033OP",0}, {"\033OQ",1}, {"\033OR",2}, {"\033OS",3},
+ {"\033[11~",0}, {"\033[12~",1}, {"\033[13~",2}, {"\033[14~",3},
+ {"\033[[A",0}, {"\033[[B",1}, {"\033[[C",2}, {"\033[[D",3}, {"\033[[E",4},
+ {"\033[15~",4}, {"\033[17~",5}, {"\033[18~",6}, {"\033[19~",7},
+ {"\033[20~",8}, {"\033[21~",9}, {"\033[23~",10}, {"\033[24~",11},
+ {"\033[2~",12}, {"\033[H",13}, {"\033OH",13}, {"\033[1~",13}, {"\033[7~",13},
+ {"\033[5~",14}, {"\033[3~",15}, {"\033[F",16}, {"\033OF",16}, {"\033[4~",16},
+ {"\033[8~",16}, {"\033[6~",17}, {"\033[A",18}, {"\033OA",18}, {"\033[D",19},
+ {"\033OD",19}, {"\033[B",20}, {"\033OB",20}, {"\033[C",21}, {"\033OC",21}
+};
+static int keyb__n;
+
 extern char  *INKEY_S(void)
 {
  int  i, len;
@@ -320,18 +337,26 @@ extern char  *INKEY_S(void)
  while (b[i] != 27 && b[i] != '\0' && i < len) i++;
  if (b[i] == 27) len = i;
  b[len]='\0';
- for(i = 0; i <= 21; i++)
- if(memcmp(b, keyb__S[i], len) == 0) return (keyq__S[i]);
+ for(i = 0; i < keyb__n; i++)
+ if(keyb__S[i][0] != '\0' && strcmp(b, keyb__S[i]) == 0) return (keyq__S[i]);
+ if(keyb__n == 0)
+ for(i = 0; i < (int) (sizeof keyd__T / sizeof keyd__T[0]); i++)
+ if(strcmp(b, keyd__T[i].seq) == 0) return (keyq__S[keyd__T[i].key]);
 
  return (b);
 }
+)C";
 
+// The terminal modes INKEY_S switches between, and the reading of the key
+// calibration file that main calls first.
+const char kTerminalText[] = R"C(
 int system_mode(void)
 {
     if (ioctl(0, TCSETA, &term_orig) == -1) {
         return (0);
     }
     fcntl(0, F_SETFL, kbdflgs);
+    return (0);
 }
 
 int input_mode(void)
@@ -361,29 +386,38 @@ int input_mode(void)
 int keybd__init(void)
 {
  FILE *filep = NULL;
- int i;
- char w_S[LMAX];
+ int i, n;
+ char w_S[LMAX], l_S[LMAX];
  const char *home_S = getenv("HOME");
 
- if (home_S == NULL) home_S = "$HOME";
- else if (strlen(home_S) < LMAX-9) {
-  strcpy(w_S,home_S);
-  strcat(w_S,"/.kbcalib");
-  filep=fopen(w_S, "r"); }
- if(filep == NULL)
- { printf("Cant open file %s/.kbcalib ! No default !\n", home_S);
-   return -1; }
- for(i = 0; i <= 21; i++) {
-  if(fgets(keyb__S[i], 8, filep) == NULL) keyb__S[i][0]='\0';
-  if(keyb__S[i][0] != '\0') keyb__S[i][strlen(keyb__S[i])-1]='\0';
-  keyq__S[i][0]=1; }
- for(i = 0; i <= 9; i++) {
-  keyq__S[i][1]=59+i; }
- keyq__S[10][1]=133; keyq__S[11][1]=134; keyq__S[12][1]=82;
+ for(i = 0; i <= 21; i++) keyq__S[i][0]=1;
+ for(i = 0; i <= 9; i++) keyq__S[i][1]=59+i;
+ keyq__S[10][1]=(char) 133; keyq__S[11][1]=(char) 134; keyq__S[12][1]=82;
  keyq__S[13][1]=71;  keyq__S[14][1]=73;  keyq__S[15][1]=83;
  keyq__S[16][1]=79;  keyq__S[17][1]=81;  keyq__S[18][1]=72;
  keyq__S[19][1]=75;  keyq__S[20][1]=80;  keyq__S[21][1]=77;
- return fclose(filep);
+ keyb__n = 0;
+ if (home_S == NULL || strlen(home_S) >= LMAX-9) return -1;
+ strcpy(w_S,home_S);
+ strcat(w_S,"/.kbcalib");
+ filep=fopen(w_S, "r");
+ if(filep == NULL) {
+  if(access(w_S, F_OK) == 0)
+   fprintf(stderr,"%s cannot be read: INKEY$ uses the built-in key sequences\n", w_S);
+  return -1; }
+ for(n = 0; n <= 21 && fgets(l_S, LMAX, filep) != NULL; n++) {
+  i = (int) strlen(l_S);
+  if(i > 0 && l_S[i-1] == '\n') l_S[--i]='\0';
+  if(i > 8) {
+   fprintf(stderr,"%s, line %d: a key sequence of more than 8 bytes: INKEY$ uses the built-in key sequences\n", w_S, n+1);
+   fclose(filep);
+   return -1; }
+  strcpy(keyb__S[n], l_S); }
+ fclose(filep);
+ if(n == 0)
+  fprintf(stderr,"%s holds no key sequences: INKEY$ uses the built-in key sequences\n", w_S);
+ keyb__n = n;
+ return n > 0 ? 0 : -1;
 }
 )C";
 
@@ -394,9 +428,7 @@ extern char *INPUT(const char *a_S, int i)
 {
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
- if(fgets(tws__S,255,stdin) == NULL) {
-  fprintf(stderr,"Input past end of file\n");
-  exit(1); }
+ if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
  return tws__S;
@@ -415,6 +447,7 @@ extern int COLOR(int fg, int bg)
  if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
  if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
  if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+ return 0;
 }
 )C";
 
@@ -427,6 +460,7 @@ extern int CLS(int n)
  { printf("\033[H");
    for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
  }
+ return 0;
 }
 )C";
 
@@ -468,19 +502,94 @@ extern char *CAT_S(int n, ...)
 }
 )C";
 
+// The one routine through which every run-time error ends the program,
+// with QuickBASIC's message for its number.
+const char kErrorText[] = R"C(
+extern void qb__error(int code, int line)
+{
+ static const struct { int code; const char *text; } m__[] = {
+  {1, "NEXT without FOR"},
+  {2, "Syntax error"},
+  {3, "RETURN without GOSUB"},
+  {4, "Out of DATA"},
+  {5, "Illegal function call"},
+  {6, "Overflow"},
+  {7, "Out of memory"},
+  {8, "Label not defined"},
+  {9, "Subscript out of range"},
+  {10, "Duplicate definition"},
+  {11, "Division by zero"},
+  {12, "Illegal in direct mode"},
+  {13, "Type mismatch"},
+  {14, "Out of string space"},
+  {15, "String too long"},
+  {16, "String formula too complex"},
+  {17, "Cannot continue"},
+  {18, "Function not defined"},
+  {19, "No RESUME"},
+  {20, "RESUME without error"},
+  {24, "Device timeout"},
+  {25, "Device fault"},
+  {26, "FOR without NEXT"},
+  {27, "Out of paper"},
+  {29, "WHILE without WEND"},
+  {30, "WEND without WHILE"},
+  {33, "Duplicate label"},
+  {35, "Subprogram not defined"},
+  {37, "Argument-count mismatch"},
+  {38, "Array not defined"},
+  {39, "CASE ELSE expected"},
+  {40, "Variable required"},
+  {50, "FIELD overflow"},
+  {51, "Internal error"},
+  {52, "Bad file name or number"},
+  {53, "File not found"},
+  {54, "Bad file mode"},
+  {55, "File already open"},
+  {56, "FIELD statement active"},
+  {57, "Device I/O error"},
+  {58, "File already exists"},
+  {59, "Bad record length"},
+  {61, "Disk full"},
+  {62, "Input past end of file"},
+  {63, "Bad record number"},
+  {64, "Bad file name"},
+  {67, "Too many files"},
+  {68, "Device unavailable"},
+  {69, "Communication-buffer overflow"},
+  {70, "Permission denied"},
+  {71, "Disk not ready"},
+  {72, "Disk-media error"},
+  {73, "Advanced feature unavailable"},
+  {74, "Rename across disks"},
+  {75, "Path/File access error"},
+  {76, "Path not found"},
+ };
+ const char *text = "Unprintable error";
+ size_t i;
+
+ for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
+  if (m__[i].code == code) text = m__[i].text;
+ fflush(stdout);
+ if (line > 0) fprintf(stderr, "%s in line %d\n", text, line);
+ else fprintf(stderr, "%s\n", text);
+ exit(1);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
-    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, true},
-    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, true},
-    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText, true},
-    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText, true},
+    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, false, true},
+    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, false, true},
+    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText, false, true},
+    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText, false, true},
     {"STR_S", Routine::STR_S, "extern char  *STR_S(double);", kStrText},
-    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText, true},
-    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText, true},
+    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText, false, true},
+    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText, false, true},
     {"VAL", Routine::VAL, "extern double VAL(char *);", kValText},
     {"LEN", Routine::LEN, "extern int    LEN(char *);", kLenText},
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
-    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, true},
+    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
     {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
@@ -490,34 +599,41 @@ const RuntimeRoutine kRoutines[] = {
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
     {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
-    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
+    {"keybd__init", Routine::INKEY_S,
+     "extern int    system_mode(void);\n"
+     "extern int    input_mode(void);\n"
+     "extern int    keybd__init(void);",
+     kTerminalText, true},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, false, true},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
-    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
-    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kQbErrorText},
+    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"UCASE_S", Routine::UCASE_S, "extern char  *UCASE_S(char *);", kUcaseText},
     {"LCASE_S", Routine::LCASE_S, "extern char  *LCASE_S(char *);", kLcaseText},
     {"LTRIM_S", Routine::LTRIM_S, "extern char  *LTRIM_S(char *);", kLtrimText},
     {"RTRIM_S", Routine::RTRIM_S, "extern char  *RTRIM_S(char *);", kRtrimText},
-    {"INSTR", Routine::INSTR, "extern int    INSTR(int, char *, char *);", kInstrText, true},
-    {"STRING_S", Routine::STRING_S, "extern char  *STRING_S(int, char *);", kStringText, true},
-    {"STRING_N_S", Routine::STRING_N_S, "extern char  *STRING_N_S(int, int);", kStringNText, true},
-    {"HEX_S", Routine::HEX_S, "extern char  *HEX_S(double);", kHexText, true},
-    {"OCT_S", Routine::OCT_S, "extern char  *OCT_S(double);", kOctText, true},
-    {"MID_SET", Routine::MID_SET, "extern void   MID_SET(char *, int, int, char *);", kMidSetText, true},
+    {"INSTR", Routine::INSTR, "extern int    INSTR(int, char *, char *);", kInstrText, false, true},
+    {"STRING_S", Routine::STRING_S, "extern char  *STRING_S(int, char *);", kStringText, false, true},
+    {"STRING_N_S", Routine::STRING_N_S, "extern char  *STRING_N_S(int, int);", kStringNText, false,
+     true},
+    {"HEX_S", Routine::HEX_S, "extern char  *HEX_S(double);", kHexText, false, true},
+    {"OCT_S", Routine::OCT_S, "extern char  *OCT_S(double);", kOctText, false, true},
+    {"MID_SET", Routine::MID_SET, "extern void   MID_SET(char *, int, int, char *);", kMidSetText,
+     false, true},
     {"FIX", Routine::FIX, "extern double FIX(double);", kFixText},
-    {"CLNG", Routine::CLNG, "extern long   CLNG(double);", kClngText, true},
+    {"CLNG", Routine::CLNG, "extern long   CLNG(double);", kClngText, false, true},
     {"CSNG", Routine::CSNG, "extern float  CSNG(double);", kCsngText},
     {"CDBL", Routine::CDBL, "extern double CDBL(double);", kCdblText},
-    {"Sqr", Routine::Sqr, "extern double Sqr(double);", kSqrText, true},
-    {"Log", Routine::Log, "extern double Log(double);", kLogText, true},
-    {"Exp", Routine::Exp, "extern double Exp(double);", kExpText, true},
+    {"Sqr", Routine::Sqr, "extern double Sqr(double);", kSqrText, false, true},
+    {"Log", Routine::Log, "extern double Log(double);", kLogText, false, true},
+    {"Exp", Routine::Exp, "extern double Exp(double);", kExpText, false, true},
     {"USING", Routine::USING,
      "extern void   USING_begin(char *);\nextern void   USING_str(FILE *, char *);\n"
      "extern void   USING_num(FILE *, double, int);\nextern void   USING_end(FILE *, int);\n"
      "static size_t USING_field(size_t, int *, size_t *);",
-     kUsingText, true},
+     kUsingText, false, true},
     {"WRITE_num", Routine::WRITE_num, "extern char  *WRITE_num(double, int);", kWriteNumText},
 };
 
@@ -525,11 +641,11 @@ const RuntimeRoutine kRoutines[] = {
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S",
-    "qb__error", "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S",
-    "STRING_N_S", "HEX_S", "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL",
-    "Sqr", "Log", "Exp", "USING", "WRITE_num",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
+    "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
+    "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
+    "WRITE_num",
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // onto C braces; each opening statement is recorded as an open structure,
 // so a closing statement that does not fit it stops the run with the
 // lines of both. WEND and LOOP both close a WHILE or a DO WHILE/UNTIL,
-// which are the same C loop. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
+// which are the same C loop. GOSUB and RETURN are in gosub.cpp.
 #include <algorithm>
 #include <string>
 
@@ -222,21 +222,6 @@ void translateNext(Translator& t) {
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {
   emitIndented(t, "goto " + cLabel(trimmed(basic::mid(t.stmt, 5))) + ";" + t.sourceComment);
-  t.handled = true;
-}
-
-// GOSUB 500 -> /* GOSUB Lab_500 */ / if (setjmp(j__buf[j__lev++])==0) goto Lab_500;
-void translateGosub(Translator& t) {
-  std::string label = cLabel(trimmed(basic::mid(t.stmt, 6)));
-  emitIndented(t, concat("/* GOSUB ", label, " */ ", t.sourceComment));
-  emitIndented(t, concat("if (setjmp(j__buf[j__lev++])==0) goto ", label, ";"));
-  t.handled = true;
-}
-
-// RETURN -> /* RETURN */ / longjmp(j__buf[--j__lev],1);
-void translateReturn(Translator& t) {
-  emitIndented(t, "/* RETURN */");
-  emitIndented(t, "longjmp(j__buf[--j__lev],1);" + t.sourceComment);
   t.handled = true;
 }
 

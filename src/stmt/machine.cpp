@@ -47,7 +47,7 @@ void translateMachine(Translator& t) {
 }
 
 // WAIT &H3DA, 8  ->  /* WAIT ignored */ (the one place WAIT is translated)
-void translateWait(Translator& t) { ignore(t, "WAIT"); }
+void translateWaitPort(Translator& t) { ignore(t, "WAIT"); }
 
 // BEEP  ->  printf("\a");
 void translateBeep(Translator& t) {

@@ -62,7 +62,7 @@ void translateMidAssign(Translator& t);
 
 // Machine statements that mean nothing on Unix, and BEEP.
 void translateMachine(Translator& t);
-void translateWait(Translator& t);
+void translateWaitPort(Translator& t);
 void translateBeep(Translator& t);
 
 // Files.
@@ -80,6 +80,8 @@ void translateShell(Translator& t);
 
 // Graphics drawing.
 void translateLine(Translator& t);
+// QuickBASIC's graphics statements, in a program that opens one of its screens.
+void translateQbGraphics(Translator& t);
 void translateMarker(Translator& t);
 void translatePline(Translator& t);
 void translatePmarker(Translator& t);
