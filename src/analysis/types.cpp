@@ -44,6 +44,7 @@ static int routineResult(const std::string& s, int code) {
   static const std::pair<const char*, int> calls[] = {
       {"LEN(", kIntElem},  {"ASC(", kIntElem},   {"EOF(", kIntElem},  {"INSTR(", kIntElem},
       {"Int(", kLongElem}, {"Nint(", kLongElem}, {"CLNG(", kLongElem}, {"CDBL(", kDoubleElem},
+      {"POS(", kIntElem},  {"CSRLIN(", kIntElem},
   };
   for (const auto& [name, result] : calls)
     if (startsWith(s, name)) return result;

@@ -60,7 +60,7 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (used(t, Routine::CAT_S)) line("#include <stdarg.h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::CURSOR)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) {

@@ -30,5 +30,7 @@ extern const char kExpText[];
 // Console.
 extern const char kUsingText[];
 extern const char kWriteNumText[];
+extern const char kCursorText[];
+extern const char kSpcText[];
 
 }  // namespace vorn

@@ -635,6 +635,12 @@ const RuntimeRoutine kRoutines[] = {
      "static size_t USING_field(size_t, int *, size_t *);",
      kUsingText, false, true},
     {"WRITE_num", Routine::WRITE_num, "extern char  *WRITE_num(double, int);", kWriteNumText},
+    {"CURSOR", Routine::CURSOR,
+     "extern int    qb__row, qb__col;\nextern int    qb__printf(const char *, ...);\n"
+     "extern void   qb__tab(int);\nextern int    CSRLIN(void);\nextern int    POS(int);\n"
+     "extern void   LOCATE_at(int, int, int);",
+     kCursorText, false, true},
+    {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
 };
 
 // DBL is declared after TIMER.
@@ -645,7 +651,7 @@ const char* const kDeclarationOrder[] = {
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
-    "WRITE_num",
+    "WRITE_num", "CURSOR", "SPC_S",
 };
 
 }  // namespace

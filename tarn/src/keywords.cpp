@@ -52,7 +52,8 @@ constexpr WordEntry kWords[] = {
     // QuickBASIC functions beyond the dialect
     {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F}, {"LTRIM$", F}, {"RTRIM$", F},
     {"STRING$", F}, {"HEX$", F}, {"OCT$", F}, {"FIX", F}, {"CLNG", F}, {"CSNG", F},
-    {"CDBL", F}, {"PEEK", F}, {"INP", F},
+    {"CDBL", F}, {"PEEK", F}, {"INP", F}, {"TAB", F}, {"SPC", F}, {"POS", F},
+    {"CSRLIN", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

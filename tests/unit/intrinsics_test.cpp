@@ -98,7 +98,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
 // word or a statement of the same name, it is only text.
 TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
   struct Case { const char* line; const char* name; } stops[] = {
-      {"x = FRE(0)", "FRE"}, {"PRINT TAB(10); x", "TAB"}, {"IF ERR = 53 THEN x = 1", "ERR"},
+      {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERR = 53 THEN x = 1", "ERR"},
       {"n = UBOUND(a)", "UBOUND"}, {"f = FREEFILE", "FREEFILE"}, {"a$ = MKI$(3)", "MKI$"},
   };
   for (const Case& c : stops) {
@@ -114,7 +114,7 @@ TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
                                    c.line + "\n");
     }
   }
-  for (const char* text : {"PRINT \"FRE(0)\"", "x = 1 ' FRE(0)", "DATA FRE(0), TAB(1)",
+  for (const char* text : {"PRINT \"FRE(0)\"", "x = 1 ' FRE(0)", "DATA FRE(0), LPOS(1)",
                            "ERROR 5", "SEEK #1, 3", "SCREEN 12", "ERRORS = FREED + TABLE(1)"}) {
     TestTranslator tt;
     std::string line = text;
