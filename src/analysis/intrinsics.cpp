@@ -37,6 +37,8 @@ enum class Call {
   kNotProvided,    // a QuickBASIC function vorn has no routine for
   kNotProvidedBare,  // the same for one that takes no arguments
   kMachineZero,    // PEEK(a), INP(p): hardware that Unix has not, read as 0
+  kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
+  kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
 };
 
 struct Intrinsic {
@@ -98,6 +100,8 @@ static const Intrinsic kIntrinsics[] = {
     {"CLNG", nullptr, false, Routine::CLNG, kMath},
     {"CSNG", nullptr, false, Routine::CSNG, 0},
     {"CDBL", nullptr, false, Routine::CDBL, 0},
+    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
+    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
     // The cursor: PRINT follows it where a program asks for it.
     {"TAB", nullptr, false, Routine::CURSOR, 0},
     {"POS", nullptr, false, Routine::CURSOR, 0},
@@ -111,11 +115,9 @@ static const Intrinsic kIntrinsics[] = {
     {"CVL", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"CVS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"CVSMBF", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"ENVIRON$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"FILEATTR", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"FRE", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
-    {"INPUT$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LBOUND", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LOC", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -263,6 +265,16 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
   ArgumentList a = argumentsAt(line, p + n);
   if (row.call == Call::kInstrStart && a.commas.size() == 1) {
     line.insert(p + n + 1, "1, ");
+  } else if (row.call == Call::kInputFromFile && a.commas.size() == 1) {
+    std::string file = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
+    if (!file.empty() && file[0] == '#') file.erase(0, 1);
+    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " fp_" + trimmed(file));
+    line.replace(p, n, "INPUT_F$");
+  } else if (row.call == Call::kEnvironByNumber && a.commas.empty()) {
+    std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
+    int code = vartyp(t, argument);
+    if (code == kString || code == kStringElem || code == kStringExpr) return;
+    line.replace(p, n, "ENVIRON_N$");
   } else if (row.call == Call::kStringByCode && a.commas.size() == 1) {
     std::string second = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
     int code = vartyp(t, second);

@@ -50,6 +50,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      {{"LINE INPUT"}, translateLineInput},
       // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
       // nothing in a program without one.
       {ALWAYS, translateQbGraphics},
@@ -82,6 +83,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},
       {{"KEY ", "KEY("}, translateMachine},
       {{"WAIT "}, translateWaitPort},
+      {{"SLEEP"}, translateSleep},
       {{"BEEP"}, translateBeep},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},

@@ -70,6 +70,8 @@ struct HeaderWriter {
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
+    else if (used(t, Routine::INPUT_S))
+      for (const char* include : {"#include <unistd.h>", "#include <termios.h>"}) line(include);
     if (h.timeval) {
       line("#include <sys/types.h>");
       line("#include <sys/time.h>");

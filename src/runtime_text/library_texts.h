@@ -33,4 +33,8 @@ extern const char kWriteNumText[];
 extern const char kCursorText[];
 extern const char kSpcText[];
 
+// Keyboard and system.
+extern const char kInputCharsText[];
+extern const char kEnvironText[];
+
 }  // namespace vorn

@@ -641,6 +641,12 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   LOCATE_at(int, int, int);",
      kCursorText, false, true},
     {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
+    {"INPUT_S", Routine::INPUT_S,
+     "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
+     false, true},
+    {"ENVIRON_S", Routine::ENVIRON_S,
+     "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
+     true},
 };
 
 // DBL is declared after TIMER.
@@ -651,7 +657,7 @@ const char* const kDeclarationOrder[] = {
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
-    "WRITE_num", "CURSOR", "SPC_S",
+    "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
 };
 
 }  // namespace

@@ -56,6 +56,8 @@ void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
 void translateInput(Translator& t);
+void translateLineInput(Translator& t);
+void translateSleep(Translator& t);
 
 // String statements.
 void translateMidAssign(Translator& t);
