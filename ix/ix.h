@@ -127,6 +127,8 @@ int ixpicanim(int x, int y, void *image, int width, int height,
  * screen is shown at least 60 times a second while the program draws,
  * and whenever it waits (SLEEP, WAIT, INKEY$). */
 int ixqscreen(int mode);                  /* 0 closes the graphics screen */
+int ixqpage(int active, int visual);      /* SCREEN's pages; -1 keeps one */
+int ixqpcopy(int source, int destination);
 int ixqcls(int what);                     /* -1 = CLS alone, else CLS 0, 1 or 2 */
 int ixqcolor(int first, int second);      /* COLOR's two values, -1 = not given */
 int ixqcolours(void);                     /* attributes of the open screen, 0 = none */
