@@ -157,6 +157,9 @@ int ixqput(int step, double x, double y, void *array, long size, int element, in
            int action, int line);        /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR */
 int ixqlocate(int row, int column);       /* -1 = not given */
 int ixqprintf(const char *format, ...);   /* printf of PRINT: to the screen when one is open */
+char *ixqinput(char *line, const char *prompt, int question);
+                                          /* INPUT: a line typed into the window (at most 255
+                                           * characters) into line, which needs 256 bytes */
 
 #ifdef __cplusplus
 }

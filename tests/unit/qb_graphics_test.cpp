@@ -83,6 +83,7 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
       {"LOCATE 5, 10", "if (ixqcolours()) ixqlocate(5, 10);"},
       {"LOCATE , 10", "ixqlocate(-1, 10);"},
       {"EPRINT \"e\"", "fprintf(stderr,\"%s\\n\",\"e\");"},
+      {"INPUT \"N\"; N$", "while(ixqinput(tws__S,\"N\",1) == NULL) ixqprintf(\"Redo from start:\\n\");"},
   });
 }
 
