@@ -524,13 +524,16 @@ void translateInput(Translator& t) {
   InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
   rewriteSubscripts(t, in.args);
   std::string read = "INPUT(" + prompt.text + flag + ")";
+  // On a graphics screen the line is typed into its window.
+  std::string print = t.qbGraphics ? "ixqprintf(" : "printf(";
+  if (t.qbGraphics) read = "ixqinput(tws__S," + prompt.text + flag + ")";
   if (in.count == -1) {
-    emitIndented(t, "while(" + read + " == NULL) printf(\"Redo from start:\\n\");");
+    emitIndented(t, "while(" + read + " == NULL) " + print + "\"Redo from start:\\n\");");
     emitIndented(t, "strcpy(" + in.args + ",tws__S);");
   } else {
     emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
                         std::to_string(in.count) + " && tws__S[0] != '\\n')");
-    emitIndented(t, "{ printf(\"Redo from start:\\n\"); }");
+    emitIndented(t, "{ " + print + "\"Redo from start:\\n\"); }");
   }
   markUsed(t, Routine::INPUT);
   t.hdr.textBuffer = true;

@@ -49,6 +49,7 @@ constexpr WordEntry kWords[] = {
     {"XWINDOW", R},
     // QuickBASIC's own graphics and timing statements
     {"PRESET", R}, {"PAINT", R}, {"DRAW", R}, {"VIEW", R}, {"WINDOW", R}, {"WAIT", R},
+    {"PCOPY", R},
     // intrinsic functions and values
     {"CINT", F}, {"INT", F}, {"ABS", F}, {"ATN", F}, {"SQR", F}, {"LOG", F}, {"SIN", F},
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
