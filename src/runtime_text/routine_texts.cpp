@@ -577,7 +577,7 @@ extern double qb__readnum(int line__)
  for (; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
  if (*p__ == '.') for (buf__[n__++] = *p__++; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
  if (digits__ == 0) qb__error(2, line__);
- if (*p__ == 'E' || *p__ == 'e' || *p__ == 'D' || *p__ == 'd__') {
+ if (*p__ == 'E' || *p__ == 'e' || *p__ == 'D' || *p__ == 'd') {
   buf__[n__++] = 'E';
   p__++;
   if (*p__ == '+' || *p__ == '-') buf__[n__++] = *p__++;
