@@ -26,9 +26,6 @@ bool listed(const std::vector<std::string>& list, const std::string& key) {
   return false;
 }
 
-// 'A(' -> 'A()'
-std::string keyOf(const std::string& entry) { return entry + ")"; }
-
 }  // namespace
 
 std::string elementCType(const Translator& t, const std::string& key) {

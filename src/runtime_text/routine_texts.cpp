@@ -216,7 +216,7 @@ extern void RANDOMIZE(long n)
 )C";
 
 const char kTimerText[] = R"C(
-extern float TIMER()
+extern float TIMER(void)
 {
  time_t etime;
  char w_S[12];
@@ -543,6 +543,18 @@ extern void qb__error(int code, int line)
 }
 )C";
 
+// Integer division: both operands rounded to integers (halves to even,
+// lrint in the default rounding mode), the quotient truncated toward zero.
+const char kIdivText[] = R"C(
+extern long IDIV(double a, double b, int line)
+{
+ long d = lrint(b);
+
+ if (d == 0) qb__error(11, line);
+ return lrint(a) / d;
+}
+)C";
+
 // READ takes the next item of the DATA table; a number must be written as
 // a numeric constant (decimal, &H hex or &O octal), else Syntax error.
 const char kReadNumText[] = R"C(
@@ -746,6 +758,7 @@ const RuntimeRoutine kRoutines[] = {
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
+    {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
     {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
@@ -763,7 +776,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error", "qb__readnum",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error", "qb__readnum",
     "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
     "qb__bound", "qb__erase",
 };

@@ -3,6 +3,7 @@
 // main program's arrays that a SUB shares are declared by the header
 // instead.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -65,6 +66,7 @@ void defineConstant(Translator& t, const std::string& definition, bool single) {
   // std::strings.
   ConstEntry entry;
   std::string value = constantExpression(t, pieces[1]);
+  dblslash(value);
   entry.line = "#define " + pieces[0] + " " + value + (single ? t.sourceComment : "");
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
@@ -98,6 +100,31 @@ bool isSharedGlobalArray(const Translator& t, const std::string& bounds) {
   fatal(t, 1, "ERROR: DIM " + item + why + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
 }
 
+bool isConstName(const Translator& t, const std::string& name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return true;
+  return false;
+}
+
+// Whether every name in the bounds is a CONST name (TO stays a keyword):
+// the array's size must be known to C.
+bool constantBounds(const Translator& t, const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!isLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (isLetter(text[end]) || isDigit(text[end]) ||
+                                 std::string_view("_.%&#!$").find(text[end]) != std::string_view::npos))
+      ++end;
+    std::string name = text.substr(i, end - i);
+    if (name != "TO" && !isConstName(t, name)) return false;
+    i = end;
+  }
+  return true;
+}
+
 // One item: "A(10)" -> " static float A[11];"; a scalar 'x AS INTEGER' is
 // declared with the scope's variables.
 void declareArray(Translator& t, std::string item) {
@@ -111,6 +138,8 @@ void declareArray(Translator& t, std::string item) {
     dimensionDescriptor(t, item, false);
     return;
   }
+  if (!constantBounds(t, item.substr(paren)))
+    cannotDeclare(t, item, ": a bound that is not a number or a CONST name");
   std::string bounds = item;
   dimbounds(t, bounds);
   {

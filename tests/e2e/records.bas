@@ -1,14 +1,14 @@
 REM Records: TYPE with numbers, STRING * n and a nested TYPE; fields in
 REM expressions and assignments, whole records assigned and given to a
 REM SUB, LEN of a record, fixed strings padded and cut.
-TYPE Point
+TYPE Spot
 x AS INTEGER
 y AS INTEGER
 END TYPE
 TYPE Card
 Suit AS STRING * 9
 Value AS INTEGER
-Pos AS Point
+Pos AS Spot
 END TYPE
 DIM c AS Card, deck(1 TO 3) AS Card, d AS Card
 c.Suit = "Hearts"
