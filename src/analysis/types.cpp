@@ -67,6 +67,8 @@ static bool takesLetterType(const Translator& t, int scope, const std::string& s
   for (const std::string& a : t.arrayNames)
     if (a == head) return true;
   if (findDeclared(t, scope, head + ")")) return true;
+  for (const auto& [key, dims] : t.scopes[scope].implicitArrays)
+    if (key.compare(0, head.size(), head) == 0 && key.size() == head.size() + 1) return true;
   for (const std::string& g : t.globalArrays)
     if (startsWith(g, head)) return true;
   std::string name = s.substr(0, paren);

@@ -111,6 +111,9 @@ struct Scope {
   // constant, REDIM, passed to a SUB, a SUB's array parameters).
   std::vector<std::string> dimmed;
   std::vector<std::string> descriptors;
+  // Arrays used without DIM, 'a()' and their dimension count: 0 to 10 in
+  // each dimension.
+  std::vector<std::pair<std::string, int>> implicitArrays;
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
