@@ -29,6 +29,7 @@ struct Options {
   bool stripSuffixes = false;     // -s
   bool dNamesDouble = false;      // -D
   bool removeLineNumbers = false; // -r: passed on to tarn
+  bool qb = false;                // -Q: QuickBASIC's values and number formats
 };
 
 // Flags that decide what the output header declares.
@@ -57,6 +58,7 @@ enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS,
+  qb_error, qb_values, qb_print, qb_input,
   Count
 };
 

@@ -36,6 +36,7 @@ const OptionRow kOptionTable[] = {
     {{"-s", nullptr}, &Options::stripSuffixes, true},
     {{"-D", nullptr}, &Options::dNamesDouble, true},
     {{"-r", nullptr}, &Options::removeLineNumbers, true},
+    {{"-Q", "-qb"}, &Options::qb, true},
 };
 
 const char kUsage[] = "Usage: vorn [-option [...]] input_file[.bas] [output_file]";

@@ -63,6 +63,7 @@ struct HeaderWriter {
     if (h.gosub) line("#include <setjmp.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
+    if (used(t, Routine::qb_input)) line("#include <stdarg.h>");
     if (h.graphics) line("#include <X11/cursorfont.h>");
     line("#include <ctype.h>");
     if (keyboard())

@@ -9,6 +9,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/qb_expr.h"
 
 namespace vorn {
 
@@ -154,6 +155,7 @@ static bool mayHoldOperator(const std::string& text) {
 }
 
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  if (t.opt.qb) qbRewriteStr(t, text);
   if (!mayHoldOperator(text)) return;
   text.insert(0, " ");
   bool quote = false;

@@ -5,6 +5,7 @@
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
 
+#include "runtime_text/qb_texts.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {
@@ -435,6 +436,24 @@ const RuntimeRoutine kRoutines[] = {
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kQbErrorText},
+    {"qb__values", Routine::qb_values,
+     "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
+     "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
+     "extern long qb__idiv(double, double, int);\nextern long qb__mod(double, double, int);\n"
+     "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);",
+     kQbValuesText},
+    {"qb__print", Routine::qb_print,
+     "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
+     "extern int *qb__col(FILE *);\nextern void qb__setcol(FILE *, int);\n"
+     "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
+     "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
+     "extern void qb__tab(FILE *, int);\nextern void qb__spc(FILE *, int);",
+     kQbPrintText},
+    {"qb__input", Routine::qb_input,
+     "extern int qb__input(const char *, const char *, ...);\n"
+     "extern void qb__finput(FILE *, int, const char *, ...);",
+     kQbInputText},
 };
 
 // DBL is declared after TIMER.
@@ -442,7 +461,8 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",
+    "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error", "qb__values", "qb__print",
+    "qb__input",
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -203,6 +204,15 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
 // EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
 void translatePrint(Translator& t) {
+  if (t.opt.qb) {
+    std::string stream = charAt(t.stmt, 1) == 'E' ? "stderr" : "stdout";
+    std::string list = t.stmt == "PRINT" || t.stmt == "EPRINT" ? "" : trimmed(basic::mid(t.stmt, 7));
+    if (std::optional<std::string> calls = qbPrintCalls(t, stream, list)) {
+      emitIndented(t, *calls + t.sourceComment);
+      t.handled = true;
+      return;
+    }
+  }
   std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr," : "printf(";
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
@@ -226,6 +236,12 @@ namespace {
                   "\nvorn: " + why);
 }
 
+// The print column that zones and TAB count from follows the cursor.
+void keepColumn(Translator& t, const std::string& column) {
+  emitIndented(t, "qb__setcol(stdout, " + column + ");");
+  markUsed(t, Routine::qb_print);
+}
+
 // A numeric argument: arithmetic and subscripts.
 std::string numericArgument(Translator& t, std::string text) {
   rewriteArithmetic(t, text);
@@ -243,6 +259,7 @@ void translateLocate(Translator& t) {
   std::string column = numericArgument(t, items[1]);
   emitIndented(t, "printf(\"\\033[%d;%d;f\",(int)(" + row + "),(int)(" + column + "));" +
                       t.sourceComment);
+  if (t.opt.qb) keepColumn(t, "(int)(" + column + ")");
   t.handled = true;
 }
 
@@ -273,6 +290,7 @@ void translateCls(Translator& t) {
     emitIndented(t, "CLS((int)(" + numericArgument(t, argument) + "));" + t.sourceComment);
     markUsed(t, Routine::CLS);
   }
+  if (t.opt.qb) keepColumn(t, "1");
   t.handled = true;
 }
 
@@ -313,6 +331,19 @@ std::string questionMarkFlag(const std::string& stmt, long& p) {
 
 }  // namespace
 
+// -Q: INPUT "Age"; A% -> while(!qb__input(INPUT("Age",1), "i", &A%)) printf("Redo from start\n");
+static bool qbInput(Translator& t, const std::string& read, const std::string& list) {
+  std::optional<QbInputList> in = qbInputList(t, list);
+  if (!in) return false;
+  emitIndented(t, "while(!qb__input(" + read + ", \"" + in->kinds + "\"" + in->args +
+                      ")) printf(\"Redo from start\\n\");");
+  keepColumn(t, "1");
+  markUsed(t, Routine::INPUT);
+  t.hdr.textBuffer = true;
+  t.handled = true;
+  return true;
+}
+
 // INPUT "Name"; N$ -> while(INPUT("Name",1) == NULL) printf("Redo from start:\n");
 //                     strcpy(N$,tws__S);
 // INPUT X, Y%      -> while(sscanf(INPUT("",1),"%f ,%d",&X,&Y%) != 2 && tws__S[0] != '\n')
@@ -325,6 +356,7 @@ void translateInput(Translator& t) {
   InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
   rewriteSubscripts(t, in.args);
   std::string read = "INPUT(" + prompt.text + flag + ")";
+  if (t.opt.qb && qbInput(t, read, basic::mid(t.stmt, p))) return;
   if (in.count == -1) {
     emitIndented(t, "while(" + read + " == NULL) printf(\"Redo from start:\\n\");");
     emitIndented(t, "strcpy(" + in.args + ",tws__S);");

@@ -10,26 +10,50 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/qb_expr.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
 namespace {
 
-// A condition goes through all the expression rewriters.
+// A condition goes through all the expression rewriters; with -Q through
+// the QuickBASIC parser when it reads it. `text` is as written, its
+// backslashes not yet doubled.
 std::string cCondition(Translator& t, std::string text) {
   trimBlanks(text);
+  if (t.opt.qb) {
+    if (std::optional<QbValue> v = qbExpression(t, text)) {
+      std::string c = qbConditionText(*v);
+      rewriteSubscripts(t, c);
+      return c;
+    }
+  }
+  dblslash(text);
   rewriteArithmetic(t, text);
   rewriteLogical(t, text);
   rewriteSubscripts(t, text);
   return text;
 }
 
-// A numeric piece of a FOR statement.
-std::string cExpression(Translator& t, std::string text) {
+// A numeric piece of a FOR statement; with -Q the limit and the step
+// (`value`) go through the QuickBASIC parser when it reads them.
+std::string cExpression(Translator& t, std::string text, bool value = false) {
   trimBlanks(text);
+  if (value && t.opt.qb) {
+    if (std::optional<QbValue> v = qbExpression(t, text)) {
+      std::string c = qbValueText(*v);
+      rewriteSubscripts(t, c);
+      return c;
+    }
+  }
   rewriteArithmetic(t, text);
   rewriteSubscripts(t, text);
+  return text;
+}
+
+std::string doubled(std::string text) {
+  dblslash(text);
   return text;
 }
 
@@ -59,7 +83,6 @@ void closeBlock(Translator& t) {
 // IF A > 0 THEN -> if(A > 0) / {
 void translateIf(Translator& t) {
   std::string text = t.stmt;
-  dblslash(text);
   long length = static_cast<long>(text.size());
   bool quote = false;
   long p = 5;
@@ -70,7 +93,7 @@ void translateIf(Translator& t) {
       break;
   }
   if (p > length - 3)
-    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + doubled(text) +
                     "\nvorn: Missing keyword: THEN or GOTO");
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
   t.handled = true;
@@ -90,8 +113,7 @@ void translateEndIf(Translator& t) { closeBlock(t); }
 
 // WHILE N% < 10 -> while(N% < 10) / {;  DO UNTIL C -> while(! (C)) / {
 void translateWhile(Translator& t) {
-  std::string text = t.stmt;
-  dblslash(text);
+  const std::string& text = t.stmt;
   std::string condition;
   if (startsWith(text, "DO WHILE")) condition = basic::mid(text, 9);
   else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
@@ -126,9 +148,9 @@ ForParts splitFor(Translator& t) {
   f.variable = f.start.substr(0, equals - 1);
   long j = k + 3;
   while (j <= length && !textAt(s, j, "STEP")) ++j;
-  f.limit = cExpression(t, basic::mid(s, k + 3, j - k - 3));
+  f.limit = cExpression(t, basic::mid(s, k + 3, j - k - 3), true);
   f.hasStep = length - j - 3 >= 0;
-  if (f.hasStep) f.step = cExpression(t, basic::right(s, length - j - 3));
+  if (f.hasStep) f.step = cExpression(t, basic::right(s, length - j - 3), true);
   return f;
 }
 

@@ -12,6 +12,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -152,7 +153,11 @@ void translatePrintFile(Translator& t) {
   std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
   std::string list = trimmed(basic::mid(s, comma + 1));
   std::string line;
-  if (list.empty()) {
+  std::optional<std::string> calls;
+  if (t.opt.qb) calls = qbPrintCalls(t, stream, trimmed(basic::mid(t.stmt, comma + 1)));
+  if (calls) {
+    line = *calls;
+  } else if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
   } else {
@@ -176,6 +181,14 @@ void translateInputFile(Translator& t) {
   std::string stream = fp(n);
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  if (t.opt.qb) {
+    // -Q: INPUT #1, N$, S -> qb__finput(fp_1, 12, "sf", N$, &S);
+    if (std::optional<QbInputList> in = qbInputList(t, list)) {
+      emitIndented(t, "qb__finput(" + stream + ", " + std::to_string(t.lineNumber) + ", \"" +
+                          in->kinds + "\"" + in->args + ");");
+      return;
+    }
+  }
   InputFormat f = inputfmt(t, list, false);
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
