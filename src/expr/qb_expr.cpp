@@ -61,9 +61,8 @@ QbValue literalValue(std::string text) {
     if (v <= 2147483647.0) return {text + "L", QbType::Long};
     isDouble = true;
   }
-  if (!floating) text += ".";
-  if (isDouble) return {text + "0", QbType::Double};
-  return {text + "f", QbType::Single};
+  if (isDouble) return {floating ? text : text + ".0", QbType::Double};
+  return {(floating ? text : text + ".") + "f", QbType::Single};
 }
 
 // &H1F, &O17, &17: an INTEGER (with a sign from &H8000 on) unless it has
@@ -248,6 +247,14 @@ struct Parser {
     ++p;
     return c == '=' ? "==" : std::string(1, c);
   }
+  // A single compared with a double is widened, as C would do anyway; it
+  // passes through a call so that compilers do not warn that a single
+  // never equals a double constant such as .1 (QuickBASIC compares so).
+  std::string widened(const QbValue& v, const QbValue& other) {
+    if (numType(v) != QbType::Single || numType(other) != QbType::Double) return paren(value(v));
+    values();
+    return "qb__sng(" + value(v) + ", " + line() + ")";
+  }
   QbValue relation() {
     QbValue l = add();
     for (std::string op = relationalOperator(); !op.empty(); op = relationalOperator()) {
@@ -255,7 +262,7 @@ struct Parser {
       bool ls = !l.truth && l.type == QbType::String, rs = !r.truth && r.type == QbType::String;
       if (ls != rs) throw ParseFailure{};
       if (ls) l = {"strcmp(" + l.c + ", " + r.c + ") " + op + " 0", QbType::Integer, true};
-      else l = {paren(value(l)) + " " + op + " " + paren(value(r)), QbType::Integer, true};
+      else l = {widened(l, r) + " " + op + " " + widened(r, l), QbType::Integer, true};
     }
     return l;
   }

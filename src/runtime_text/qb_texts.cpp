@@ -94,6 +94,10 @@ extern char *qb__fmt(char *out, double v, int digits)
 
  out[p++] = v < 0 ? '-' : ' ';
  if (v < 0) v = -v;
+ if (!(v <= 1.7976931348623157e308)) {
+  strcpy(out + p, "inf");
+  return out;
+ }
  if (digits == 0 || v == 0) {
   sprintf(out + p, "%.0f", v);
   return out;
