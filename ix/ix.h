@@ -66,7 +66,8 @@ int ixsetco(int colour, int red, int green, int blue);        /* components 0 to
 int ixgetcol(int colour, int *red, int *green, int *blue);    /* stores through non-null pointers */
 int ixsetlc(int colour);                  /* lines, circles and points */
 int ixsetln(int width);                   /* line width in pixels, 0 or 1 = thin */
-int ixsetls(int count, short *dashes);    /* 0 = solid, else count on/off lengths (1 to 255) */
+int ixsetls(int count, short *dashes);    /* 0 = solid, else count on/off lengths (1 to 255);
+                                           * one length of 0 is solid too */
 int ixsetfc(int colour);                  /* filled areas */
 int ixsetfs(int style, int index);        /* 0 hollow, 1 solid, 2 pattern, 3 hatch; index picks 1 to 6 */
 int ixsetmc(int colour);                  /* markers */

@@ -32,6 +32,8 @@ int ixsetls(int count, short *dashes)
     int i;
     if (count < 0 || count > IX_MAX_DASHES || (count > 0 && dashes == NULL))
         return -1;
+    if (count == 1 && dashes[0] == 0)
+        count = 0;              /* SET DMOD 0: solid */
     for (i = 0; i < count; i++)
         if (dashes[i] < 1 || dashes[i] > 255)
             return -1;

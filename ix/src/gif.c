@@ -89,6 +89,50 @@ static int write_gif(const char *file, int width, int height, IndexedImage *imag
     return ok ? 0 : -1;
 }
 
+/* The lowest palette number drawn in this colour, or -1.  Only entries
+ * that have been drawn with have a pixel to compare. */
+static int palette_number(unsigned rgb)
+{
+    int k;
+    for (k = 0; k < IX_PALETTE_SIZE; k++)
+        if (ix.palette[k].has_pixel && ix_pixel_rgb(ix.palette[k].pixel) == rgb)
+            return k;
+    return -1;
+}
+
+/* A colour's index in the file is its BASIC colour number where it has
+ * one; the others take the free indexes from 0 up. */
+static void index_by_palette(size_t pixels, IndexedImage *image)
+{
+    int map[256], taken[256] = {0}, j, free_index = 0, top = 0;
+    GifColorType colours[256];
+    size_t i;
+    for (j = 0; j < image->count; j++) {
+        GifColorType c = image->colours[j];
+        int k = palette_number((unsigned)c.Red << 16 | (unsigned)c.Green << 8 | c.Blue);
+        map[j] = k >= 0 && !taken[k] ? k : -1;
+        if (map[j] >= 0)
+            taken[map[j]] = 1;
+    }
+    for (j = 0; j < image->count; j++) {
+        if (map[j] < 0) {
+            while (taken[free_index])
+                free_index++;
+            map[j] = free_index;
+            taken[free_index] = 1;
+        }
+        if (map[j] + 1 > top)
+            top = map[j] + 1;
+    }
+    memset(colours, 0, sizeof colours);
+    for (j = 0; j < image->count; j++)
+        colours[map[j]] = image->colours[j];
+    memcpy(image->colours, colours, sizeof colours);
+    for (i = 0; i < pixels; i++)
+        image->indexes[i] = (GifByteType)map[image->indexes[i]];
+    image->count = top;
+}
+
 int ixdogif(char *file)
 {
     IxWindow *w = ix_current_window();
@@ -101,9 +145,16 @@ int ixdogif(char *file)
     pixels = (size_t)w->width * (size_t)w->height;
     rgb = ix_read_rgb(w, 0, 0, w->width, w->height);
     image.indexes = malloc(pixels);
-    if (rgb && image.indexes &&
-        (index_exactly(rgb, pixels, &image) == 0 || index_reduced(rgb, w->width, w->height, &image) == 0))
-        result = write_gif(file, w->width, w->height, &image);
+    if (rgb && image.indexes) {
+        if (index_exactly(rgb, pixels, &image) == 0)
+            index_by_palette(pixels, &image);
+        else if (index_reduced(rgb, w->width, w->height, &image) != 0)
+            image.count = 0;
+        if (image.count > 0)
+            result = write_gif(file, w->width, w->height, &image);
+    }
+    if (result != 0)
+        ix_warn("ix: cannot write the GIF file %s\n", file);
     free(rgb);
     free(image.indexes);
     return result;
@@ -148,9 +199,17 @@ int ixldgif(int x, int y, char *file, int image, int transparent)
     IxWindow *w = ix_current_window();
     GifFileType *gif;
     int error, result = -1;
-    if (!w || !file || !(gif = DGifOpenFileName(file, &error)))
+    if (!w || !file)
         return -1;
-    if (DGifSlurp(gif) == GIF_OK && image >= 0 && image < gif->ImageCount)
+    if (!(gif = DGifOpenFileName(file, &error))) {
+        ix_warn("ix: cannot read the GIF file %s: %s\n", file, GifErrorString(error));
+        return -1;
+    }
+    if (DGifSlurp(gif) != GIF_OK)
+        ix_warn("ix: cannot read the GIF file %s: %s\n", file, GifErrorString(gif->Error));
+    else if (image < 0 || image >= gif->ImageCount)
+        ix_warn("ix: the GIF file %s has no image %d\n", file, image);
+    else
         result = draw_frame(w, x, y, gif, image, transparent);
     DGifCloseFile(gif, &error);
     return result;

@@ -15,6 +15,8 @@
 #define IX_PALETTE_SIZE 256
 #define IX_MAX_DASHES 10
 #define IX_MAX_MARKER_POINTS 32
+#define IX_MAX_TEXT_SCALE 10000.0
+#define IX_COORD_LIMIT 16000      /* drawn coordinates are kept within +-this */
 
 typedef struct {
     int open;
@@ -56,6 +58,8 @@ typedef struct {
     XFontStruct *font;
     IxWindow windows[IX_MAX_WINDOWS + 1];   /* index = window number, 0 unused */
     int current;                            /* 0 = none */
+    int opened_any;                         /* a window was opened once */
+    int warned_closed;                      /* drawing without a window was reported */
     IxColour palette[IX_PALETTE_SIZE];
     IxAttributes attr;
 } IxState;
@@ -67,8 +71,11 @@ IxWindow *ix_current_window(void);          /* NULL when there is none */
 IxWindow *ix_window_numbered(int number);   /* 0 and -1 = current; NULL when not open */
 int ix_window_number(IxWindow *w);
 int ix_valid_colour(int colour);
+void ix_warn(const char *format, ...);      /* a message on standard error */
 
 /* draw.c */
+int ix_clamp_coord(int v);
+int ix_clip_segment(int *x1, int *y1, int *x2, int *y2);
 int ix_surfaces(IxWindow *w, Drawable surfaces[2]);  /* pixmap and window: draw on both */
 
 /* colour.c */

@@ -39,6 +39,11 @@ int ixcirc(int x, int y, int radius, double start, double end, double aspect)
     if (!w || radius < 0)
         return -1;
     arc_radii(radius, aspect, &rx, &ry);
+    /* Wholly outside, or too large for 16-bit coordinates: nothing shows
+     * that could be drawn without wrapping around. */
+    if ((long)x + rx < 0 || (long)y + ry < 0 || (long)x - rx >= w->width || (long)y - ry >= w->height
+        || rx > IX_COORD_LIMIT / 2 || ry > IX_COORD_LIMIT / 2)
+        return 0;
     if (a2 - a1 >= TWO_PI - 1e-3 || a1 == a2) {
         from = 0;
         extent = 360 * 64;

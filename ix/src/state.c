@@ -1,5 +1,7 @@
 /* state.c - the one state of the library and the lookups of windows and
  * colours that every routine starts with. */
+#include <stdarg.h>
+#include <stdio.h>
 #include "ix_state.h"
 
 IxState ix = {
@@ -17,10 +19,24 @@ IxState ix = {
     },
 };
 
+void ix_warn(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+}
+
+/* Once all windows are closed, drawing goes nowhere: said once. */
 IxWindow *ix_current_window(void)
 {
-    if (ix.display == NULL || ix.current == 0)
+    if (ix.display == NULL || ix.current == 0) {
+        if (ix.opened_any && !ix.warned_closed) {
+            ix.warned_closed = 1;
+            ix_warn("ix: the window is closed: drawing and window statements are ignored\n");
+        }
         return NULL;
+    }
     return &ix.windows[ix.current];
 }
 

@@ -102,6 +102,14 @@ static int draw_transformed(IxWindow *w, int x, int y, double angle, double scal
     double c = cos(angle * 3.141592653589793 / 180), s = sin(angle * 3.141592653589793 / 180);
     Bounds r = turned_bounds(b, c, s, scale);
     XImage *glyphs;
+    /* Only the part inside the window is worked out: a huge scale costs no
+     * more than the window's pixels and sends no oversized request. */
+    if (r.x0 < -x) r.x0 = -x;
+    if (r.y0 < -y) r.y0 = -y;
+    if (r.x1 > w->width - 1 - x) r.x1 = w->width - 1 - x;
+    if (r.y1 > w->height - 1 - y) r.y1 = w->height - 1 - y;
+    if (r.x1 < r.x0 || r.y1 < r.y0)
+        return 0;
     XPoint *p;
     int px, py, count = 0;
     if (b.width < 1 || !(glyphs = render_glyphs(text, b)))
@@ -130,7 +138,7 @@ int ixtext(int mode, int x, int y, double angle, double scale, char *text)
 {
     IxWindow *w = ix_current_window();
     TextBox b;
-    if (!w || !text || !ix.font || scale <= 0)
+    if (!w || !text || !ix.font || scale <= 0 || scale > IX_MAX_TEXT_SCALE)
         return -1;
     ix_gc_for_colour(w, ix.attr.text_colour);
     XSetFont(ix.display, w->gc, ix.font->fid);

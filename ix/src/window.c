@@ -49,7 +49,11 @@ int ixopnwi(int x, int y, int width, int height, char *title, int flags)
     IxWindow *w;
     XSetWindowAttributes a;
     (void)flags;
-    if (!ix.display || !n || width < 1 || height < 1)
+    if (!ix.display) {
+        ix_warn("ix: a window needs the display: open the screen (SCREEN) first\n");
+        return -1;
+    }
+    if (!n || width < 1 || height < 1)
         return -1;
     w = &ix.windows[n];
     memset(w, 0, sizeof *w);
@@ -67,6 +71,9 @@ int ixopnwi(int x, int y, int width, int height, char *title, int flags)
     if (ix.font)
         XSetFont(ix.display, w->gc, ix.font->fid);
     fill_pixmap(w, 0, 0, width, height, ix.attr.background);
+    /* The server repaints exposed parts from the pixmap by itself, also
+     * while the program is busy or never asks for an update. */
+    XSetWindowBackgroundPixmap(ix.display, w->window, w->pixmap);
     set_fixed_size(w, x, y);
     XStoreName(ix.display, w->window, title ? title : "");
     XSetWMProtocols(ix.display, w->window, &ix.delete_atom, 1);
@@ -77,6 +84,7 @@ int ixopnwi(int x, int y, int width, int height, char *title, int flags)
     }
     w->open = 1;
     ix.current = n;
+    ix.opened_any = 1;
     return n;
 }
 
@@ -116,7 +124,9 @@ int ixclswi(int window)
 
 int ixupdwi(int mode)
 {
-    if (!ix_current_window())
+    /* Asked for after every drawing statement, also after the last window
+     * closed: not worth a message. */
+    if (!ix.display || !ix.current)
         return -1;
     ix_handle_pending_exposures();
     if (mode == 1)
@@ -131,7 +141,6 @@ int ixclrwi(void)
     IxWindow *w = ix_current_window();
     if (!w)
         return -1;
-    XSetWindowBackground(ix.display, w->window, ix_colour_pixel(ix.attr.background));
     fill_pixmap(w, 0, 0, w->width, w->height, ix.attr.background);
     XClearWindow(ix.display, w->window);
     ix_repair(w, 0, 0, w->width, w->height);

@@ -11,6 +11,7 @@
  *   png FILE                       save the window as a PNG
  *   cover                          hide the window under another one and
  *                                  show it again (the program must repair it)
+ *   file NAME                      create an empty file (a signal to the program)
  *   out TEXT                       (for run_case.sh: expected output)
  * Every failed check is reported; the status is 1 if any failed. */
 #include <stdio.h>
@@ -266,6 +267,10 @@ static void run_line(int line, char *text)
         check_gif(line, arg);
     } else if (strcmp(word, "png") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
         save_png(line, arg);
+    } else if (strcmp(word, "file") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
+        FILE *f = fopen(arg, "w");
+        if (!f || fclose(f) != 0)
+            fail(line, "file: cannot create it");
     } else if (strcmp(word, "cover") == 0) {
         cover_and_uncover();
     } else if (strcmp(word, "click") == 0 && sscanf(text, "%*s %d %d %d", &x, &y, &w) == 3) {

@@ -149,7 +149,7 @@ void xreqstRule(Collection& c, const std::string& stmt) {
 }
 
 // Whether a statement that begins with `first` can have a rule of its own
-// (FOR, LET, GIFINFO, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
+// (FOR, LET, GIFINFO, GETCOL, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
@@ -173,6 +173,10 @@ void collectStatement(Collection& c, const std::string& stmt) {
   } else if (startsWith(stmt, "GIFINFO ")) {
     std::size_t comma = stmt.find(',', 8);
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
+  } else if (startsWith(stmt, "GETCOL ")) {
+    // 'GETCOL i, r, g, b' assigns its last three items.
+    std::size_t comma = stmt.find(',', 7);
+    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
   } else if (startsWith(stmt, "GCGET ")) {
     gcgetRule(c, stmt);
   } else if (startsWith(stmt, "XPOINTER ")) {
@@ -193,7 +197,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)

@@ -55,6 +55,11 @@ inline bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
+// Exact comparison of the trailing characters.
+inline bool endsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
 // Whether `word` stands at 1-based position p: MID$(s, p, LEN(word)) = word,
 // without making the slice.
 inline bool textAt(std::string_view s, long p, std::string_view word) {

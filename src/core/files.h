@@ -26,7 +26,13 @@ void releaseWorkFile(Translator& t);
 // Whether two names refer to the same existing file (or are equal).
 bool sameFile(const std::string& a, const std::string& b);
 
-// Runs `program` with `args`, looked up on PATH; returns its exit status,
+// The folder of the running executable; empty when the system does not say.
+std::string executableDir();
+
+// Whether `name` is a regular file this process may execute.
+bool isExecutableFile(const std::string& name);
+
+// Runs `program` with `args`, looked up on PATH unless it holds a '/'; returns its exit status,
 // or -1 when it cannot be started.
 int runProgram(const std::string& program, const std::vector<std::string>& args);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/structures.h"
 
 namespace vorn {
 
@@ -105,6 +106,7 @@ struct Translator {
   // Command line and files.
   Options opt;
   float startTime = 0;
+  std::string programDir;  // folder of the vorn executable, empty when unknown
   std::vector<std::string> fileNames;
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
@@ -159,6 +161,7 @@ struct Translator {
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
+  std::vector<OpenStructure> openStructures;  // innermost last
 
   // SUB and FUNCTION state.
   bool subWritten = false;

@@ -17,29 +17,49 @@ struct OptionRow {
   const char* words[2];
   bool Options::*flag;
   bool value;
+  const char* help;  // one line of `vorn -h`
 };
 
-// In the order the words are tried; "-v" and "-V" are handled before.
+// In the order the words are tried; "-v", "-V" and "-h" are handled before.
 const OptionRow kOptionTable[] = {
-    {{"-i", "-int"}, &Options::integerByInitial, true},
-    {{"-C64", "-c64"}, &Options::c64, true},
-    {{"-p", "-post"}, &Options::finalMerge, false},
-    {{"-l", "-long"}, &Options::longIntegers, true},
-    {{"-d", "-double"}, &Options::doubleReals, true},
-    {{"-b", "-tarn"}, &Options::preprocess, true},
-    {{"-a", "-ansi"}, &Options::ansi, true},
-    {{"-c", "-C"}, &Options::cLines, true},
-    {{"-m", "-M"}, &Options::logicalAssign, false},
-    {{"-t", "-T"}, &Options::noTerminalSetup, true},
-    {{"-n", "-N"}, &Options::noDosMapping, true},
-    {{"-u", nullptr}, &Options::windowUpdate, false},
-    {{"-s", nullptr}, &Options::stripSuffixes, true},
-    {{"-D", nullptr}, &Options::dNamesDouble, true},
-    {{"-r", nullptr}, &Options::removeLineNumbers, true},
-    {{"-Q", "-qb"}, &Options::qb, true},
+    {{"-i", "-int"}, &Options::integerByInitial, true, "names beginning with I to N are integers"},
+    {{"-C64", "-c64"}, &Options::c64, true, "as -b, with tarn's -C64 (crunched Commodore-style source)"},
+    {{"-p", "-post"}, &Options::finalMerge, false, "stop before the header pass (body only, BASIC names)"},
+    {{"-l", "-long"}, &Options::longIntegers, true, "integers are C long"},
+    {{"-d", "-double"}, &Options::doubleReals, true, "single-precision variables are C double"},
+    {{"-b", "-tarn"}, &Options::preprocess, true, "run the pre-processor tarn first (free-form source)"},
+    {{"-a", "-ansi"}, &Options::ansi, true, "accepted, changes nothing"},
+    {{"-c", "-C"}, &Options::cLines, true, "lines 'C ', 'CG ', 'CH ', 'CM ' are C pass-through"},
+    {{"-m", "-M"}, &Options::logicalAssign, false, "no logical translation of the right side of assignments"},
+    {{"-t", "-T"}, &Options::noTerminalSetup, true, "no terminal set-up for INKEY$ (link your own INKEY_S)"},
+    {{"-n", "-N"}, &Options::noDosMapping, true, "no DOS-to-Unix mapping of SHELL commands"},
+    {{"-u", nullptr}, &Options::windowUpdate, false, "no window update after each drawing statement"},
+    {{"-s", nullptr}, &Options::stripSuffixes, true, "strip the suffixes % & # ? instead of renaming them"},
+    {{"-D", nullptr}, &Options::dNamesDouble, true, "names beginning with D are double precision"},
+    {{"-r", nullptr}, &Options::removeLineNumbers, true, "pass -r to tarn (remove unused line numbers)"},
+    {{"-Q", "-qb"}, &Options::qb, true, "QuickBASIC's values and number formats (use with -b)"},
 };
 
 const char kUsage[] = "Usage: vorn [-option [...]] input_file[.bas] [output_file]";
+
+bool isHelp(const std::string& word) { return word == "-h" || word == "--help"; }
+bool isVersion(const std::string& word) { return word == "-v" || word == "-V" || word == "--version"; }
+
+std::string helpLine(const std::string& words, const char* help) {
+  return "  " + words + std::string(words.size() < 20 ? 20 - words.size() : 1, ' ') + help + "\n";
+}
+
+std::string helpText() {
+  std::string text = std::string(kUsage) +
+                     "\nTranslates a QuickBASIC program (input_file.bas) into one C file "
+                     "(input_file.c\nunless output_file is given).\n\nOptions:\n";
+  text += helpLine("-h, --help", "print this help and stop");
+  text += helpLine("-v, -V, --version", "print the version on standard error and stop");
+  for (const OptionRow& row : kOptionTable)
+    text += helpLine(std::string(row.words[0]) + (row.words[1] ? std::string(", ") + row.words[1] : ""),
+                     row.help);
+  return text + "\nSee vorn(1), and the README's \"What vorn translates\" for the statements.\n";
+}
 
 bool applyOption(Translator& t, const std::string& word) {
   for (const OptionRow& row : kOptionTable) {
@@ -77,8 +97,12 @@ void readCommandLine(Translator& t, const std::vector<std::string>& args) {
   for (const std::string& word : args) {
     if (word.empty()) continue;
     if (++words > kMaxWords) break;
-    if (word == "-v" || word == "-V") {
+    if (isVersion(word)) {
       sayErr(t, std::string("Version: ") + kVersion + "\n");
+      stopRun(0);
+    }
+    if (isHelp(word)) {
+      say(t, helpText());
       stopRun(0);
     }
     if (word[0] != '-') t.fileNames.push_back(word);
@@ -96,6 +120,15 @@ void readCommandLine(Translator& t, const std::vector<std::string>& args) {
   say(t, "vorn: translating  " + t.inputName + "  -->  " + t.outputName + "\n");
 }
 
+// tarn beside vorn first (installed: one bin folder; build tree:
+// build/src/vorn and build/tarn/tarn), then on PATH.
+static std::string tarnProgram(const Translator& t) {
+  if (!t.programDir.empty())
+    for (const char* relative : {"/tarn", "/../tarn/tarn"})
+      if (isExecutableFile(t.programDir + relative)) return t.programDir + relative;
+  return "tarn";
+}
+
 void runPreprocessor(Translator& t) {
   if (!t.opt.preprocess) return;
   std::vector<std::string> args;
@@ -107,8 +140,9 @@ void runPreprocessor(Translator& t) {
   t.preprocessedName = t.baseName + ".trn";
   if (sameFile(t.preprocessedName, t.outputName))
     fatal(t, 1, "vorn: the output file " + t.outputName + " is the pre-processor's file, refused.");
-  int status = runProgram("tarn", args);
-  if (status == -1) fatal(t, 1, "vorn: can't run the pre-processor tarn");
+  int status = runProgram(tarnProgram(t), args);
+  if (status == -1)
+    fatal(t, 1, "vorn: can't run the pre-processor tarn: it is neither beside vorn nor on PATH");
   if (status != 0) fatal(t, 1, "vorn: the pre-processor tarn failed with status" + fmtD(status));
   t.inputName = t.preprocessedName;
 }

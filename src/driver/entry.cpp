@@ -38,8 +38,10 @@ static void translate(Translator& t, const std::vector<std::string>& args) {
   finishRun(t);
 }
 
-int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
+            const std::string& programDir) {
   Translator t(out, err);
+  t.programDir = programDir;
   int status = 0;
   try {
     translate(t, args);

@@ -9,7 +9,9 @@ namespace vorn {
 
 // Translates as "vorn args..." would and returns the exit status.
 // Messages go to `out` (standard output) and `err` (standard error).
+// `programDir` is the folder of the vorn executable, where the
+// pre-processor is looked for first (empty: only on PATH).
 int runVorn(const std::vector<std::string>& args, std::FILE* out = stdout,
-            std::FILE* err = stderr);
+            std::FILE* err = stderr, const std::string& programDir = {});
 
 }  // namespace vorn

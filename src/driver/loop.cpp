@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/splitline.h"
+#include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
 
@@ -20,6 +21,7 @@ namespace vorn {
 // A main program that runs off its end exits 0 also when compiled as C89,
 // where main() would return whatever was left in the register.
 static void closeMain(Translator& t) {
+  checkNothingOpen(t, "the main program");
   emitIndented(t, "exit(0);");
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;

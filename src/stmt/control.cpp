@@ -1,13 +1,16 @@
 // Control flow: IF, ELSE and END IF; DO WHILE, WHILE and DO UNTIL with LOOP
 // and WEND; FOR and NEXT; GOTO; GOSUB and RETURN. Blocks map one to one
-// onto C braces; only the brace count is tracked, not which statement
-// closes which. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
+// onto C braces; each opening statement is recorded as an open structure,
+// so a closing statement that does not fit it stops the run with the
+// lines of both. WEND and LOOP both close a WHILE or a DO WHILE/UNTIL,
+// which are the same C loop. GOSUB and RETURN use the setjmp stack j__buf / j__lev.
 #include <string>
 
 #include "core/basic_string.h"
 #include "analysis/tokenizer.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/qb_expr.h"
@@ -96,11 +99,13 @@ void translateIf(Translator& t) {
     fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + doubled(text) +
                     "\nvorn: Missing keyword: THEN or GOTO");
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
+  openStructure(t, "IF", "Block IF without END IF");
   t.handled = true;
 }
 
 // ELSE -> } / else / {   (ELSEIF is taken as ELSE)
 void translateElse(Translator& t) {
+  requireStructure(t, {"IF"}, "ELSE without IF");
   std::string blanks = basic::space(t.braceDepth - 1);
   emit(t, blanks + "}");
   emit(t, blanks + "else" + t.sourceComment);
@@ -109,21 +114,31 @@ void translateElse(Translator& t) {
 }
 
 // END IF -> }
-void translateEndIf(Translator& t) { closeBlock(t); }
+void translateEndIf(Translator& t) {
+  closeStructure(t, {"IF"}, "END IF without block IF");
+  closeBlock(t);
+}
 
 // WHILE N% < 10 -> while(N% < 10) / {;  DO UNTIL C -> while(! (C)) / {
 void translateWhile(Translator& t) {
   const std::string& text = t.stmt;
   std::string condition;
+  bool doLoop = startsWith(text, "DO ");
   if (startsWith(text, "DO WHILE")) condition = basic::mid(text, 9);
   else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
   else condition = basic::mid(text, 6);
   openBlock(t, "while(" + cCondition(t, condition) + ")");
+  if (doLoop) openStructure(t, "DO", "DO without LOOP");
+  else openStructure(t, "WHILE", "WHILE without WEND");
   t.handled = true;
 }
 
 // LOOP, WEND -> }   (a condition after LOOP is dropped)
-void translateLoopEnd(Translator& t) { closeBlock(t); }
+void translateLoopEnd(Translator& t) {
+  if (startsWith(t.stmt, "WEND")) closeStructure(t, {"WHILE", "DO"}, "WEND without WHILE");
+  else closeStructure(t, {"DO", "WHILE"}, "LOOP without DO");
+  closeBlock(t);
+}
 
 namespace {
 
@@ -179,11 +194,15 @@ void translateFor(Translator& t) {
            " <= " + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
   }
   openBlock(t, head);
+  openStructure(t, "FOR", "FOR without NEXT");
   t.handled = true;
 }
 
 // NEXT I -> }   (one NEXT closes one loop, whatever names follow it)
-void translateNext(Translator& t) { closeBlock(t); }
+void translateNext(Translator& t) {
+  closeStructure(t, {"FOR"}, "NEXT without FOR");
+  closeBlock(t);
+}
 
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {

@@ -70,11 +70,26 @@ void warnDashingStyle(Translator& t) {
   say(t, "Set the dashing style with SET DMOD in line No." + fmtD(t.lineNumber) + " \n");
 }
 
+// The library reads a point array as rows of two short integers; a known
+// array of another element type would be read as garbage.
+void requireShortPoints(Translator& t, const std::string& points) {
+  std::string name = trimmed(points);
+  if (endsWith(name, "()")) name.resize(name.size() - 2);
+  if (endsWith(name, "_%")) return;
+  bool known = false;
+  for (const std::string& entry : t.arrayNames) known = known || entry == name + "(";
+  if (!known) return;
+  fatal(t, 1, "ERROR in line" + basic::str(t.lineNumber) +
+                  ": the points must be an array of short integers (a name ending in _%), not " +
+                  name + "\n" + t.stmt);
+}
+
 // PLINE, PMARKER and FAREA: a count and a point array, optional colour.
 void translatePointArray(Translator& t, long from, const std::string& colourCall,
                          const std::string& drawCall) {
   int n = tokenix(t, basic::mid(t.stmt, from), ',');
   if (n < 2) finalError(t);
+  requireShortPoints(t, t.tmp[2]);
   std::string count = intArgument(t, rewritten(t, t.tmp[1]));
   std::string points = rewritten(t, t.tmp[2]);
   if (n > 2) emitIndented(t, colourCall + intArgument(t, rewritten(t, t.tmp[3])) + ");");
@@ -175,6 +190,7 @@ void translateFarea(Translator& t) {
   std::string text = rewritten(t, basic::mid(t.stmt, 7));
   int n = tokenix(t, text, ',');
   if (n < 2) finalError(t);
+  requireShortPoints(t, t.tmp[2]);
   if (n > 2) emitIndented(t, "ixsetfc(" + intArgument(t, rewritten(t, t.tmp[3])) + ");");
   emitIndented(t, "ixflare(" + intArgument(t, t.tmp[1]) + "," + t.tmp[2] + ");" + t.sourceComment);
   applyUpdateRule(t);

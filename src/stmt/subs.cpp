@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/output.h"
 #include "analysis/scope_decls.h"
+#include "core/structures.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/stmt.h"
@@ -331,6 +332,7 @@ void translateExitSub(Translator& t) {
 
 // END SUB, END FUNCTION -> }
 void translateEndSub(Translator& t) {
+  checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
   emit(t, "}");
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";

@@ -27,6 +27,12 @@ ParsedArguments parseArguments(const std::vector<std::string>& words) {
   Options options;
   bool haveInput = false;
   for (const std::string& word : words) {
+    // Help and version stop at once, whatever else the line holds.
+    if (word == "-h" || word == "--help" || word == "-v" || word == "--version") {
+      options.help = word == "-h" || word == "--help";
+      options.version = !options.help;
+      return {options, ""};
+    }
     if (word.size() > 1 && word[0] == '-') {
       if (!applyOption(word, options)) return {std::nullopt, "unknown option " + word};
     } else if (haveInput) {

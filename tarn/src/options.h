@@ -14,6 +14,8 @@ struct Options {
   bool cPassThrough = false;       // -C: "C ", "CG ", "CH ", "CM " lines stay as they are
   bool removeLineNumbers = false;  // -r: drop line numbers nothing jumps to
   bool quiet = false;              // -q: no report of the changes
+  bool help = false;               // -h, --help: print the options and stop
+  bool version = false;            // -v, --version: print the version and stop
   std::string inputName;
 };
 
@@ -28,5 +30,21 @@ ParsedArguments parseArguments(const std::vector<std::string>& words);
 std::string outputNameFor(const std::string& inputName);
 
 inline constexpr const char* kUsage = "usage: tarn [-C64] [-C] [-r] [-q] input_file";
+
+// What `tarn -h` prints: the usage and one line per option.
+inline constexpr const char* kHelp =
+    "usage: tarn [-C64] [-C] [-r] [-q] input_file\n"
+    "Brings free-form BASIC source into the layout vorn reads and writes it to\n"
+    "input_file without .bas, plus .trn.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help          print this help and stop\n"
+    "  -v, --version       print the version on standard error and stop\n"
+    "  -C64, -c64          crunched source: keywords may run into names and numbers\n"
+    "  -C, -c              lines 'C ', 'CG ', 'CH ', 'CM ' are C and stay as they are\n"
+    "  -r                  remove the line numbers nothing jumps to\n"
+    "  -q                  no report of the changed lines\n"
+    "\n"
+    "See tarn(1).\n";
 
 }  // namespace tarn

@@ -73,6 +73,14 @@ int runTarn(const std::vector<std::string>& arguments, std::ostream& out, std::o
   const ParsedArguments parsed = parseArguments(arguments);
   if (!parsed.options) return failWith(err, parsed.problem + "\n" + kUsage);
   const Options& options = *parsed.options;
+  if (options.help) {
+    out << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    err << "Version: " << TARN_VERSION << '\n';
+    return 0;
+  }
 
   const auto content = readFile(options.inputName);
   if (!content) return failWith(err, "cannot read '" + options.inputName + "'");

@@ -89,6 +89,23 @@ TEST_F(TarnRun, ChangesNothingInItsOwnOutput) {
   EXPECT_EQ(readAll(dir_ / "prog.trn.trn"), readAll(dir_ / "prog.trn"));
 }
 
+TEST_F(TarnRun, HelpAndVersionStopWithStatusZero) {
+  for (const char* word : {"-h", "--help"}) {
+    const RunResult run = tarn(std::string("-q ") + word + " prog.bas");
+    EXPECT_EQ(run.status, 0) << word;
+    EXPECT_EQ(run.err, "") << word;
+    EXPECT_EQ(run.out.rfind("usage: tarn [-C64] [-C] [-r] [-q] input_file\n", 0), 0u) << run.out;
+    for (const char* option : {"-C64", "-C", "-r", "-q", "-v", "-h"})
+      EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
+  }
+  for (const char* word : {"-v", "--version"}) {
+    const RunResult run = tarn(word);
+    EXPECT_EQ(run.status, 0) << word;
+    EXPECT_EQ(run.err.rfind("Version: ", 0), 0u) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "prog.trn"));
+}
+
 struct FailureCase {
   std::string title;
   std::string arguments;

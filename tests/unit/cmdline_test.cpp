@@ -44,6 +44,27 @@ TEST(CommandLine, VersionGoesToStandardErrorAndStopsAtOnce) {
   EXPECT_FALSE(fileExists("prog.c"));
 }
 
+// -h lists every option on standard output, one line each, and stops
+// before anything else; --version is -v.
+TEST(CommandLine, HelpAndVersionStopAtOnce) {
+  TempDir dir;
+  writeFile("prog.bas", kSource);
+  for (auto args : {std::vector<std::string>{"-h"}, std::vector<std::string>{"prog", "--help", "-x"}}) {
+    test::RunResult r = runVornCaptured(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("Usage: vorn [-option [...]] input_file[.bas] [output_file]\n", 0), 0u);
+    for (const char* option : {"-h, --help", "-v, -V, --version", "-i, -int", "-l, -long", "-d, -double",
+                               "-D ", "-s ", "-p, -post", "-b, -tarn", "-C64, -c64", "-r ", "-c, -C",
+                               "-m, -M", "-t, -T", "-n, -N", "-u ", "-a, -ansi"})
+      EXPECT_NE(r.out.find(std::string("\n  ") + option), std::string::npos) << option;
+  }
+  test::RunResult r = runVornCaptured({"--version", "prog"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, std::string("Version: ") + kVersion + "\n");
+  EXPECT_FALSE(fileExists("prog.c"));
+}
+
 TEST(CommandLine, WrongFileCountsPrintTheUsage) {
   TempDir dir;
   for (auto args : {std::vector<std::string>{}, std::vector<std::string>{"a", "b", "c"},

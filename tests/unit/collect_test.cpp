@@ -81,6 +81,7 @@ TEST(Collect, StatementsThatAssign) {
       {"XGETGE (g1, g2)", {"g1", "g2"}},
       {"XREQST w, t$, n", {"t$", "n"}},
       {"GIFINFO \"f.gif\", gw, gh", {"gw", "gh"}},
+      {"GETCOL 3, r, g%, b", {"r", "g%", "b"}},
       {"REM x = 1", {}},
       {"PRINT x: C = 1", {"C"}},
   };

@@ -98,14 +98,44 @@ TEST(ControlFlow, EdgeCases) {
   EXPECT_EQ(dotted(tt.statement(translateLoopEnd, "LOOP UNTIL A")), ".}");
 }
 
-TEST(ControlFlow, BraceCountBelowZeroWarns) {
-  test::TestTranslator tt;
-  setBraceDepth(tt.t, 0);
-  tt.t.lineNumber = 5;
-  tt.t.line = "NEXT";
-  EXPECT_EQ(tt.statement(translateNext, "NEXT"), "}\n");
-  EXPECT_EQ(tt.messages(), "WARNING! Braces count = -1  at line:  5 :NEXT\n");
-  EXPECT_TRUE(tt.t.handled);
+// A structure left open names the line where it opened; a closing
+// statement that fits no open structure names its own line (and the
+// structure that is open instead).
+TEST(ControlFlow, StructureErrorsNameTheirLines) {
+  const struct {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"X = 1\nIF X > 0 THEN\nPRINT X\nEND\n",
+       "ERROR in line 2: Block IF without END IF: IF X > 0 THEN is still open at the end of "
+       "the main program.\n"},
+      {"FOR I = 1 TO 3\nWHILE I < 2\nWEND\n",
+       "ERROR in line 1: FOR without NEXT: FOR I = 1 TO 3 is still open at the end of the main "
+       "program.\n"},
+      {"CALL Show(1)\nEND\nSUB Show (N)\nDO WHILE N > 0\nN = N - 1\nEND SUB\n",
+       "ERROR in line 4: DO without LOOP: DO WHILE N > 0 is still open at the end of SUB Show.\n"},
+      {"CALL Show(1)\nEND\nSUB Show (N)\nWHILE N > 0\nN = N - 1\nEND SUB\n",
+       "ERROR in line 4: WHILE without WEND: WHILE N > 0 is still open at the end of SUB Show.\n"},
+      {"PRINT 1\nNEXT\nEND\n", "ERROR in line 2: NEXT without FOR: NEXT\n"},
+      {"PRINT 1\nEND IF\nEND\n", "ERROR in line 2: END IF without block IF: END IF\n"},
+      {"X = 1\nWEND\n", "ERROR in line 2: WEND without WHILE: WEND\n"},
+      {"X = 1\nLOOP UNTIL X\n", "ERROR in line 2: LOOP without DO: LOOP UNTIL X\n"},
+      {"X = 1\nELSE\nX = 2\n", "ERROR in line 2: ELSE without IF: ELSE\n"},
+      {"FOR I = 1 TO 3\nIF I > 1 THEN\nNEXT I\nEND IF\n",
+       "ERROR in line 3: NEXT without FOR: NEXT I\n"
+       "The innermost open structure is IF I > 1 THEN in line 2.\n"},
+      {"FOR I = 1 TO 3\nIF I > 1 THEN PRINT I: NEXT I\n",
+       "ERROR in line 2: NEXT without FOR: IF I > 1 THEN:  PRINT I: NEXT I\n"
+       "The innermost open structure is IF I > 1 THEN in line 2.\n"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    int status = 0;
+    std::string messages;
+    test::translateSource(c.source, {"-p"}, &status, &messages);
+    EXPECT_EQ(status, 1) << c.source;
+    EXPECT_NE(messages.find(c.message), std::string::npos) << c.source << messages;
+  }
 }
 
 TEST(ControlFlow, SyntaxErrorsStopTheRun) {

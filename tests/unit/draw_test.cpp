@@ -236,3 +236,28 @@ TEST(Drawing, ArgumentsGetTheOperatorRewritingAndTheirTypes) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// The library reads point arrays as short integers: a DIMmed array of
+// another type would be drawn as garbage, so it stops the translation.
+TEST(Drawing, PointArraysOfAnotherTypeStop) {
+  TempDir dir;
+  const char* statements[] = {"PLINE 6, Z%", "PMARKER 6, Z%", "FAREA 6, Z"};
+  for (const char* stmt : statements) {
+    int status = 0;
+    std::string messages;
+    translateSource(std::string("DIM Z%(5, 1), Z(5, 1)\n") + stmt + "\n", {"-p"}, &status,
+                    &messages);
+    EXPECT_EQ(status, 1) << stmt;
+    EXPECT_NE(messages.find("ERROR in line 2: the points must be an array of short integers"),
+              std::string::npos)
+        << messages;
+  }
+  std::string c = translateSource("DIM W_%(5, 1)\nPLINE 6, W_%\n");
+  EXPECT_NE(c.find("ixline(6,W_%);"), std::string::npos) << c;
+}
+
+}  // namespace
+}  // namespace vorn::test

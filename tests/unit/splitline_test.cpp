@@ -1,8 +1,9 @@
 // Splitting of lines into statements.
 #include <gtest/gtest.h>
 
-#include "core/splitline.h"
 #include "core/messages.h"
+#include "core/splitline.h"
+#include "core/structures.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -98,6 +99,7 @@ TEST(Dispatch, RowsAreTriedInTableOrder) {
     tt.t.mainEndLine = 100;
     tt.t.lineNumber = 1;
     tt.t.fileNumbers = {1};
+    openStructure(tt.t, "IF", "Block IF without END IF");  // for END IF
     EXPECT_EQ(tt.line(c.line), c.c) << c.line;
   }
 }
