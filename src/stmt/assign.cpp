@@ -122,7 +122,10 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
   if (!target || !v || (v->type == QbType::String && !v->truth)) return std::nullopt;
   std::string value = qbConvert(t, *v, *target);
   if (a.functionResult) return "return " + value + ";";
-  return cTarget(t, a.target) + " = " + value + ";";
+  // Subscripts of the target are rounded as QuickBASIC rounds them.
+  std::optional<QbValue> place = qbExpression(t, a.target);
+  if (!place) return cTarget(t, a.target) + " = " + value + ";";
+  return place->c + " = " + value + ";";
 }
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;

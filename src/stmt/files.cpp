@@ -98,6 +98,11 @@ void translateOpen(Translator& t) {
   emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
               "); exit(1);");
   emitIndented(t, "}");
+  if (t.opt.qb) {
+    // A new stream may reuse the address of a closed one: its column starts afresh.
+    emitIndented(t, "qb__setcol(" + stream + ", 1);");
+    markUsed(t, Routine::qb_print);
+  }
   t.handled = true;
   ++t.openCounter;
   rememberFileName(t, n, name);

@@ -15,6 +15,8 @@ REM expect:  123456  123456  123456  123456  123456  123456  123456  123456  123
 REM expect:  123456  123456  123456 
 REM expect: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 REM expect: 123456
+REM expect: [ 1            ab]
+REM expect: [ 81 ]
 PRINT 1, 2, 3
 PRINT "abc", "de"; "f", -4
 FOR I = 1 TO 7: PRINT I,: NEXT: PRINT
@@ -25,3 +27,13 @@ PRINT "Christopher"; TAB(10); "31"
 PRINT "a"; SPC(3); "b"
 FOR I = 1 TO 13: PRINT 123456;: NEXT: PRINT
 PRINT "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"; "123456"
+OPEN "qb_zones.tmp" FOR OUTPUT AS #1
+PRINT #1, 1, "ab"
+PRINT #1, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"; "123456"
+CLOSE #1
+OPEN "qb_zones.tmp" FOR INPUT AS #1
+LINE INPUT #1, A$
+PRINT "["; A$; "]"
+LINE INPUT #1, A$
+PRINT "["; LEN(A$); "]"
+CLOSE #1
