@@ -58,8 +58,11 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS,
-  qb_error, qb_values, qb_print, qb_input,
+  INPUT, COLOR, CLS, EXISTS, qb_error,
+  // the language beyond the dialect
+  CAT_S,
+  // -Q: QuickBASIC's values, number formats and INPUT fields
+  qb_values, qb_print, qb_input,
   Count
 };
 
@@ -83,9 +86,27 @@ struct ConstEntry {
   bool isString = false;  // the value is a string (a literal or string names)
 };
 
+// A SUB or FUNCTION, for its prototype.
 struct FunctionEntry {
   std::string name;
-  std::string paramTypes;  // C type names joined by ", "
+  std::string paramTypes;  // C type names joined by ", "; "void" for none
+  bool isSub = false;
+};
+
+// A SELECT CASE whose END SELECT has not come yet.
+struct OpenSelect {
+  std::string selector;  // the C temporary that holds the tested value
+  std::string cType;     // "long", "float", "double"; empty for a string
+  bool caseOpen = false;  // a CASE block is open inside it
+  int line = 0;
+};
+
+// A FOR, WHILE or DO loop whose closing statement has not come yet.
+struct OpenLoop {
+  char kind = 'F';       // 'F' FOR, 'W' WHILE, 'D' DO
+  bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
+  int id = 0;            // names the exit label exit__<id>
+  bool exitJump = false;  // an EXIT jumps to that label
 };
 
 struct FileNameEntry {
@@ -114,6 +135,7 @@ struct Translator {
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
+  long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;
@@ -140,7 +162,7 @@ struct Translator {
 
   // Tables that statement translators fill.
   std::vector<ConstEntry> consts;
-  std::vector<FunctionEntry> functions;
+  std::vector<FunctionEntry> functions;  // SUBs and FUNCTIONs in source order
   std::vector<FileNameEntry> fileNameTable;
 
   // Translation loop state.
@@ -162,6 +184,16 @@ struct Translator {
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
   std::vector<OpenStructure> openStructures;  // innermost last
+  std::vector<OpenSelect> selects;
+  std::vector<OpenLoop> loops;
+  int loopCount = 0;
+  long endExitLine = -1;  // codeLines after an END of the main program's level
+
+  // GOSUB sites: numbered through the program; those of the current
+  // function, and whether it has a RETURN.
+  int gosubCount = 0;
+  std::vector<int> gosubSites;
+  bool returnSeen = false;
 
   // SUB and FUNCTION state.
   bool subWritten = false;

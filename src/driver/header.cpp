@@ -60,11 +60,13 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (h.gosub) line("#include <setjmp.h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::qb_input)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
-    if (used(t, Routine::qb_input)) line("#include <stdarg.h>");
-    if (h.graphics) line("#include <X11/cursorfont.h>");
+    if (h.graphics) {
+      line("#include <X11/cursorfont.h>");
+      line("#include \"ix.h\"");
+    }
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
@@ -82,7 +84,15 @@ struct HeaderWriter {
   }
 
   void defines() {
+    // cc -DLMAX=32768 gives the program longer strings.
+    line("#ifndef LMAX");
     line("#define LMAX 1024");
+    line("#endif");
+    if (t.hdr.gosub) {
+      line("#ifndef J__MAX");
+      line("#define J__MAX 32768");
+      line("#endif");
+    }
     if (t.hdr.minUsed) line("#define MIN(a,b) ((a) < (b) ? (a) : (b))");
     if (t.hdr.maxUsed) line("#define MAX(a,b) ((a) > (b) ? (a) : (b))");
     for (const ConstEntry& c : t.consts) {
@@ -93,7 +103,8 @@ struct HeaderWriter {
     for (const std::string& c : t.headerCLines) line(c);
   }
 
-  // 'extern int   f_int(int *);' for the FUNCTION 'f%'.
+  // 'extern int   f_int(int);' for the FUNCTION 'f%', 'extern void Plot(float *);'
+  // for the SUB Plot.
   void functionDeclarations() {
     line("");
     line("/* Function declarations */");
@@ -102,9 +113,13 @@ struct HeaderWriter {
       writeRuntimeDeclarations(t, t.output);
     }
     for (const FunctionEntry& f : t.functions) {
-      int code = vartyp(t, f.name);
       std::string name = f.name;
       mangle(t, name);
+      if (f.isSub) {
+        line("extern void " + name + "(" + f.paramTypes + ");");
+        continue;
+      }
+      int code = vartyp(t, f.name);
       line("extern " + typeWord(code + 10) + (code == kString ? "*" : "") + name + "(" +
            f.paramTypes + ");");
     }
@@ -113,7 +128,7 @@ struct HeaderWriter {
   void workStatics() {
     const HeaderFlags& h = t.hdr;
     if (h.gosub) {
-      line("static jmp_buf j__buf[" + fmtG7(16) + " " + "];");
+      line("static int  j__ret[J__MAX];");
       line("static int  j__lev=0;");
       declared = true;
     }

@@ -7,6 +7,7 @@
 #include "core/basic_string.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
+#include "core/labels.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
 #include "core/messages.h"
@@ -15,14 +16,16 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "stmt/gosub.h"
 
 namespace vorn {
 
-// A main program that runs off its end exits 0 also when compiled as C89,
-// where main() would return whatever was left in the register.
+// A main program that runs off its end returns 0; one that ends with END
+// has its exit already.
 static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
-  emitIndented(t, "exit(0);");
+  if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
+  writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);
@@ -54,6 +57,7 @@ void translateEnd(Translator& t) {
   }
   if (t.handled || t.stmt != "END") return;
   emitIndented(t, "exit(0);" + t.sourceComment);
+  if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;
 }
 
@@ -61,6 +65,15 @@ void translateEnd(Translator& t) {
 void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  t.handled = true;
+}
+
+// "Again:" -> "Lab_AGAIN:"
+void translateAlphaLabel(Translator& t) {
+  if (t.stmt.empty() || t.stmt.back() != ':') return;
+  std::string name = trimmed(std::string_view(t.stmt).substr(0, t.stmt.size() - 1));
+  if (!isLabelName(name)) return;
+  emit(t, cLabel(name) + ":" + t.sourceComment);
   t.handled = true;
 }
 

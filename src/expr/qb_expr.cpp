@@ -109,7 +109,6 @@ struct Parser {
 
   void values() {
     markUsed(t, Routine::qb_values);
-    markUsed(t, Routine::qb_error);
     t.hdr.math = true;
   }
 
@@ -525,7 +524,6 @@ std::string qbConvert(Translator& t, const QbValue& v, QbType target) {
   std::string line = std::to_string(t.lineNumber);
   auto helper = [&](const char* name) {
     markUsed(t, Routine::qb_values);
-    markUsed(t, Routine::qb_error);
     t.hdr.math = true;
     return std::string(name) + "(" + c + ", " + line + ")";
   };

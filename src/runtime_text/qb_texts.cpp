@@ -5,25 +5,6 @@
 
 namespace vorn {
 
-// Prints QuickBASIC's message for an error code and ends the program with
-// status 1.
-const char kQbErrorText[] = R"C(
-extern void qb__error(int code, int line)
-{
- const char *m = "Unprintable error";
- switch (code) {
-  case 5: m = "Illegal function call"; break;
-  case 6: m = "Overflow"; break;
-  case 11: m = "Division by zero"; break;
-  case 62: m = "Input past end of file"; break;
- }
- fflush(stdout);
- if (line > 0) fprintf(stderr, "%s in line %d\n", m, line);
- else fprintf(stderr, "%s\n", m);
- exit(1);
-}
-)C";
-
 // INTEGER and LONG results are checked against their ranges; conversions
 // to an integer round halves to even (rint in the default rounding mode);
 // \ and MOD round their operands first and truncate toward zero.

@@ -4,7 +4,6 @@
 
 namespace vorn {
 
-extern const char kQbErrorText[];
 extern const char kQbValuesText[];
 extern const char kQbPrintText[];
 extern const char kQbInputText[];

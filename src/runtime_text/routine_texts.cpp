@@ -232,7 +232,7 @@ const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -258,7 +258,7 @@ const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == 16) j__S=0;
  time(&elapse_time);
@@ -292,13 +292,18 @@ extern char  *INKEY_S(void)
 
  return (b);
 }
+)C";
 
+// The terminal modes INKEY_S switches between, and the reading of the key
+// calibration file that main calls first.
+const char kTerminalText[] = R"C(
 int system_mode(void)
 {
     if (ioctl(0, TCSETA, &term_orig) == -1) {
         return (0);
     }
     fcntl(0, F_SETFL, kbdflgs);
+    return (0);
 }
 
 int input_mode(void)
@@ -361,9 +366,7 @@ extern char *INPUT(const char *a_S, int i)
 {
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
- if(fgets(tws__S,255,stdin) == NULL) {
-  fprintf(stderr,"Input past end of file\n");
-  exit(1); }
+ if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
  return tws__S;
@@ -382,6 +385,7 @@ extern int COLOR(int fg, int bg)
  if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
  if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
  if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+ return 0;
 }
 )C";
 
@@ -394,6 +398,7 @@ extern int CLS(int n)
  { printf("\033[H");
    for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
  }
+ return 0;
 }
 )C";
 
@@ -407,6 +412,106 @@ extern int EXISTS(char *file_S)
  if((filep=fopen(file_S, "r")) == NULL) return 0;
  fclose(filep);
  return 1;
+}
+)C";
+
+// CAT_S joins its n string arguments into a ring slot: the value of a
+// concatenation inside a comparison or a CASE test. The result is cut at
+// LMAX - 1 characters, as every string of the program is.
+const char kCatText[] = R"C(
+extern char *CAT_S(int n, ...)
+{
+ va_list ap;
+ size_t len = 0, k;
+ char *s;
+
+ if (++j__S == 16) j__S=0;
+ va_start(ap, n);
+ while (n-- > 0) {
+  s = va_arg(ap, char *);
+  k = strlen(s);
+  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  memmove(w__S[j__S] + len, s, k);
+  len += k;
+ }
+ va_end(ap);
+ w__S[j__S][len] = '\0';
+ return w__S[j__S];
+}
+)C";
+
+// The one routine through which every run-time error ends the program,
+// with QuickBASIC's message for its number.
+const char kErrorText[] = R"C(
+extern void qb__error(int code, int line)
+{
+ static const struct { int code; const char *text; } m__[] = {
+  {1, "NEXT without FOR"},
+  {2, "Syntax error"},
+  {3, "RETURN without GOSUB"},
+  {4, "Out of DATA"},
+  {5, "Illegal function call"},
+  {6, "Overflow"},
+  {7, "Out of memory"},
+  {8, "Label not defined"},
+  {9, "Subscript out of range"},
+  {10, "Duplicate definition"},
+  {11, "Division by zero"},
+  {12, "Illegal in direct mode"},
+  {13, "Type mismatch"},
+  {14, "Out of string space"},
+  {15, "String too long"},
+  {16, "String formula too complex"},
+  {17, "Cannot continue"},
+  {18, "Function not defined"},
+  {19, "No RESUME"},
+  {20, "RESUME without error"},
+  {24, "Device timeout"},
+  {25, "Device fault"},
+  {26, "FOR without NEXT"},
+  {27, "Out of paper"},
+  {29, "WHILE without WEND"},
+  {30, "WEND without WHILE"},
+  {33, "Duplicate label"},
+  {35, "Subprogram not defined"},
+  {37, "Argument-count mismatch"},
+  {38, "Array not defined"},
+  {39, "CASE ELSE expected"},
+  {40, "Variable required"},
+  {50, "FIELD overflow"},
+  {51, "Internal error"},
+  {52, "Bad file name or number"},
+  {53, "File not found"},
+  {54, "Bad file mode"},
+  {55, "File already open"},
+  {56, "FIELD statement active"},
+  {57, "Device I/O error"},
+  {58, "File already exists"},
+  {59, "Bad record length"},
+  {61, "Disk full"},
+  {62, "Input past end of file"},
+  {63, "Bad record number"},
+  {64, "Bad file name"},
+  {67, "Too many files"},
+  {68, "Device unavailable"},
+  {69, "Communication-buffer overflow"},
+  {70, "Permission denied"},
+  {71, "Disk not ready"},
+  {72, "Disk-media error"},
+  {73, "Advanced feature unavailable"},
+  {74, "Rename across disks"},
+  {75, "Path/File access error"},
+  {76, "Path not found"},
+ };
+ const char *text = "Unprintable error";
+ size_t i;
+
+ for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
+  if (m__[i].code == code) text = m__[i].text;
+ fflush(stdout);
+ if (line > 0) fprintf(stderr, "%s in line %d\n", text, line);
+ else fprintf(stderr, "%s\n", text);
+ exit(1);
 }
 )C";
 
@@ -432,17 +537,23 @@ const RuntimeRoutine kRoutines[] = {
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
     {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
-    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText},
+    {"keybd__init", Routine::INKEY_S,
+     "extern int    system_mode(void);\n"
+     "extern int    input_mode(void);\n"
+     "extern int    keybd__init(void);",
+     kTerminalText, true},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, false, true},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
-    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
-    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kQbErrorText},
+    {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
+    {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"qb__values", Routine::qb_values,
      "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
      "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
      "extern long qb__idiv(double, double, int);\nextern long qb__mod(double, double, int);\n"
      "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);",
-     kQbValuesText},
+     kQbValuesText, false, true},
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
      "extern int *qb__col(FILE *);\nextern void qb__setcol(FILE *, int);\n"
@@ -453,16 +564,16 @@ const RuntimeRoutine kRoutines[] = {
     {"qb__input", Routine::qb_input,
      "extern int qb__input(const char *, const char *, ...);\n"
      "extern void qb__finput(FILE *, int, const char *, ...);",
-     kQbInputText},
+     kQbInputText, false, true},
 };
 
 // DBL is declared after TIMER.
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error", "qb__values", "qb__print",
-    "qb__input",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
+    "qb__values", "qb__print", "qb__input",
 };
 
 }  // namespace

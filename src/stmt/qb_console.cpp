@@ -118,7 +118,6 @@ std::optional<QbInputList> qbInputList(Translator& t, const std::string& list) {
   if (in.kinds.empty() || in.kinds.size() > 32) return std::nullopt;
   rewriteSubscripts(t, in.args);
   markUsed(t, Routine::qb_input);
-  markUsed(t, Routine::qb_error);
   t.hdr.math = true;
   return in;
 }

@@ -11,6 +11,8 @@
 //   REM options: words   vorn's options
 //   REM cflags: words    extra flags for cc
 //   REM status: n        the program's exit status (default 0)
+//   REM sanitize: yes    also built with cc -fsanitize=address,undefined and
+//                        run once more: the same results, no sanitizer report
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ struct Program {
   std::string path, expectOut, expectErr, input, args, cflags;
   std::vector<std::string> options;
   bool checkErr = false;
+  bool sanitize = false;
   int status = 0;
 };
 
@@ -65,6 +68,7 @@ Program load(const std::string& path) {
     else if (directive(line, "options", v)) p.options = words(v);
     else if (directive(line, "cflags", v)) p.cflags = v;
     else if (directive(line, "status", v)) p.status = std::stoi(v);
+    else if (directive(line, "sanitize", v)) p.sanitize = v == "yes";
   }
   return p;
 }
@@ -90,6 +94,13 @@ const std::vector<std::string>& compilers() {
   return list;
 }
 
+// The sanitizers end a program with their own statuses, apart from the
+// status 1 of a run-time error.
+const char kSanitized[] =
+    "cc -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer";
+const char kSanitizerEnv[] =
+    "ASAN_OPTIONS=exitcode=97:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:exitcode=98 ";
+
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
@@ -102,15 +113,23 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   RunResult tr = runVornCaptured(args);
   ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
 
-  for (const std::string& compiler : compilers()) {
+  std::vector<std::string> builds = compilers();
+  if (p.sanitize) builds.push_back(kSanitized);
+  for (const std::string& compiler : builds) {
     SCOPED_TRACE(compiler);
+    bool sanitized = compiler == kSanitized;
     CommandResult cc = runCommand(compiler + " " + p.cflags + " -o prog " + name + ".c -lm", "", true);
     ASSERT_EQ(cc.status, 0) << compiler << " failed on the translation of " << p.path << ":\n"
                             << cc.output << "\n--- C ---\n" << readFile(name + ".c");
-    CommandResult out = runCommand("timeout 20 ./prog " + p.args + " 2>stderr.txt", p.input);
-    EXPECT_EQ(out.status, p.status) << p.path;
+    CommandResult out = runCommand(std::string(sanitized ? kSanitizerEnv : "") + "timeout 20 ./prog " +
+                                       p.args + " 2>stderr.txt",
+                                   p.input);
+    std::string err = readFile("stderr.txt");
+    EXPECT_EQ(out.status, p.status) << p.path << "\n" << err;
     EXPECT_EQ(out.output, p.expectOut) << "standard output of " << p.path;
-    if (p.checkErr) EXPECT_EQ(readFile("stderr.txt"), p.expectErr) << "standard error of " << p.path;
+    if (p.checkErr) EXPECT_EQ(err, p.expectErr) << "standard error of " << p.path;
+    if (sanitized) EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    if (sanitized) EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
   }
 }
 

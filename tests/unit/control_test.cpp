@@ -53,8 +53,10 @@ TEST(ControlFlow, WorkedExamples) {
       {translateFor, "FOR X = 0 TO 1 STEP .1", ".for(X = 0; X <= 1; X = X + .1) / .{"},
       {translateGoto, "GOTO 200", ".goto Lab_200;"},
       {translateGosub, "GOSUB 500",
-       "./* GOSUB Lab_500 */  / .if (setjmp(j__buf[j__lev++])==0) goto Lab_500;"},
-      {translateReturn, "RETURN", "./* RETURN */ / .longjmp(j__buf[--j__lev],1);"},
+       "./* GOSUB Lab_500 */  / .if (j__lev == J__MAX) qb__error(7, 0); / "
+       ".j__ret[j__lev++] = 1; goto Lab_500; / Gsb__1:;"},
+      {translateReturn, "RETURN",
+       "./* RETURN */ / .if (j__lev == 0) qb__error(3, 0); / .goto Gsb__ret;"},
   };
   for (const Case& c : cases) {
     setBraceDepth(tt.t, 1);
@@ -95,7 +97,7 @@ TEST(ControlFlow, EdgeCases) {
   setBraceDepth(tt.t, 1);
   tt.t.sourceComment = "   /* c */";
   EXPECT_EQ(dotted(tt.statement(translateWhile, "WHILE A")), ".while(A)   /* c */ / .{");
-  EXPECT_EQ(dotted(tt.statement(translateLoopEnd, "LOOP UNTIL A")), ".}");
+  EXPECT_EQ(dotted(tt.statement(translateWend, "WEND")), ".}");
 }
 
 // A structure left open names the line where it opened; a closing

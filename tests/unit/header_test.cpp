@@ -31,7 +31,7 @@ TEST(Header, PlainProgramGetsTheFixedLinesOnly) {
   EXPECT_EQ(header(tt.t),
             "#include <stdio.h>\n#include <string.h>\n#include <stddef.h>\n#include <stdlib.h>\n"
             "#include <ctype.h>\n" + kBanner +
-            "#define LMAX 1024\n"
+            "#ifndef LMAX\n#define LMAX 1024\n#endif\n"
             "\n/* Function declarations */\n"
             "\n/* Shared variables and arrays declarations */\n"
             "\n/* Open files pointers */\n");
@@ -50,7 +50,7 @@ TEST(Header, EveryFlagInItsPlace) {
   markUsed(t, Routine::INKEY_S);
   t.consts.push_back({"#define N% 5", "N%", false});
   t.headerCLines = {"int c_only;"};
-  t.functions = {{"f%", "int *"}, {"s$", "char *"}};
+  t.functions = {{"f%", "int *"}, {"Plot", "float *, char *", true}, {"s$", "char *"}};
   t.globalArrays = {"a(11)", "b$(6)", "c(2)"};
   t.sharedArrays = {0, 1};
   t.globalShared = {"a()", "b$()", "n%", "t$", "x"};
@@ -59,12 +59,13 @@ TEST(Header, EveryFlagInItsPlace) {
   t.filePointerList = "*fp_1, *fp_3";
   EXPECT_EQ(header(t),
             "#include <stdio.h>\n#include <string.h>\n#include <stddef.h>\n#include <stdlib.h>\n"
-            "#include <setjmp.h>\n#include <time.h>\n#include <math.h>\n"
-            "#include <X11/cursorfont.h>\n#include <ctype.h>\n"
+            "#include <time.h>\n#include <math.h>\n"
+            "#include <X11/cursorfont.h>\n#include \"ix.h\"\n#include <ctype.h>\n"
             "#include <unistd.h>\n#include <fcntl.h>\n#include <sys/ioctl.h>\n"
             "#include <termio.h>\n#include <termios.h>\n"
             "#include <sys/types.h>\n#include <sys/time.h>\n" + kBanner +
-            "#define LMAX 1024\n"
+            "#ifndef LMAX\n#define LMAX 1024\n#endif\n"
+            "#ifndef J__MAX\n#define J__MAX 32768\n#endif\n"
             "#define MIN(a,b) ((a) < (b) ? (a) : (b))\n"
             "#define MAX(a,b) ((a) > (b) ? (a) : (b))\n"
             "#define N_int 5\n"
@@ -73,10 +74,14 @@ TEST(Header, EveryFlagInItsPlace) {
             "extern char  *LEFT_S(char *, int);\n"
             "extern double DBL(double);\n"
             "extern char  *INKEY_S(void);\n"
+            "extern int    system_mode(void);\n"
+            "extern int    input_mode(void);\n"
+            "extern int    keybd__init(void);\n"
             "extern int   f_int(int *);\n"
+            "extern void Plot(float *, char *);\n"
             "extern char  *s_S(char *);\n"
             "\n/* Shared variables and arrays declarations */\n"
-            "static jmp_buf j__buf[ 16 ];\n"
+            "static int  j__ret[J__MAX];\n"
             "static int  j__lev=0;\n"
             "static short xy__pos[3][2], D__[10], GInf__[3];\n"
             "static struct termio term_orig;\n"

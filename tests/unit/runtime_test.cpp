@@ -94,9 +94,14 @@ TEST(RuntimeTable, DeclarationsFollowTheirOwnOrder) {
                               "extern char  *DATE_S(int);",
                               "extern char  *TIME_S(int);",
                               "extern char  *INKEY_S(void);",
+                              "extern int    system_mode(void);",
+                              "extern int    input_mode(void);",
+                              "extern int    keybd__init(void);",
                               "extern char  *INPUT(const char*, int);",
                               "extern int    COLOR(int fg, int bg);",
                               "extern int    CLS(int n_int);",
+                              "extern int    EXISTS(char *);",
+                              "extern void qb__error(int, int);",
                           }));
 }
 
@@ -109,7 +114,8 @@ TEST(RuntimeTable, TextsFollowTheirOwnOrder) {
                                       "ASC", "VAL", "LEN", "SGN", "Int", "Nint", "eof",
                                       "COMMAND_S", "DBL", "RND", "RANDOMIZE", "TIMER", "DATE_S",
                                       "TIME_S", "INKEY_S", "system_mode", "input_mode",
-                                      "keybd__init", "INPUT", "COLOR", "CLS", "EXISTS"}));
+                                      "keybd__init", "INPUT", "COLOR", "CLS", "EXISTS",
+                                      "qb__error"}));
 }
 
 TEST(RuntimeTable, OnlyUsedRoutinesAppear) {
@@ -141,10 +147,17 @@ TEST(RuntimeTable, WithoutTerminalSetupInkeyIsDeclaredButNotWritten) {
   EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); }), "");
 }
 
-TEST(RuntimeTable, ExistsHasNoDeclarationLine) {
+// main and the routines call each other in any order: every routine whose
+// text is written is declared in the header.
+TEST(RuntimeTable, EveryWrittenRoutineIsDeclared) {
   TestTranslator tt;
-  markUsed(tt.t, Routine::EXISTS);
-  EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeDeclarations(tt.t, f); }), "");
+  useEverything(tt.t);
+  std::string decls = capture([&](std::FILE* f) { writeRuntimeDeclarations(tt.t, f); });
+  std::string texts = capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); });
+  for (const std::string& name : definedRoutines(texts))
+    EXPECT_TRUE(decls.find(" " + name + "(") != std::string::npos ||
+                decls.find("*" + name + "(") != std::string::npos)
+        << name;
 }
 
 TEST(RuntimeTable, TextsKeepTheirExactLines) {

@@ -1,0 +1,71 @@
+// GOSUB 500 ->
+//   /* GOSUB Lab_500 */
+//   if (j__lev == J__MAX) qb__error(7, line);
+//   j__ret[j__lev++] = 1; goto Lab_500;
+//   Gsb__1:;
+// RETURN ->
+//   /* RETURN */
+//   if (j__lev == 0) qb__error(3, line);
+//   goto Gsb__ret;
+// and at the end of the function the switch that takes each number back to
+// its site. Numbers are unique in the program, so a RETURN in a SUB that
+// pops a number of another function is caught by the switch's default.
+#include "stmt/gosub.h"
+
+#include "core/basic_string.h"
+#include "core/labels.h"
+#include "core/output.h"
+#include "core/run_error.h"
+#include "core/translator.h"
+#include "stmt/stmt.h"
+
+namespace vorn {
+
+void writeGosub(Translator& t, const std::string& label) {
+  t.hdr.gosub = true;
+  int site = ++t.gosubCount;
+  t.gosubSites.push_back(site);
+  std::string n = std::to_string(site);
+  emitIndented(t, "if (j__lev == J__MAX) " + runErrorCall(t, kErrOutOfMemory) + ";");
+  emitIndented(t, "j__ret[j__lev++] = " + n + "; goto " + label + ";");
+  emit(t, "Gsb__" + n + ":;");
+}
+
+void writeReturnDispatch(Translator& t) {
+  if (t.returnSeen) {
+    // Reached only through "goto Gsb__ret".
+    emitIndented(t, "if (0) {");
+    emit(t, "Gsb__ret:");
+    emitIndented(t, " switch (j__ret[--j__lev]) {");
+    for (int site : t.gosubSites) {
+      std::string n = std::to_string(site);
+      emitIndented(t, " case " + n + ": goto Gsb__" + n + ";");
+    }
+    emitIndented(t, " default: " + runErrorCall(t, kErrReturnWithoutGosub, 0) + ";");
+    emitIndented(t, " }");
+    emitIndented(t, "}");
+  }
+  t.gosubSites.clear();
+  t.returnSeen = false;
+}
+
+// GOSUB 500 -> a GOSUB to Lab_500
+void translateGosub(Translator& t) {
+  std::string label = cLabel(trimmed(basic::mid(t.stmt, 6)));
+  emitIndented(t, "/* GOSUB " + label + " */ " + t.sourceComment);
+  writeGosub(t, label);
+  t.handled = true;
+}
+
+// RETURN -> back to the site of the last GOSUB
+void translateReturn(Translator& t) {
+  t.hdr.gosub = true;
+  t.returnSeen = true;
+  emitIndented(t, "/* RETURN */");
+  emitIndented(t, "if (j__lev == 0) " + runErrorCall(t, kErrReturnWithoutGosub) + ";" +
+                      t.sourceComment);
+  emitIndented(t, "goto Gsb__ret;");
+  t.handled = true;
+}
+
+}  // namespace vorn
