@@ -62,7 +62,8 @@ extern double qb__sng(double v, int line)
 }
 )C";
 
-// Numbers as PRINT and STR$ write them: a sign position, no leading zero,
+// Numbers as PRINT and STR$ write them (WRITE without the sign blank,
+// qb__wstr): a sign position, no leading zero,
 // 7 significant digits for a single and 16 for a double (digits 0: an
 // integer), fixed notation up to QuickBASIC's thresholds, else E+nn (D+nn
 // for a double). Each stream has a column: zones of 14 columns, and on the
@@ -113,6 +114,12 @@ extern char *qb__str(double v, int digits)
 
  if (++j == 16) j = 0;
  return qb__fmt(ring[j], v, digits);
+}
+
+extern char *qb__wstr(double v, int digits)
+{
+ char *s = qb__str(v, digits);
+ return s[0] == ' ' ? s + 1 : s;
 }
 
 static FILE *qb__streams[260];

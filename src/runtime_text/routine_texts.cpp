@@ -556,6 +556,7 @@ const RuntimeRoutine kRoutines[] = {
      kQbValuesText, false, true},
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
+     "extern char *qb__wstr(double, int);\n"
      "extern int *qb__col(FILE *);\nextern void qb__setcol(FILE *, int);\n"
      "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
      "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"

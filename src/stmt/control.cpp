@@ -67,6 +67,14 @@ std::string cCondition(Translator& t, std::string text) {
   return text;
 }
 
+std::string cUntilCondition(Translator& t, const std::string& text) {
+  if (t.opt.qb) {
+    std::string condition = trimmed(text);
+    if (qbPiece(t, condition)) return "!(" + cCondition(t, condition) + ")";
+  }
+  return cCondition(t, "NOT (" + text + ")");
+}
+
 // A numeric piece of a statement (with -Q through the QuickBASIC parser
 // when it reads it).
 std::string cExpression(Translator& t, std::string text) {
@@ -173,10 +181,10 @@ void translateWhile(Translator& t) {
   dblslash(text);
   std::string condition;
   bool doLoop = startsWith(text, "DO ");
-  if (startsWith(text, "DO WHILE")) condition = basic::mid(text, 9);
-  else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
-  else condition = basic::mid(text, 6);
-  openBlock(t, "while(" + cCondition(t, condition) + ")");
+  if (startsWith(text, "DO WHILE")) condition = cCondition(t, basic::mid(text, 9));
+  else if (startsWith(text, "DO UNTIL")) condition = cUntilCondition(t, basic::mid(text, 10));
+  else condition = cCondition(t, basic::mid(text, 6));
+  openBlock(t, "while(" + condition + ")");
   if (doLoop) openStructure(t, "DO", "DO without LOOP");
   else openStructure(t, "WHILE", "WHILE without WEND");
   pushLoop(t, doLoop ? 'D' : 'W', true);

@@ -91,6 +91,16 @@ std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream
   return text;
 }
 
+std::optional<std::string> qbWriteNumber(Translator& t, const std::string& item) {
+  std::optional<QbValue> v = qbExpression(t, item);
+  if (!v || (!v->truth && v->type == QbType::String)) return std::nullopt;
+  QbType type = v->truth ? QbType::Integer : v->type;
+  std::string text = "qb__wstr(" + qbValueText(*v) + ", " + std::to_string(qbDigits(type)) + ")";
+  rewriteSubscripts(t, text);
+  markUsed(t, Routine::qb_print);
+  return text;
+}
+
 namespace {
 
 // The run-time letter of an input variable: s, i, l, f or d.

@@ -14,6 +14,11 @@ struct Translator;
 std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream,
                                         const std::string& list);
 
+// A numeric WRITE item as the C text of QuickBASIC's digits without blanks
+// ("qb__wstr(X, 7)"), its subscripts rewritten; nothing for a string or a
+// form the parser does not read.
+std::optional<std::string> qbWriteNumber(Translator& t, const std::string& item);
+
 // The variables of an INPUT list: one kind letter each (s, i, l, f, d) and
 // their C arguments (", A$, &N"); nothing for a variable of another type.
 struct QbInputList {

@@ -21,6 +21,8 @@ REM expect:  64 -4  .0625  1.414214  2.5
 REM expect:  32768  36000 -1  32767  65535 
 REM expect:  1  2  3 
 REM expect:  5 
+REM expect:  6  4 
+REM expect: one
 PRINT 5 > 3; 5 < 3; 2 = 2
 X = 20: T = (X > 10): PRINT T; (X > 1) * 5
 FLAGS = 3: IF FLAGS AND 4 THEN PRINT "taken" ELSE PRINT "not taken"
@@ -41,3 +43,18 @@ PRINT 2 ^ 3 ^ 2; -2 ^ 2; 4 ^ -2; 2 ^ .5; 3 + 6 / 12 * 3 - 2
 PRINT 32767& + 1; 6& * 6000; &HFFFF; &H7FFF; &HFFFF&
 FOR K% = 1 TO 7 \ 2: PRINT K%;: NEXT: PRINT
 X = 4: WHILE (X AND 1) = 0: X = X + 1: WEND: PRINT X
+N% = 7
+DO
+N% = N% - 1
+LOOP UNTIL N% AND 4
+M% = 0
+DO UNTIL M% AND 4
+M% = M% + 1
+LOOP
+PRINT N%; M%
+SELECT CASE N% MOD 5
+CASE 1
+PRINT "one"
+CASE ELSE
+PRINT "else"
+END SELECT

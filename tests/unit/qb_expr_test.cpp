@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/qb_expr.h"
+#include "stmt/qb_console.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -113,6 +114,14 @@ TEST(QbExpression, StrCallsInStringTextsFormatAsQuickBasic) {
   std::string text = "\"n=\" + STR$(N%) + STR$(1 / 3) + \"STR$(x)\"";
   qbRewriteStr(tt.t, text);
   EXPECT_EQ(text, "\"n=\" + qb__str(N%, 0) + qb__str(qb__div(1, 3, 0), 7) + \"STR$(x)\"");
+}
+
+TEST(QbExpression, WriteNumbersGetTheirTypesDigits) {
+  test::TestTranslator tt;
+  EXPECT_EQ(qbWriteNumber(tt.t, "1 / 3").value_or(""), "qb__wstr(qb__div(1, 3, 0), 7)");
+  EXPECT_EQ(qbWriteNumber(tt.t, "D# * 2").value_or(""), "qb__wstr(((double)(D#) * (2)), 16)");
+  EXPECT_EQ(qbWriteNumber(tt.t, "A > 1").value_or(""), "qb__wstr((-((A) > (1))), 0)");
+  EXPECT_FALSE(qbWriteNumber(tt.t, "A$").has_value());
 }
 
 }  // namespace
