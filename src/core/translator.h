@@ -205,6 +205,9 @@ struct Translator {
   // Expression and assignment state.
   bool assignmentMode = false;
   std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+  // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
+  // its drawing, text and palette statements then mean what they mean there.
+  bool qbGraphics = false;
 };
 
 bool used(const Translator& t, Routine r);

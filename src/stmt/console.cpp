@@ -204,7 +204,9 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
 // EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
 void translatePrint(Translator& t) {
-  if (t.opt.qb) {
+  // The -Q print calls write to a stream; a graphics screen keeps the
+  // library's printing below.
+  if (t.opt.qb && !t.qbGraphics) {
     std::string stream = charAt(t.stmt, 1) == 'E' ? "stderr" : "stdout";
     std::string list = t.stmt == "PRINT" || t.stmt == "EPRINT" ? "" : trimmed(basic::mid(t.stmt, 7));
     if (std::optional<std::string> calls = qbPrintCalls(t, stream, list)) {
@@ -213,7 +215,10 @@ void translatePrint(Translator& t) {
       return;
     }
   }
-  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr," : "printf(";
+  // On a graphics screen the library prints (on the terminal after SCREEN 0).
+  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr,"
+                     : t.qbGraphics          ? "ixqprintf("
+                                             : "printf(";
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";
