@@ -78,6 +78,9 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // A FUNCTION whose name is assigned more than once, not last, or that
+  // has EXIT FUNCTION keeps its result in a variable until it returns.
+  bool resultVariable = false;
 };
 
 struct ConstEntry {

@@ -445,8 +445,8 @@ extern int EXISTS(char *file_S)
 )C";
 
 // CAT_S joins its n string arguments into a ring slot: the value of a
-// concatenation inside a comparison or a CASE test. The result is cut at
-// LMAX - 1 characters, as every string of the program is.
+// concatenation inside a comparison, a CASE test or an argument. A result
+// longer than a string can hold is a run-time error.
 const char kCatText[] = R"C(
 extern char *CAT_S(int n, ...)
 {
@@ -459,7 +459,7 @@ extern char *CAT_S(int n, ...)
  while (n-- > 0) {
   s = va_arg(ap, char *);
   k = strlen(s);
-  if (k > LMAX-1 - len) k = LMAX-1 - len;
+  if (k > LMAX-1 - len) qb__error(15, 0);
   memmove(w__S[j__S] + len, s, k);
   len += k;
  }
@@ -575,7 +575,7 @@ const RuntimeRoutine kRoutines[] = {
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
-    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"qb__values", Routine::qb_values,
      "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
