@@ -388,7 +388,13 @@ struct Parser {
     std::string text = s.substr(p, e - p);
     p = e;
     if (text == ".") throw ParseFailure{};
-    return literalValue(text);
+    QbValue v = literalValue(text);
+    // With -d singles are C doubles: their literals are too.
+    if (t.opt.doubleReals && v.type == QbType::Single) {
+      v.c.pop_back();
+      v.type = QbType::Double;
+    }
+    return v;
   }
 
   QbValue name() {
@@ -530,6 +536,7 @@ std::string qbConvert(Translator& t, const QbValue& v, QbType target) {
   if (target == QbType::Integer && from == QbType::Long) return helper("qb__int");
   if (target == QbType::Integer && !isWhole(from)) return helper("qb__cint");
   if (target == QbType::Long && !isWhole(from)) return helper("qb__lr");
+  if (target == QbType::Single && from == QbType::Double) return helper("qb__sng");
   return c;
 }
 

@@ -73,6 +73,15 @@ TEST(QbExpression, TypesAndCText) {
   }
 }
 
+TEST(QbExpression, WithDoubleRealsLiteralsAreDoubles) {
+  test::TestTranslator tt;
+  tt.t.opt.doubleReals = true;
+  std::optional<QbValue> v = qbExpression(tt.t, ".1 + 2!");
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->c, "((double)(.1) + (2.))");
+  EXPECT_EQ(static_cast<int>(v->type), static_cast<int>(QbType::Double));
+}
+
 TEST(QbExpression, ComparisonsAreMinusOneAsValues) {
   test::TestTranslator tt;
   std::optional<QbValue> v = qbExpression(tt.t, "X > 10");
@@ -94,6 +103,8 @@ TEST(QbExpression, AssignmentsRoundToTheTargetType) {
       {"X", QbType::Long, "qb__lr(X, 4)"},
       {"I%", QbType::Long, "I%"},
       {"I% > 1", QbType::Single, "(-((I%) > (1)))"},
+      {"1D300", QbType::Single, "qb__sng(1E300, 4)"},
+      {"X * 2", QbType::Single, "((double)(X) * (2))"},
   };
   for (const auto& c : cases) {
     std::optional<QbValue> v = qbExpression(tt.t, c.in);
