@@ -157,7 +157,7 @@ static bool mayHoldOperator(const std::string& text) {
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
   if (t.opt.qb) qbRewriteStr(t, text);
   if (!mayHoldOperator(text)) return;
-  text.insert(0, " ");
+  text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
