@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/limits.h"
@@ -60,7 +61,7 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
-  CAT_S,
+  CAT_S, IDIV,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
   Count
@@ -115,6 +116,13 @@ struct OpenLoop {
 struct FileNameEntry {
   int number = 0;
   std::string name;  // C text of the file name
+};
+
+// A jump to a label, where the source names it.
+struct LabelUse {
+  std::string label;  // the C label
+  int line = 0;
+  std::string text;   // the source line
 };
 
 struct Translator {
@@ -190,7 +198,10 @@ struct Translator {
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;
   int loopCount = 0;
-  long endExitLine = -1;  // codeLines after an END of the main program's level
+  long endExitLine = -1;
+  // Labels of the scope being written, and the jumps to them.
+  std::unordered_set<std::string> labelsDefined;
+  std::vector<LabelUse> labelsUsed;  // codeLines after an END of the main program's level
 
   // GOSUB sites: numbered through the program; those of the current
   // function, and whether it has a RETURN.

@@ -87,6 +87,7 @@ void translateOpen(Translator& t) {
     fatal(t, 1, "ERROR: OPEN without a file number in line No" + fmtD(t.lineNumber) +
                     " :" + t.line);
   std::string name = basic::mid(s, 5, forPos - 5);
+  dblslash(name);
   rewriteSubscripts(t, name);
   if (splitItems(t, name, '+').size() > 1) {
     stagestr(t, name);
