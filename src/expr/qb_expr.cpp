@@ -35,10 +35,14 @@ bool suffixChar(char c) { return c == '$' || c == '%' || c == '&' || c == '!' ||
 std::string paren(const std::string& s) { return "(" + s + ")"; }
 
 // A number literal with QuickBASIC's type, as C.
+// The clean-up of source lines writes a double's exponent in lower case
+// ('1D3' is '1.e3'), a long with an L and a long single with an f.
 QbValue literalValue(std::string text) {
   char suffix = suffixChar(text.back()) ? text.back() : '\0';
+  if (text.back() == 'L') suffix = '&';
+  if (text.back() == 'f') suffix = '!';
   if (suffix) text.pop_back();
-  bool dExponent = text.find_first_of("Dd") != std::string::npos;
+  bool dExponent = text.find_first_of("Dde") != std::string::npos;
   for (char& c : text)
     if (c == 'D' || c == 'd') c = 'E';
   bool floating = text.find_first_of(".Ee") != std::string::npos;
@@ -349,6 +353,7 @@ struct Parser {
     }
     if (c == '"') return stringLiteral();
     if (c == '&') return radix();
+    if (c == '0' && p + 1 < s.size() && (s[p + 1] == 'x' || isDigit(s[p + 1]))) return cRadix();
     if (isDigit(c) || c == '.') return number();
     if (isLetter(c)) return name();
     throw ParseFailure{};
@@ -373,6 +378,26 @@ struct Parser {
     p = e;
     return radixValue(text);
   }
+  // The C forms of &H and &O literals: 0x1F, 017, with an L for a long.
+  QbValue cRadix() {
+    std::size_t e = p + 1;
+    bool hex = s[e] == 'x';
+    if (hex) ++e;
+    std::size_t digits = e;
+    while (e < s.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s[e])) != 0
+                                : (s[e] >= '0' && s[e] <= '7')))
+      ++e;
+    if (e < s.size() && (s[e] == '.' || s[e] == 'E' || s[e] == 'e' || isDigit(s[e]))) {
+      return number();  // a decimal such as 0.5 or 05.5
+    }
+    if (e == digits) throw ParseFailure{};
+    bool isLong = e < s.size() && s[e] == 'L';
+    std::string text = std::string("&") + (hex ? "H" : "O") + s.substr(digits, e - digits);
+    p = e + isLong;
+    if (p < s.size() && nameChar(s[p])) throw ParseFailure{};
+    return radixValue(isLong ? text + "&" : text);
+  }
+
   QbValue number() {
     std::size_t e = p;
     while (e < s.size() && (isDigit(s[e]) || s[e] == '.')) ++e;
@@ -384,7 +409,10 @@ struct Parser {
         while (e < s.size() && isDigit(s[e])) ++e;
       }
     }
-    if (e < s.size() && (s[e] == '!' || s[e] == '#' || s[e] == '%' || s[e] == '&')) ++e;
+    if (e < s.size() && (s[e] == '!' || s[e] == '#' || s[e] == '%' || s[e] == '&' ||
+                         s[e] == 'L' || s[e] == 'f'))
+      ++e;
+    if (e < s.size() && nameChar(s[e])) throw ParseFailure{};
     std::string text = s.substr(p, e - p);
     p = e;
     if (text == ".") throw ParseFailure{};

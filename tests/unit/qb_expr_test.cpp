@@ -1,6 +1,7 @@
 // The -Q expression parser: BASIC text in, C text and QuickBASIC type out.
 #include <gtest/gtest.h>
 
+#include "core/source_text.h"
 #include "expr/qb_expr.h"
 #include "stmt/qb_console.h"
 #include "support/support.h"
@@ -19,7 +20,7 @@ TEST(QbExpression, TypesAndCText) {
   tt.t.lineNumber = 9;
   const Case cases[] = {
       {"5", "5", QbType::Integer},
-      {"007", "7", QbType::Integer},
+      {"07", "(7)", QbType::Integer},
       {"40000", "40000L", QbType::Long},
       {"3000000000", "3000000000.0", QbType::Double},
       {".1", ".1f", QbType::Single},
@@ -80,6 +81,44 @@ TEST(QbExpression, WithDoubleRealsLiteralsAreDoubles) {
   ASSERT_TRUE(v.has_value());
   EXPECT_EQ(v->c, "((double)(.1) + (2.))");
   EXPECT_EQ(static_cast<int>(v->type), static_cast<int>(QbType::Double));
+}
+
+// With -Q the clean-up of source lines keeps each literal's type in its C
+// form, and the parser reads the type back.
+TEST(QbExpression, CleanedLiteralsKeepTheirTypes) {
+  test::TestTranslator tt;
+  tt.t.opt.qb = true;
+  const struct {
+    const char* source;
+    const char* cleaned;
+    QbType type;
+  } cases[] = {
+      {"1D3", "1.e3", QbType::Double},          {"2.5D-3", "2.5e-3", QbType::Double},
+      {"3#", "3.e0", QbType::Double},           {"1.5#", "1.5e0", QbType::Double},
+      {"7&", "7L", QbType::Long},               {"7%", "7", QbType::Integer},
+      {"7!", "7.", QbType::Single},             {"12345678!", "12345678.f", QbType::Single},
+      {"1.5E3", "1.5E3", QbType::Single},       {"3.14159265", "3.14159265", QbType::Double},
+      {"&HFFFF", "0xFFFF", QbType::Integer},    {"&HFFFF&", "0xFFFFL", QbType::Long},
+      {"&O17", "017", QbType::Integer},         {"010", "10", QbType::Integer},
+      {"0.5", "0.5", QbType::Single},           {"0", "0", QbType::Integer},
+  };
+  for (const auto& c : cases) {
+    std::string line = std::string("X = ") + c.source;
+    cleanSourceLine(tt.t, line, 1);
+    EXPECT_EQ(line, std::string("X = ") + c.cleaned) << c.source;
+    std::optional<QbValue> v = qbExpression(tt.t, c.cleaned);
+    ASSERT_TRUE(v.has_value()) << c.cleaned;
+    EXPECT_EQ(static_cast<int>(v->type), static_cast<int>(c.type)) << c.cleaned;
+  }
+  EXPECT_EQ(qbExpression(tt.t, "0xFFFF")->c, "(-1)");
+  EXPECT_EQ(qbExpression(tt.t, "017")->c, "(15)");
+}
+
+TEST(QbExpression, WithoutQLiteralsAreCleanedAsBefore) {
+  test::TestTranslator tt;
+  std::string line = "X = 1D3 + 3# + 7& + &HFFFF& + 010";
+  cleanSourceLine(tt.t, line, 1);
+  EXPECT_EQ(line, "X = 1E3 + 3. + 7 + 0xFFFF + 010");
 }
 
 TEST(QbExpression, ComparisonsAreMinusOneAsValues) {
