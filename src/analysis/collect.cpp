@@ -482,7 +482,7 @@ void changeScope(Collection& c, const std::string& line) {
 }  // namespace
 
 void collectVariables(Translator& t) {
-  Collection c{t, 0, false, ""};
+  Collection c{t};
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();
