@@ -203,7 +203,7 @@ static const QbMode *mode_numbered(int mode)
 static void keep_picture_at_exit(void)
 {
     XEvent event;
-    if (!qb_ready())
+    if (!qb_ready() || ix.user_ended)
         return;
     qb_show();
     for (;;) {

@@ -64,6 +64,9 @@ TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
       {"WINDOW", "ixqwindow(0, 0, 0, 0, 0, 0);"},
       {"PALETTE", "ixqpalreset();"},
       {"PALETTE 1, 63", "ixqpalette(1, 63);"},
+      {"PALETTE USING L&(4)",
+       "{ int k__, n__ = (int)(sizeof(L&) / sizeof(L&[0]) - (&L&[4] - &L&[0])); for (k__ = 0; "
+       "k__ < n__ && k__ < ixqcolours(); k__++) ixqpalette(k__, (double)(&L&[4])[k__]); }"},
       {"PALETTE 1, 2, 3, 4", "ixsetco((int)(1),2,3,4);"},
       {"SLEEP 1", "ixqsleep(1);"},
       {"SLEEP", "ixqsleep(0);"},
