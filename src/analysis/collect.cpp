@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -58,9 +59,14 @@ void nameRule(Collection& c, const std::string& candidate) {
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
+  // A CONST is no variable; a field of a record is declared with its record.
+  if (contains(t.prescanConsts, name)) return;
+  DeclaredType field;
+  if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
   if (contains(scope.collected, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
-                   : contains(scope.shared, name) || contains(scope.params, name))
+                   : contains(scope.shared, name) || contains(scope.params, name) ||
+                         contains(t.dimShared, name))
     return;
   checkNameLength(t, name, c.lineNumber);
   checkLimit(t, scope.collected.size() + 1, kMaxCollected,
@@ -152,12 +158,24 @@ void xreqstRule(Collection& c, const std::string& stmt) {
   listRule(c, second + ", " + third);
 }
 
+// 'DIM [SHARED] x AS INTEGER, a(5)': every scalar is declared, whether
+// the program assigns it or only reads it. Arrays are the DIM's own.
+void dimRule(Collection& c, const std::string& stmt, long from) {
+  std::string text = trimmed(basic::mid(stmt, from));
+  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  for (std::string item : splitItems(c.t, text, ',')) {
+    DeclaredType type;
+    takeAsClause(c.t, item, type);
+    if (item.find('(') == std::string::npos) nameRule(c, item);
+  }
+}
+
 // Whether a statement that begins with `first` can have a rule of its own
 // (FOR, LET, GIFINFO, GETCOL, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C':
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R':
       return true;
     default:
       return false;
@@ -235,6 +253,12 @@ void collectStatement(Collection& c, const std::string& stmt) {
     xreqstRule(c, stmt);
   } else if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT")) {
     inputRule(c, stmt);
+  } else if (startsWith(stmt, "DIM ")) {
+    dimRule(c, stmt, 4);
+  } else if (startsWith(stmt, "COMMON ")) {
+    dimRule(c, stmt, 7);
+  } else if (startsWith(stmt, "READ ")) {
+    listRule(c, stmt.substr(5));
   } else {
     if (startsWith(stmt, "CALL")) callRule(c, stmt);
     assignmentRule(c, stmt);
@@ -245,7 +269,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
+                                       "DIM",    "COMMON", "READ"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -290,7 +315,13 @@ void collectLine(Collection& c, std::string& line) {
 void closeScope(Collection& c) {
   Scope& scope = c.t.scopes[c.t.scope];
   std::array<std::vector<std::string>, kDeclListCount> lists;
+  scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
+    const DeclaredType* d = name.back() == ')' ? nullptr : findDeclared(c.t, c.t.scope, name);
+    if (d && (d->code == kRecord || !d->fixedLength.empty())) {
+      scope.extraDecls.push_back(cDeclaration(*d, name));
+      continue;
+    }
     switch (vartyp(c.t, name)) {
       case kEmpty:
         fatal(c.t, 1, "ERROR can't determine vartyp of: " + name + " in line No" +
@@ -303,6 +334,12 @@ void closeScope(Collection& c) {
       case kByte: lists[kByteList].push_back(name); break;
       default: break;  // arrays, CONST names and expressions
     }
+  }
+  // Descriptors of the scope's own arrays; parameters come from the
+  // caller, shared ones are the header's.
+  for (const std::string& key : scope.descriptors) {
+    bool own = c.t.scope == 0 ? !contains(c.t.globalShared, key) : !contains(scope.params, key);
+    if (own) scope.extraDecls.push_back("qb__arr " + key.substr(0, key.size() - 2) + "[1]");
   }
   for (int k = 0; k < kDeclListCount; ++k) {
     std::string& decl = scope.decls[k];
@@ -333,6 +370,11 @@ void readHeader(Collection& c, const std::string& line) {
   if (close == std::string::npos) syntaxError(c, line);
   scope.name = trimmed(basic::mid(line, nameStart, static_cast<long>(open) + 1 - nameStart));
   scope.params = splitItems(c.t, trimmed(line.substr(open + 1, close - open - 1)), ',');
+  // 'X AS INTEGER' is the parameter X, of that type.
+  for (std::string& p : scope.params) {
+    DeclaredType type;
+    if (takeAsClause(c.t, p, type)) declareName(c.t, c.t.scope, declaredKey(p), type);
+  }
   checkLimit(c.t, scope.params.size(), kMaxParams,
              ("vorn: more than 21 parameters of " + scope.name + " in line No" +
               fmtD(c.lineNumber) + " . Enlarge the parameter list and recompile vorn!")

@@ -1,6 +1,8 @@
 #include "analysis/scope_decls.h"
 
 #include "analysis/decl.h"
+#include "analysis/types.h"
+#include "core/output.h"
 
 namespace vorn {
 
@@ -30,6 +32,21 @@ bool writeScopeDecls(Translator& t, const std::array<std::string, kDeclListCount
     written = true;
   }
   return written;
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+bool writeExtraDecls(Translator& t, const std::vector<std::string>& decls) {
+  bool isStatic = t.scopes[t.scope].isStatic;
+  for (const std::string& d : decls) {
+    std::string line = d;
+    mangle(t, line);
+    emitIndented(t, (isStatic ? "static " : "") + line + ";");
+    if (t.scope == 0) ++t.mainLineCount;
+  }
+  return !decls.empty();
 }
 
 }  // namespace vorn

@@ -28,6 +28,7 @@ const std::vector<DispatchRow>& dispatchTable() {
   static const std::vector<DispatchRow> table = {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
+      {ALWAYS, translateTypeBlock},
       {ALWAYS, translateSubHeader},
       // "Name:" before any keyword row can take a label that begins with one
       {ALWAYS, translateAlphaLabel},
@@ -37,6 +38,15 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
       {{"DIM "}, translateDim},
+      {{"DEFINT ", "DEFLNG ", "DEFSNG "}, translateDefType},
+      {{"DEFDBL ", "DEFSTR "}, translateDefType},
+      {{"COMMON "}, translateCommon},
+      {{"DATA"}, translateData},
+      {{"REDIM "}, translateRedim},
+      {{"ERASE "}, translateErase},
+      {{"OPTION BASE "}, translateOptionBase},
+      {{"READ "}, translateRead},
+      {{"RESTORE"}, translateRestore},
       {{"IF "}, translateIf},
       {{"ELSE"}, translateElse},
       {{"END IF"}, translateEndIf},

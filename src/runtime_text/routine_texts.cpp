@@ -555,6 +555,177 @@ extern long IDIV(double a, double b, int line)
 }
 )C";
 
+// READ takes the next item of the DATA table; a number must be written as
+// a numeric constant (decimal, &H hex or &O octal), else Syntax error.
+const char kReadNumText[] = R"C(
+extern double qb__readnum(int line__)
+{
+ const char *s__, *p__;
+ char buf__[LMAX];
+ int n__ = 0, digits__ = 0;
+
+ if (qb__datapos >= qb__ndata) qb__error(4, line__);
+ s__ = p__ = qb__data[qb__datapos++];
+ if (*s__ == '\0') return 0;
+ if (*p__ == '&') {
+  unsigned long u__ = 0;
+  int base__ = 8, d__;
+  p__++;
+  if (*p__ == 'H' || *p__ == 'h') { base__ = 16; p__++; }
+  else if (*p__ == 'O' || *p__ == 'o') p__++;
+  for (; *p__ != '\0' && *p__ != '%' && *p__ != '&'; p__++, digits__++) {
+   d__ = isdigit((unsigned char)*p__) ? *p__ - '0'
+     : isxdigit((unsigned char)*p__) ? toupper((unsigned char)*p__) - 'A' + 10 : 99;
+   if (d__ >= base__) qb__error(2, line__);
+   u__ = u__ * base__ + d__;
+   if (u__ > 0xFFFFFFFFUL) qb__error(6, line__);
+  }
+  if (*p__ != '\0') p__++;
+  if (digits__ == 0 || *p__ != '\0') qb__error(2, line__);
+  if (u__ <= 0xFFFFUL) return u__ > 0x7FFFUL ? (double)u__ - 65536.0 : (double)u__;
+  return u__ > 0x7FFFFFFFUL ? (double)u__ - 4294967296.0 : (double)u__;
+ }
+ if (*p__ == '+' || *p__ == '-') buf__[n__++] = *p__++;
+ for (; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
+ if (*p__ == '.') for (buf__[n__++] = *p__++; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
+ if (digits__ == 0) qb__error(2, line__);
+ if (*p__ == 'E' || *p__ == 'e' || *p__ == 'D' || *p__ == 'd') {
+  buf__[n__++] = 'E';
+  p__++;
+  if (*p__ == '+' || *p__ == '-') buf__[n__++] = *p__++;
+  if (!isdigit((unsigned char)*p__)) qb__error(2, line__);
+  for (; isdigit((unsigned char)*p__) && n__ < LMAX - 1; p__++) buf__[n__++] = *p__;
+ }
+ if (*p__ == '%' || *p__ == '&' || *p__ == '!' || *p__ == '#') p__++;
+ if (*p__ != '\0') qb__error(2, line__);
+ buf__[n__] = '\0';
+ return strtod(buf__, NULL);
+}
+)C";
+
+// A number READ into an INTEGER or LONG: rounded half to even, Overflow
+// outside the type's range.
+const char kReadIntText[] = R"C(
+extern long qb__readint(long lo__, long hi__, int line__)
+{
+ double v__ = qb__readnum(line__), f__, d__;
+
+ if (v__ < (double)lo__ - 0.5 || v__ > (double)hi__ + 0.5) qb__error(6, line__);
+ f__ = (double)(long)v__;
+ d__ = v__ - f__;
+ if (d__ > 0.5 || (d__ == 0.5 && ((long)f__ & 1))) f__ += 1;
+ else if (d__ < -0.5 || (d__ == -0.5 && ((long)f__ & 1))) f__ -= 1;
+ if (f__ < (double)lo__ || f__ > (double)hi__) qb__error(6, line__);
+ return (long)f__;
+}
+)C";
+
+const char kReadStrText[] = R"C(
+extern const char *qb__readstr(int line__)
+{
+ if (qb__datapos >= qb__ndata) qb__error(4, line__);
+ return qb__data[qb__datapos++];
+}
+)C";
+
+// A STRING * n takes at most n characters and is padded with blanks.
+const char kFixsetText[] = R"C(
+extern void qb__fixset(char *dst__, int n__, const char *src__)
+{
+ int i__ = 0;
+
+ for (; i__ < n__ && src__[i__] != '\0'; i__++) dst__[i__] = src__[i__];
+ for (; i__ < n__; i__++) dst__[i__] = ' ';
+ dst__[n__] = '\0';
+}
+)C";
+
+// A subscript rounds half to even; one beyond any bound is out of range.
+const char kSubscriptText[] = R"C(
+extern long qb__subscript(double v__, int line__)
+{
+ double f__, d__;
+
+ if (v__ != v__ || v__ < -2147483648.0 || v__ > 2147483647.0) qb__error(9, line__);
+ f__ = (double)(long)v__;
+ d__ = v__ - f__;
+ if (d__ > 0.5 || (d__ == 0.5 && ((long)f__ & 1))) f__ += 1;
+ else if (d__ < -0.5 || (d__ == -0.5 && ((long)f__ & 1))) f__ -= 1;
+ return (long)f__;
+}
+)C";
+
+// DIM and REDIM of a descriptor array: pairs of bounds, every element
+// zero. A DIM that finds the array allocated is a Duplicate definition.
+const char kDimText[] = R"C(
+extern void qb__dim(qb__arr *a__, size_t size__, int again__, int line__, int nd__, ...)
+{
+ va_list ap__;
+ long lo__, hi__;
+ size_t total__ = 1;
+ int i__;
+
+ if (a__->p__ != NULL) {
+  if (!again__) qb__error(10, line__);
+  free(a__->p__);
+  a__->p__ = NULL;
+ }
+ if (nd__ > 60) qb__error(9, line__);
+ va_start(ap__, nd__);
+ for (i__ = 0; i__ < nd__; i__++) {
+  lo__ = qb__subscript(va_arg(ap__, double), line__);
+  hi__ = qb__subscript(va_arg(ap__, double), line__);
+  if (lo__ > hi__) { va_end(ap__); qb__error(9, line__); }
+  a__->lo__[i__] = lo__;
+  a__->n__[i__] = hi__ - lo__ + 1;
+  if ((size_t)a__->n__[i__] > ((size_t)-1) / size__ / total__) { va_end(ap__); qb__error(7, line__); }
+  total__ *= (size_t)a__->n__[i__];
+ }
+ va_end(ap__);
+ a__->nd__ = nd__;
+ a__->size__ = size__;
+ a__->p__ = calloc(total__, size__);
+ if (a__->p__ == NULL) qb__error(7, line__);
+}
+)C";
+
+// The element at the subscripts, each checked against its bounds.
+const char kAtText[] = R"C(
+extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
+{
+ va_list ap__;
+ long s__;
+ size_t idx__ = 0;
+ int i__;
+
+ if (a__->p__ == NULL || nd__ != a__->nd__) qb__error(9, line__);
+ va_start(ap__, nd__);
+ for (i__ = 0; i__ < nd__; i__++) {
+  s__ = qb__subscript(va_arg(ap__, double), line__) - a__->lo__[i__];
+  if (s__ < 0 || s__ >= a__->n__[i__]) { va_end(ap__); qb__error(9, line__); }
+  idx__ = idx__ * (size_t)a__->n__[i__] + (size_t)s__;
+ }
+ va_end(ap__);
+ return a__->p__ + idx__ * a__->size__;
+}
+)C";
+
+const char kBoundText[] = R"C(
+extern long qb__bound(qb__arr *a__, int d__, int upper__, int line__)
+{
+ if (a__->p__ == NULL || d__ < 1 || d__ > a__->nd__) qb__error(9, line__);
+ return upper__ ? a__->lo__[d__-1] + a__->n__[d__-1] - 1 : a__->lo__[d__-1];
+}
+)C";
+
+const char kEraseText[] = R"C(
+extern void qb__erase(qb__arr *a__)
+{
+ free(a__->p__);
+ a__->p__ = NULL;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -589,6 +760,15 @@ const RuntimeRoutine kRoutines[] = {
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
+    {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
+    {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText, false, true},
+    {"qb__fixset", Routine::FIXSET, "extern void qb__fixset(char *, int, const char *);", kFixsetText},
+    {"qb__subscript", Routine::ARRAY, "extern long qb__subscript(double, int);", kSubscriptText, false, true},
+    {"qb__dim", Routine::ARRAY, "extern void qb__dim(qb__arr *, size_t, int, int, int, ...);", kDimText, false, true},
+    {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText, false, true},
+    {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText, false, true},
+    {"qb__erase", Routine::ARRAY, "extern void qb__erase(qb__arr *);", kEraseText},
 };
 
 // DBL is declared after TIMER.
@@ -596,7 +776,9 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error", "qb__readnum",
+    "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
+    "qb__bound", "qb__erase",
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ constexpr WordEntry kWords[] = {
     {"BINARY", R}, {"AS", R}, {"CLOSE", R}, {"RETURN", R}, {"RANDOMIZE", R},
     {"SHELL", R}, {"EXIT", R}, {"STATIC", R}, {"INTEGER", R}, {"LONG", R},
     {"SINGLE", R}, {"DOUBLE", R}, {"STRING", R},
+    // declarations, arrays, records and DATA
+    {"DEFINT", R}, {"DEFLNG", R}, {"DEFSNG", R}, {"DEFDBL", R}, {"DEFSTR", R},
+    {"TYPE", R}, {"DATA", R}, {"READ", R}, {"RESTORE", R}, {"REDIM", R}, {"ERASE", R},
+    {"COMMON", R}, {"OPTION", R}, {"BASE", R},
     // QuickBASIC statements and the words inside them, beyond the dialect
     {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
     {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
@@ -50,6 +54,7 @@ constexpr WordEntry kWords[] = {
     {"COMMAND$", F},
     // QuickBASIC functions beyond the dialect
     {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F}, {"POINT", F}, {"PMAP", F},
+    {"LBOUND", F}, {"UBOUND", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements
