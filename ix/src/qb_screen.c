@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 #include <sys/select.h>
 #include <sys/time.h>
 #include <X11/Xutil.h>
@@ -420,6 +421,8 @@ int ixqpalette(int attribute, double colour)
         return -1;
     if (colour == -1)
         return 0;           /* PALETTE USING: -1 leaves the attribute as it is */
+    if (!(colour >= 0 && colour < 1e9))
+        return -1;
     if (palette_rgb((long)colour, &rgb) != 0)
         return -1;
     ixsetco(attribute, (int)(rgb >> 16), (int)(rgb >> 8 & 0xFF), (int)(rgb & 0xFF));
@@ -496,8 +499,22 @@ static void wait_showing(double until, int keys)
  * for a key. */
 int ixqsleep(double seconds)
 {
-    if (!qb_ready())
-        return -1;
+    if (!qb_ready()) {
+        /* on the terminal: the time, or a key (a line, the terminal being cooked) */
+        struct timespec t;
+        char c;
+        if (!(seconds > 0)) {
+            if (read(0, &c, 1) < 0)
+                return -1;
+            return 0;
+        }
+        if (seconds > 1e6)
+            seconds = 1e6;
+        t.tv_sec = (time_t)seconds;
+        t.tv_nsec = (long)((seconds - (double)t.tv_sec) * 1e9);
+        nanosleep(&t, NULL);
+        return 0;
+    }
     wait_showing(seconds > 0 ? qb_now() + seconds : 0, 1);
     return 0;
 }
