@@ -157,12 +157,19 @@ void callRule(Collection& c, const std::string& stmt) {
   }
 }
 
-// 'INPUT #1, a, b', 'LINE INPUT #1, a$' and 'INPUT "Name"; a$, b'.
+// 'INPUT #1, a, b', 'LINE INPUT #1, a$', 'INPUT "Name"; a$, b' and
+// 'LINE INPUT "Name: "; a$'.
 void inputRule(Collection& c, const std::string& stmt) {
   if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT #")) {
     std::size_t comma = stmt.find(',', 7);
     if (comma == std::string::npos || comma + 1 >= stmt.size()) syntaxError(c, stmt);
     listRule(c, stmt.substr(comma + 1));
+    return;
+  }
+  if (startsWith(stmt, "LINE INPUT")) {
+    std::string list = trimmed(basic::mid(stmt, 11));
+    if (!list.empty() && list[0] == ';') list.erase(0, 1);
+    listRule(c, list);
     return;
   }
   if (stmt.size() == 5) syntaxError(c, stmt);
@@ -296,7 +303,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
     pointerRule(c, stmt, 8);
   } else if (startsWith(stmt, "XREQST ")) {
     xreqstRule(c, stmt);
-  } else if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT")) {
+  } else if (startsWith(stmt, "LINE INPUT") || startsWith(stmt, "INPUT")) {
     inputRule(c, stmt);
   } else if (startsWith(stmt, "DIM ")) {
     dimRule(c, stmt, 4);

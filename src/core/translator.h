@@ -63,6 +63,8 @@ enum class Routine {
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
   CAT_S, IDIV, READ, FIXSET, ARRAY,
+  UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
+  HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   Count
 };
 
