@@ -64,6 +64,7 @@ struct HeaderWriter {
     if (h.math) line("#include <math.h>");
     if (h.graphics) line("#include <X11/cursorfont.h>");
     line("#include <ctype.h>");
+    if (used(t, Routine::s_join)) line("#include <stdarg.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
     if (h.timeval) {

@@ -126,9 +126,7 @@ extern double VAL(char *a_S)
 const char kLenText[] = R"C(
 extern int LEN(char *a_S)
 {
- if (++i__d == 16) i__d = 0;
- w__d[i__d] = strlen(a_S);
- return w__d[i__d];
+ return (int) strlen(a_S);
 }
 )C";
 
@@ -482,6 +480,44 @@ extern void qb__error(int code, int line)
 }
 )C";
 
+// Concatenation: the texts joined into d, or appended to what d holds;
+// a result that does not fit the string's storage stops the program. The
+// pieces are copied with memmove, as one of them may be d itself.
+const char kJoinText[] = R"C(
+static void s__vjoin(char *d, size_t len, int line, int n, va_list ap)
+{
+ const char *s;
+ size_t k;
+
+ while (n-- > 0) {
+  s = va_arg(ap, const char *);
+  k = strlen(s);
+  if (k >= LMAX - len) qb__error(15, line);
+  memmove(d + len, s, k);
+  len += k;
+ }
+ d[len] = '\0';
+}
+
+extern void s__join(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, 0, line, n, ap);
+ va_end(ap);
+}
+
+extern void s__append(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, strlen(d), line, n, ap);
+ va_end(ap);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -509,6 +545,9 @@ const RuntimeRoutine kRoutines[] = {
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"s__join", Routine::s_join,
+     "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
+     kJoinText, true},
 };
 
 // DBL is declared after TIMER.
@@ -517,6 +556,7 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
     "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error",
+    "s__join",
 };
 
 }  // namespace
