@@ -133,6 +133,7 @@ struct Translator {
   std::string filePointerList;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
+  int stringSlots = 0;  // string results one line takes at most
   std::vector<std::string> headerCLines;
   std::vector<std::string> mainCLines;
 

@@ -1,6 +1,7 @@
 // The C texts of the run-time routines, as the generated program carries
 // them, with their declaration lines. Every text begins with an empty line.
-// Ring results are cut to LMAX - 1 characters so that no routine writes
+// The string ring has W__SLOTS slots, as many as the statement that needs
+// most of them. Ring results are cut to LMAX - 1 characters so that no routine writes
 // past its slot; the argument errors of the string slices end the program
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
@@ -16,7 +17,7 @@ extern char *SPACE_S(int n)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0) n = 0;
  if (n > LMAX-1) n = LMAX-1;
  strcpy(w__S[j__S],"");
@@ -32,7 +33,7 @@ const char kMidText[] = R"C(
 extern char *MID_S(char *a_S, int start, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0) { 
   printf("Error: in MID_S: length < 0\n");
   exit(1); }
@@ -54,7 +55,7 @@ const char kLeftText[] = R"C(
 extern char *LEFT_S(char *a_S, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0) { 
   printf("Error: in LEFT_S: length < 0\n");
   exit(1); }
@@ -71,7 +72,7 @@ extern char *RIGHT_S(char *a_S, int length)
 {
  int  start;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if ((start = strlen(a_S) - length) < 0) start = 0;
  if (length < 0) {
   printf("Error: in RIGHT_S: length < 0\n");
@@ -88,7 +89,7 @@ const char kStrText[] = R"C(
 extern char *STR_S(double d)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  sprintf(w__S[j__S],"% G",d);
  return w__S[j__S];
 }
@@ -98,7 +99,7 @@ const char kChrText[] = R"C(
 extern char *CHR_S(int i)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  w__S[j__S][0]=i;
  w__S[j__S][1]='\0';
  return w__S[j__S];
@@ -172,7 +173,7 @@ extern char *COMMAND_S(int n__arg, char *argv[])
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  w__S[j__S][0]='\0';
  for(i = 1; i < n__arg; i++)
  {
@@ -231,7 +232,7 @@ extern char *DATE_S(int i)
  static struct tm *tp;
  long elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  switch (i) {
@@ -257,7 +258,7 @@ extern char *TIME_S(int i)
  static struct tm *tp;
  long elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  strftime(w__S[j__S],LMAX,"%H:%M:%S",tp);
