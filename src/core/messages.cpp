@@ -51,7 +51,7 @@ std::string fmtG(double x) { return format("% G", x); }
 void cannotTranslate(Translator& t) {
   if (t.handled) return;
   say(t, "ERROR in line" + basic::str(t.lineNumber) + ": " + t.line + "\n");
-  say(t, "'" + t.stmt + "' cannot be translated ! Please see the manual.\n");
+  say(t, "'" + t.stmt + "' cannot be translated ! See \"What vorn translates\" in the README.\n");
   stopRun(1);
 }
 

@@ -13,6 +13,7 @@ namespace vorn {
 void emit(Translator& t, std::string_view text) {
   t.outputBlock.append(text);
   t.outputBlock += '\n';
+  if (!text.empty() && text.substr(0, 2) != "/*") ++t.codeLines;
   if (t.outputBlock.size() >= kStreamBuffer) flushOutput(t);
 }
 

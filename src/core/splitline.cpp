@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/labels.h"
 #include "core/limits.h"
 #include "core/splitline.h"
 #include "core/messages.h"
@@ -190,6 +191,25 @@ static void splitSingleLineElse(Translator& t) {
   if (t.statements.size() > kMaxStatements) tooManyStatements(t);
 }
 
+// 'Again: PRINT X' -> 'Again:', 'PRINT X': a name and a colon at the start
+// of a line are its label (also 'Ab: X', which the cut above leaves whole,
+// its colon standing among the last three characters).
+static void separateLabel(Translator& t) {
+  if (t.statements.empty()) return;
+  std::string& first = t.statements[0];
+  std::size_t colon = first.find(':');
+  std::string name = trimmed(std::string_view(first).substr(0, colon));
+  if (!isLabelName(name)) return;
+  if (colon == std::string::npos) {
+    std::size_t after = t.line.find_first_not_of(' ', t.line.find(name) + name.size());
+    if (after != std::string::npos && t.line[after] == ':') first = name + ":";
+    return;
+  }
+  std::string rest = trimmed(std::string_view(first).substr(colon + 1));
+  first = name + ":";
+  if (!rest.empty()) t.statements.insert(t.statements.begin() + 1, rest);
+}
+
 void splitline(Translator& t) {
   trimBlanks(t.line);
   recycleStatements(t);
@@ -203,6 +223,7 @@ void splitline(Translator& t) {
   }
   separateLineNumber(t.line);
   cutStatements(t);
+  separateLabel(t);
   splitIfJumps(t);
   splitSingleLineElse(t);
   for (int i = 0; i < t.thenCount; ++i) addStatement(t, "END IF");

@@ -58,6 +58,8 @@ enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error, s_join,
+  // the language beyond the dialect
+  CAT_S,
   Count
 };
 
@@ -81,9 +83,27 @@ struct ConstEntry {
   bool isString = false;  // the value is a string (a literal or string names)
 };
 
+// A SUB or FUNCTION, for its prototype.
 struct FunctionEntry {
   std::string name;
-  std::string paramTypes;  // C type names joined by ", "
+  std::string paramTypes;  // C type names joined by ", "; "void" for none
+  bool isSub = false;
+};
+
+// A SELECT CASE whose END SELECT has not come yet.
+struct OpenSelect {
+  std::string selector;  // the C temporary that holds the tested value
+  std::string cType;     // "long", "float", "double"; empty for a string
+  bool caseOpen = false;  // a CASE block is open inside it
+  int line = 0;
+};
+
+// A FOR, WHILE or DO loop whose closing statement has not come yet.
+struct OpenLoop {
+  char kind = 'F';       // 'F' FOR, 'W' WHILE, 'D' DO
+  bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
+  int id = 0;            // names the exit label exit__<id>
+  bool exitJump = false;  // an EXIT jumps to that label
 };
 
 struct FileNameEntry {
@@ -112,6 +132,7 @@ struct Translator {
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
+  long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 
   // Shared list of split items; slot 0 is scratch.
   std::array<std::string, kTokenSlots> tmp;
@@ -133,13 +154,15 @@ struct Translator {
   std::string filePointerList;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
-  int stringSlots = 0;  // string results one line takes at most
+  int stringSlots = 0;  // string results of intrinsics one line takes at most
+  int joinSlots = 0;    // CAT_S results one line takes at most
+  int lineJoins = 0;    // CAT_S results of the line being translated
   std::vector<std::string> headerCLines;
   std::vector<std::string> mainCLines;
 
   // Tables that statement translators fill.
   std::vector<ConstEntry> consts;
-  std::vector<FunctionEntry> functions;
+  std::vector<FunctionEntry> functions;  // SUBs and FUNCTIONs in source order
   std::vector<FileNameEntry> fileNameTable;
 
   // Translation loop state.
@@ -161,6 +184,10 @@ struct Translator {
   std::vector<std::string> arrayNames;
   bool mainClosed = false;
   std::vector<OpenStructure> openStructures;  // innermost last
+  std::vector<OpenSelect> selects;
+  std::vector<OpenLoop> loops;
+  int loopCount = 0;
+  long endExitLine = -1;  // codeLines after an END of the main program's level
 
   // GOSUB sites: numbered through the program; those of the current
   // function, and whether it has a RETURN.

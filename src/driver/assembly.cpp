@@ -26,7 +26,7 @@ void writePrologue(Translator& t) {
   t.output = std::fopen(t.outputName.c_str(), "w");
   if (!t.output) cantOpen(t, t.outputName);
   std::setvbuf(t.output, nullptr, _IOFBF, kStreamBuffer);
-  emit(t, used(t, Routine::COMMAND_S) ? "main(int n__arg, char *argv[])" : "main()");
+  emit(t, "int main(int n__arg, char *argv[])");
   emit(t, "{");
   t.mainLineCount = 2;
   t.lineNumber = 0;

@@ -61,11 +61,14 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::s_join)) line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
-    if (h.graphics) line("#include <X11/cursorfont.h>");
+    if (h.graphics) {
+      line("#include <X11/cursorfont.h>");
+      line("#include \"ix.h\"");
+    }
     line("#include <ctype.h>");
-    if (used(t, Routine::s_join)) line("#include <stdarg.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
     if (h.timeval) {
@@ -87,7 +90,7 @@ struct HeaderWriter {
     line("#define LMAX 1024");
     line("#endif");
     if (t.hdr.stringRing)
-      line("#define W__SLOTS " + std::to_string(std::max(kMinStringSlots, t.stringSlots)));
+      line("#define W__SLOTS " + std::to_string(std::max(kMinStringSlots, t.stringSlots + t.joinSlots)));
     if (t.hdr.gosub) {
       line("#ifndef J__MAX");
       line("#define J__MAX 32768");
@@ -103,7 +106,8 @@ struct HeaderWriter {
     for (const std::string& c : t.headerCLines) line(c);
   }
 
-  // 'extern int   f_int(int *);' for the FUNCTION 'f%'.
+  // 'extern int   f_int(int);' for the FUNCTION 'f%', 'extern void Plot(float *);'
+  // for the SUB Plot.
   void functionDeclarations() {
     line("");
     line("/* Function declarations */");
@@ -112,9 +116,13 @@ struct HeaderWriter {
       writeRuntimeDeclarations(t, t.output);
     }
     for (const FunctionEntry& f : t.functions) {
-      int code = vartyp(t, f.name);
       std::string name = f.name;
       mangle(t, name);
+      if (f.isSub) {
+        line("extern void " + name + "(" + f.paramTypes + ");");
+        continue;
+      }
+      int code = vartyp(t, f.name);
       line("extern " + typeWord(code + 10) + (code == kString ? "*" : "") + name + "(" +
            f.paramTypes + ");");
     }

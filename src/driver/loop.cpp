@@ -7,6 +7,7 @@
 #include "core/basic_string.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
+#include "core/labels.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
 #include "core/messages.h"
@@ -19,11 +20,11 @@
 
 namespace vorn {
 
-// A main program that runs off its end exits 0 also when compiled as C89,
-// where main() would return whatever was left in the register.
+// A main program that runs off its end returns 0; one that ends with END
+// has its exit already.
 static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
-  emitIndented(t, "exit(0);");
+  if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
   writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
   t.mainClosed = true;
@@ -56,6 +57,7 @@ void translateEnd(Translator& t) {
   }
   if (t.handled || t.stmt != "END") return;
   emitIndented(t, "exit(0);" + t.sourceComment);
+  if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;
 }
 
@@ -63,6 +65,15 @@ void translateEnd(Translator& t) {
 void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  t.handled = true;
+}
+
+// "Again:" -> "Lab_AGAIN:"
+void translateAlphaLabel(Translator& t) {
+  if (t.stmt.empty() || t.stmt.back() != ':') return;
+  std::string name = trimmed(std::string_view(t.stmt).substr(0, t.stmt.size() - 1));
+  if (!isLabelName(name)) return;
+  emit(t, cLabel(name) + ":" + t.sourceComment);
   t.handled = true;
 }
 
@@ -94,6 +105,7 @@ void translateWorkLine(Translator& t) {
     return;
   }
   if (t.opt.cLines && isPassThrough(t.line)) return;
+  t.lineJoins = 0;
   splitline(t);
   if (t.statements.empty()) {
     checkEndOfMain(t);

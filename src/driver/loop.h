@@ -20,5 +20,6 @@ void checkEndOfMain(Translator& t);
 void translateRemark(Translator& t);
 void translateEnd(Translator& t);
 void translateLineLabel(Translator& t);
+void translateAlphaLabel(Translator& t);
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/string_expr.h"
 
 namespace vorn {
 
@@ -87,6 +88,7 @@ static void rewriteKeyword(Translator& t, std::string& text, long& i) {
 
 void rewriteLogical(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
+  rewriteStringComparisons(t, text);
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
     if (c == '=' && charAt(text, i - 1) == ' ')

@@ -15,6 +15,7 @@ struct RuntimeRoutine {
   std::optional<Routine> flag;
   const char* declaration;  // nullptr: the routine has no declaration line
   const char* text;         // whole lines, each ending with a line end
+  bool terminalSetup = false;  // left out with -t, declaration included
   bool raisesErrors = false;  // the text calls qb__error
 };
 

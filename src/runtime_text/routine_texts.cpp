@@ -230,7 +230,7 @@ const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
@@ -256,7 +256,7 @@ const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
  static struct tm *tp;
- long elapse_time;
+ time_t elapse_time;
 
  if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
@@ -290,13 +290,18 @@ extern char  *INKEY_S(void)
 
  return (b);
 }
+)C";
 
+// The terminal modes INKEY_S switches between, and the reading of the key
+// calibration file that main calls first.
+const char kTerminalText[] = R"C(
 int system_mode(void)
 {
     if (ioctl(0, TCSETA, &term_orig) == -1) {
         return (0);
     }
     fcntl(0, F_SETFL, kbdflgs);
+    return (0);
 }
 
 int input_mode(void)
@@ -378,6 +383,7 @@ extern int COLOR(int fg, int bg)
  if ( 7 < fg && fg <= 15) { printf("\033[1;%dm",22+fg); }
  if (15 < fg && fg <= 23) { printf("\033[5;%dm",14+fg); }
  if (23 < fg) { printf("\033[1;5;%dm",6+fg); }
+ return 0;
 }
 )C";
 
@@ -390,6 +396,7 @@ extern int CLS(int n)
  { printf("\033[H");
    for (i=1; i<=24; i++) printf("\033[%d;0;f\033[K",i);
  }
+ return 0;
 }
 )C";
 
@@ -403,6 +410,31 @@ extern int EXISTS(char *file_S)
  if((filep=fopen(file_S, "r")) == NULL) return 0;
  fclose(filep);
  return 1;
+}
+)C";
+
+// CAT_S joins its n string arguments into a ring slot: the value of a
+// concatenation inside a comparison or a CASE test. The result is cut at
+// LMAX - 1 characters, as every string of the program is.
+const char kCatText[] = R"C(
+extern char *CAT_S(int n, ...)
+{
+ va_list ap;
+ size_t len = 0, k;
+ char *s;
+
+ if (++j__S == W__SLOTS) j__S=0;
+ va_start(ap, n);
+ while (n-- > 0) {
+  s = va_arg(ap, char *);
+  k = strlen(s);
+  if (k > LMAX-1 - len) qb__error(15, 0);
+  memmove(w__S[j__S] + len, s, k);
+  len += k;
+ }
+ va_end(ap);
+ w__S[j__S][len] = '\0';
+ return w__S[j__S];
 }
 )C";
 
@@ -541,22 +573,28 @@ const RuntimeRoutine kRoutines[] = {
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
     {"INKEY_S", Routine::INKEY_S, "extern char  *INKEY_S(void);", kInkeyText},
-    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, true},
+    {"keybd__init", Routine::INKEY_S,
+     "extern int    system_mode(void);\n"
+     "extern int    input_mode(void);\n"
+     "extern int    keybd__init(void);",
+     kTerminalText, true},
+    {"INPUT", Routine::INPUT, "extern char  *INPUT(const char*, int);", kInputText, false, true},
     {"COLOR", Routine::COLOR, "extern int    COLOR(int fg, int bg);", kColorText},
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
-    {"EXISTS", Routine::EXISTS, nullptr, kExistsText},
+    {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
+    {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
-     kJoinText, true},
+     kJoinText, false, true},
 };
 
 // DBL is declared after TIMER.
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S",
-    "INPUT",   "COLOR", "CLS",    "EXISTS", "qb__error",
+    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
     "s__join",
 };
 

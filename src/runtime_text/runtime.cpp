@@ -1,7 +1,8 @@
 // Writes the declarations and the texts of the run-time routines that the
 // translated program uses. A routine counts as used when its flag and the
 // any-routine flag are set; DBL comes with the double ring. With -t the
-// program gets INKEY_S from elsewhere: only its declaration is written.
+// program gets INKEY_S from elsewhere: only its declaration is written, and
+// nothing of the terminal set-up.
 #include "runtime_text/runtime.h"
 
 #include <cstring>
@@ -34,6 +35,7 @@ static const RuntimeRoutine& routineNamed(const char* name) {
 void writeRuntimeDeclarations(const Translator& t, std::FILE* out) {
   for (const char* name : declarationOrder()) {
     const RuntimeRoutine& r = routineNamed(name);
+    if (r.terminalSetup && t.opt.noTerminalSetup) continue;
     if (r.declaration && selected(t, r)) {
       std::fputs(r.declaration, out);
       std::fputc('\n', out);

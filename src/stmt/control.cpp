@@ -4,20 +4,22 @@
 // so a closing statement that does not fit it stops the run with the
 // lines of both. WEND and LOOP both close a WHILE or a DO WHILE/UNTIL,
 // which are the same C loop. GOSUB and RETURN are in gosub.cpp.
+#include <algorithm>
 #include <string>
 
 #include "core/basic_string.h"
 #include "analysis/tokenizer.h"
+#include "core/labels.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/structures.h"
 #include "core/translator.h"
+#include "analysis/types.h"
 #include "expr/expr.h"
+#include "stmt/blocks.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
-
-namespace {
 
 // A condition goes through all the expression rewriters.
 std::string cCondition(Translator& t, std::string text) {
@@ -36,7 +38,6 @@ std::string cExpression(Translator& t, std::string text) {
   return text;
 }
 
-// Writes "if(...)" or "while(...)" and opens its block.
 void openBlock(Translator& t, const std::string& head) {
   emitIndented(t, concat(head, t.sourceComment));
   emitIndented(t, "{");
@@ -52,9 +53,42 @@ void closeBlock(Translator& t) {
   t.handled = true;
 }
 
+void reopenBlock(Translator& t, const std::string& between) {
+  std::string blanks = basic::space(t.braceDepth - 1);
+  emit(t, blanks + "}");
+  emit(t, blanks + between + t.sourceComment);
+  emit(t, blanks + "{");
+  t.handled = true;
+}
+
+namespace {
+
 [[noreturn]] void forSyntaxError(Translator& t, const std::string& why) {
   fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line +
                   "\nvorn: " + why);
+}
+
+}  // namespace
+
+namespace {
+
+// 1-based position of THEN or GOTO outside strings, scanned from `from`;
+// 0 when there is none before the last three characters.
+long keywordPosition(const std::string& text, long from) {
+  long length = static_cast<long>(text.size());
+  bool quote = false;
+  for (long p = from; p <= length - 3; ++p) {
+    char c = charAt(text, p);
+    if (c == '"') quote = !quote;
+    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
+      return p;
+  }
+  return 0;
+}
+
+[[noreturn]] void missingThen(Translator& t, const std::string& text) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
+                  "\nvorn: Missing keyword: THEN or GOTO");
 }
 
 }  // namespace
@@ -63,31 +97,27 @@ void closeBlock(Translator& t) {
 void translateIf(Translator& t) {
   std::string text = t.stmt;
   dblslash(text);
-  long length = static_cast<long>(text.size());
-  bool quote = false;
-  long p = 5;
-  for (; p <= length - 3; ++p) {
-    char c = charAt(text, p);
-    if (c == '"') quote = !quote;
-    if (!quote && ((c == 'T' && textAt(text, p, "THEN")) || (c == 'G' && textAt(text, p, "GOTO"))))
-      break;
-  }
-  if (p > length - 3)
-    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
-                    "\nvorn: Missing keyword: THEN or GOTO");
+  long p = keywordPosition(text, 5);
+  if (p == 0) missingThen(t, text);
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
   openStructure(t, "IF", "Block IF without END IF");
   t.handled = true;
 }
 
-// ELSE -> } / else / {   (ELSEIF is taken as ELSE)
+// ELSE -> } / else / {
+// ELSEIF B > 0 THEN -> } / else if(B > 0) / {
 void translateElse(Translator& t) {
-  requireStructure(t, {"IF"}, "ELSE without IF");
-  std::string blanks = basic::space(t.braceDepth - 1);
-  emit(t, blanks + "}");
-  emit(t, blanks + "else" + t.sourceComment);
-  emit(t, blanks + "{");
-  t.handled = true;
+  if (!startsWith(t.stmt, "ELSEIF ")) {
+    requireStructure(t, {"IF"}, "ELSE without IF");
+    reopenBlock(t, "else");
+    return;
+  }
+  requireStructure(t, {"IF"}, "ELSEIF without IF");
+  std::string text = t.stmt;
+  dblslash(text);
+  long then = keywordPosition(text, 8);
+  if (then == 0) missingThen(t, text);
+  reopenBlock(t, concat("else if(", cCondition(t, basic::mid(text, 8, then - 8)), ")"));
 }
 
 // END IF -> }
@@ -108,14 +138,15 @@ void translateWhile(Translator& t) {
   openBlock(t, "while(" + cCondition(t, condition) + ")");
   if (doLoop) openStructure(t, "DO", "DO without LOOP");
   else openStructure(t, "WHILE", "WHILE without WEND");
+  pushLoop(t, doLoop ? 'D' : 'W', true);
   t.handled = true;
 }
 
-// LOOP, WEND -> }   (a condition after LOOP is dropped)
-void translateLoopEnd(Translator& t) {
-  if (startsWith(t.stmt, "WEND")) closeStructure(t, {"WHILE", "DO"}, "WEND without WHILE");
-  else closeStructure(t, {"DO", "WHILE"}, "LOOP without DO");
+// WEND -> }   (LOOP is translated with DO)
+void translateWend(Translator& t) {
+  closeStructure(t, {"WHILE", "DO"}, "WEND without WHILE");
   closeBlock(t);
+  popLoop(t);
 }
 
 namespace {
@@ -173,18 +204,74 @@ void translateFor(Translator& t) {
   }
   openBlock(t, head);
   openStructure(t, "FOR", "FOR without NEXT");
+  pushLoop(t, 'F');
   t.handled = true;
 }
 
-// NEXT I -> }   (one NEXT closes one loop, whatever names follow it)
+// NEXT -> };  NEXT J, I -> } / }   (one loop per name)
 void translateNext(Translator& t) {
-  closeStructure(t, {"FOR"}, "NEXT without FOR");
-  closeBlock(t);
+  std::string names = trimmed(basic::mid(t.stmt, 5));
+  std::size_t count = names.empty() ? 1 : splitItems(t, names, ',').size();
+  for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
+    closeStructure(t, {"FOR"}, "NEXT without FOR");
+    closeBlock(t);
+    popLoop(t);
+  }
 }
 
 // GOTO 200 -> goto Lab_200;
 void translateGoto(Translator& t) {
-  emitIndented(t, "goto Lab_" + trimmed(basic::mid(t.stmt, 5)) + ";" + t.sourceComment);
+  emitIndented(t, "goto " + cLabel(trimmed(basic::mid(t.stmt, 5))) + ";" + t.sourceComment);
+  t.handled = true;
+}
+
+namespace {
+
+// 1-based position of " GOTO " or " GOSUB " outside strings and
+// parentheses in an ON statement, 0 when there is none; `gosub` tells which.
+long onJumpKeyword(const std::string& s, bool& gosub) {
+  int depth = 0;
+  bool quote = false;
+  for (long p = 1; p <= static_cast<long>(s.size()); ++p) {
+    char c = charAt(s, p);
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0 || c != ' ') continue;
+    if (textAt(s, p, " GOTO ")) return gosub = false, p;
+    if (textAt(s, p, " GOSUB ")) return gosub = true, p;
+  }
+  return 0;
+}
+
+bool isIntegerCode(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
+}
+
+}  // namespace
+
+// ON N% GOTO 10, Again -> switch(N%) / { / case 1: goto Lab_10; / ... / }
+// A number that is no target's falls through, as in BASIC; a fraction is
+// rounded.
+void translateOnJump(Translator& t) {
+  bool gosub = false;
+  long p = onJumpKeyword(t.stmt, gosub);
+  if (p == 0) return;
+  std::string selector = trimmed(basic::mid(t.stmt, 4, p - 4));
+  if (gosub) return;  // ON n GOSUB is written with the GOSUB mechanism
+  std::vector<std::string> targets = splitItems(t, basic::mid(t.stmt, p + 6), ',');
+  std::string value = cExpression(t, selector);
+  if (!isIntegerCode(vartyp(t, selector))) {
+    value = "(int)rint(" + value + ")";
+    t.hdr.math = true;
+  }
+  emitIndented(t, "switch(" + value + ")" + t.sourceComment);
+  emitIndented(t, "{");
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    emitIndented(t, concat(" case ", std::to_string(i + 1), ": goto ", cLabel(targets[i]), ";"));
+  emitIndented(t, "}");
   t.handled = true;
 }
 

@@ -13,6 +13,7 @@
 #include "stmt/gosub.h"
 
 #include "core/basic_string.h"
+#include "core/labels.h"
 #include "core/output.h"
 #include "core/run_error.h"
 #include "core/translator.h"
@@ -50,9 +51,9 @@ void writeReturnDispatch(Translator& t) {
 
 // GOSUB 500 -> a GOSUB to Lab_500
 void translateGosub(Translator& t) {
-  std::string label = trimmed(basic::mid(t.stmt, 6));
-  emitIndented(t, "/* GOSUB Lab_" + label + " */ " + t.sourceComment);
-  writeGosub(t, "Lab_" + label);
+  std::string label = cLabel(trimmed(basic::mid(t.stmt, 6)));
+  emitIndented(t, "/* GOSUB " + label + " */ " + t.sourceComment);
+  writeGosub(t, label);
   t.handled = true;
 }
 

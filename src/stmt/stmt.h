@@ -28,12 +28,21 @@ void translateIf(Translator& t);
 void translateElse(Translator& t);
 void translateEndIf(Translator& t);
 void translateWhile(Translator& t);
-void translateLoopEnd(Translator& t);
+void translateWend(Translator& t);
+void translateDo(Translator& t);
+void translateLoop(Translator& t);
+void translateExitLoop(Translator& t);
 void translateFor(Translator& t);
 void translateNext(Translator& t);
 void translateGoto(Translator& t);
+void translateOnJump(Translator& t);
 void translateGosub(Translator& t);
 void translateReturn(Translator& t);
+
+// SELECT CASE.
+void translateSelect(Translator& t);
+void translateCase(Translator& t);
+void translateEndSelect(Translator& t);
 
 // Assignment.
 void translateLet(Translator& t);

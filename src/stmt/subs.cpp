@@ -1,4 +1,4 @@
-// SUB and FUNCTION definitions and calls. A SUB becomes an int function
+// SUB and FUNCTION definitions and calls. A SUB becomes a void function
 // whose parameters are pointers; a FUNCTION takes its parameters by value
 // and returns the type of its name. A CALL passes the address of each
 // numeric variable and copies numeric expressions and literals into the
@@ -120,16 +120,18 @@ Header parseHeader(Translator& t) {
   return h;
 }
 
-// "int Name(float *A, char  *S$" or "extern double Area#(double W#".
+// "void Name(float *A, char  *S$" or "extern double Area#(double W#".
 // A string parameter is a pointer to char in both kinds, so that a
-// FUNCTION can take a string.
+// FUNCTION can take a string. The type list is that of the prototype;
+// without parameters both say "void", as C wants of a function that
+// takes none.
 std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
   std::string head;
   if (h.isFunction) {
     int code = vartyp(t, h.name);
     head = "extern " + cTypeName(code) + (code == kString ? "*" : "") + h.name + "(";
   } else {
-    head = "int " + h.name + "(";
+    head = "void " + h.name + "(";
   }
   std::vector<std::string> types;
   for (std::size_t i = 0; i < h.params.size(); ++i) {
@@ -139,7 +141,11 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
     bool pointer = !h.isFunction || code == kString;
     if (i > 0) head += ", ";
     head += cTypeName(code) + (pointer ? "*" : "") + p;
-    types.push_back(trimmed(cTypeName(code)) + (code == kString ? " *" : ""));
+    types.push_back(trimmed(cTypeName(code)) + (pointer ? " *" : ""));
+  }
+  if (types.empty()) {
+    head += "void";
+    types.push_back("void");
   }
   typeList = joined(types, ", ");
   return head;
@@ -155,7 +161,7 @@ void writeSharedComment(Translator& t) {
 
 }  // namespace
 
-// "SUB Plot (A, B%, S$) STATIC" -> "int Plot(float *A, int   *B%, char  *S$)"
+// "SUB Plot (A, B%, S$) STATIC" -> "void Plot(float *A, int   *B%, char  *S$)"
 // "FUNCTION Area# (W#, H#)" -> "extern double Area#(double W#, double H#)"
 void translateSubHeader(Translator& t) {
   if (!startsWith(t.stmt, "SUB ") && !startsWith(t.stmt, "FUNCTION ")) return;
@@ -177,10 +183,8 @@ void translateSubHeader(Translator& t) {
 
   std::string typeList;
   std::string head = writeHead(t, h, typeList);
-  if (h.isFunction) {
-    t.currentFunction = h.name;
-    t.functions.push_back({h.name, typeList});
-  }
+  if (h.isFunction) t.currentFunction = h.name;
+  t.functions.push_back({h.name, typeList, !h.isFunction});
   emit(t, "");
   emit(t, "/*- User SUB--Start -*/");
   emit(t, head + ")" + t.sourceComment);
@@ -314,16 +318,19 @@ void translateCall(Translator& t) {
   emitIndented(t, concat(name, "(", args, ");", t.sourceComment));
 }
 
-// EXIT SUB -> return 0;  (a SUB is an int function, and C compilers such
-// as clang reject a bare return there)
+// EXIT SUB -> return;
 void translateExitSub(Translator& t) {
-  emitIndented(t, "return 0;" + t.sourceComment);
+  emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
 }
 
-// END SUB, END FUNCTION -> }
+// END SUB -> }
+// END FUNCTION -> return 0; }  (return ""; for a string FUNCTION): a
+// FUNCTION whose name was given no value returns 0 or the empty string.
 void translateEndSub(Translator& t) {
   checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
+  if (t.inFunction)
+    emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
   writeReturnDispatch(t);
   emit(t, "}");
   if (t.braceDepth != 1) {

@@ -30,6 +30,10 @@ constexpr WordEntry kWords[] = {
     {"BINARY", R}, {"AS", R}, {"CLOSE", R}, {"RETURN", R}, {"RANDOMIZE", R},
     {"SHELL", R}, {"EXIT", R}, {"STATIC", R}, {"INTEGER", R}, {"LONG", R},
     {"SINGLE", R}, {"DOUBLE", R}, {"STRING", R},
+    // QuickBASIC statements and the words inside them, beyond the dialect
+    {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
+    {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
+    {"USING", R},
     // operators written as words
     {"AND", R}, {"OR", R}, {"NOT", R}, {"XOR", R}, {"EQV", R}, {"IMP", R}, {"MOD", R},
     // graphics words that QuickBASIC reserves as well
@@ -41,6 +45,8 @@ constexpr WordEntry kWords[] = {
     {"RND", F}, {"INKEY$", F}, {"SPACE$", F}, {"RIGHT$", F}, {"LEFT$", F}, {"MID$", F},
     {"STR$", F}, {"CHR$", F}, {"ASC", F}, {"VAL", F}, {"LEN", F}, {"SGN", F}, {"EOF", F},
     {"COMMAND$", F},
+    // QuickBASIC functions beyond the dialect
+    {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

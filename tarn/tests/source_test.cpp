@@ -27,7 +27,7 @@ const std::vector<ProgramCase> kPrograms = {
       "60 return", "70 print 7", "80 print 8", "90 on k goto 100, 110", "100 print",
       "110 print", "120"},
      {"10 PRINT 1", "GOTO 10", "GOSUB 60", "IF x THEN 70 ELSE 80", "END", "60 RETURN",
-      "70 PRINT 7", "80 PRINT 8", "on k GOTO 100, 110", "100 PRINT", "110 PRINT", ""}},
+      "70 PRINT 7", "80 PRINT 8", "ON k GOTO 100, 110", "100 PRINT", "110 PRINT", ""}},
     {"RComparesWithoutLeadingZeros", true,
      {"10 x=1", "if x goto 010", "  20 y=2"},
      {"10 x = 1", "IF x GOTO 010", "  y = 2"}},

@@ -56,7 +56,7 @@ TEST(LabelPass, LabelsBeforeAClosingBraceGetAnEmptyStatement) {
 }
 
 const char kSubBody[] =
-    "main()\n"
+    "int main(int n__arg, char *argv[])\n"
     "{\n"
     " n% = 1;\n"
     "} /* End of MAIN */\n"
@@ -78,7 +78,7 @@ const char kSubBody[] =
     " n% = 1;\n";
 
 const char kDereferenced[] =
-    "main()\n"
+    "int main(int n__arg, char *argv[])\n"
     "{\n"
     " n% = 1;\n"
     "} /* End of MAIN */\n"
@@ -122,12 +122,12 @@ TEST(LabelPass, FunctionParametersStayAsTheyAre) {
 }
 
 TEST(LabelPass, KeyboardInitialisationFollowsTheDeclarations) {
-  const char* body = "main()\n{\n static int  a;\n\n a = 1;\n} /* End of MAIN */\n";
+  const char* body = "int main(int n__arg, char *argv[])\n{\n static int  a;\n\n a = 1;\n} /* End of MAIN */\n";
   OutputPass p;
   markUsed(p.t, Routine::INKEY_S);
   p.t.keybInitLine = 4;
   EXPECT_EQ(p.run(labelPass, body),
-            "main()\n{\n static int  a;\n\n keybd__init();\n a = 1;\n} /* End of MAIN */\n");
+            "int main(int n__arg, char *argv[])\n{\n static int  a;\n\n keybd__init();\n a = 1;\n} /* End of MAIN */\n");
   OutputPass noTerminal;
   markUsed(noTerminal.t, Routine::INKEY_S);
   noTerminal.t.opt.noTerminalSetup = true;
@@ -142,15 +142,15 @@ TEST(MergePass, HeaderInFrontAndBasicNamesRenamed) {
   OutputPass p;
   p.t.opt.cLines = true;
   std::string merged = p.run(mergePass,
-                             "main()\n{\n a$ = b%;\nC x% = 1;\n"
+                             "int main(int n__arg, char *argv[])\n{\n a$ = b%;\nC x% = 1;\n"
                              "/* Transfer a$ */\n"
                              " c# = 1;\n"
                              "} /* End of MAIN */\n"
                              "\n/* Translates of used QB's intrinsic functions: */\n"
                              "char *a$;\n");
-  std::string body = merged.substr(merged.find("main()"));
+  std::string body = merged.substr(merged.find("int main("));
   EXPECT_EQ(body,
-            "main()\n{\n a_S = b_int;\n  x% = 1;\n"
+            "int main(int n__arg, char *argv[])\n{\n a_S = b_int;\n  x% = 1;\n"
             "/* Transfer a$ */\n"
             " c_double = 1;\n"
             "} /* End of MAIN */\n"
@@ -168,7 +168,7 @@ TEST(Prologue, DeclarationsAndMainCLines) {
   writePrologue(t);
   closeOutput(t);
   EXPECT_EQ(readFile("prog.c"),
-            "main(int n__arg, char *argv[])\n{\n static int  n_int;\n static float x;\n"
+            "int main(int n__arg, char *argv[])\n{\n static int  n_int;\n static float x;\n"
             " static char a_S[LMAX];\n static unsigned char b_byte;\n int c = 1;\n\n");
   EXPECT_EQ(t.mainLineCount, 8);
   EXPECT_EQ(t.keybInitLine, 8);
@@ -178,7 +178,7 @@ TEST(Prologue, NothingDeclaredNoEmptyLine) {
   OutputPass p;
   writePrologue(p.t);
   closeOutput(p.t);
-  EXPECT_EQ(readFile("prog.c"), "main()\n{\n");
+  EXPECT_EQ(readFile("prog.c"), "int main(int n__arg, char *argv[])\n{\n");
   EXPECT_EQ(p.t.keybInitLine, 2);
 }
 
@@ -195,9 +195,9 @@ const std::string kPlainHeader =
 TEST(WholeFile, RemarksLabelsAndEnd) {
   TempDir dir;
   const char* source = "REM first\n10 REM start\n20 END\n";
-  // The END line, then the exit that closes every main program.
-  const char* body = "main()\n{\n /* first */\nLab_10:   /* start */\nLab_20:\n exit(0);\n"
-                     " exit(0);\n} /* End of MAIN */\n";
+  // The END line is the main program's last exit: no return follows it.
+  const char* body = "int main(int n__arg, char *argv[])\n{\n /* first */\nLab_10:   /* start */\nLab_20:\n exit(0);\n"
+                     "} /* End of MAIN */\n";
   EXPECT_EQ(test::translateSource(source, {}), kPlainHeader + body);
   EXPECT_EQ(test::translateSource(source, {"-p"}), body);
   EXPECT_TRUE(test::listDir(".") == (std::vector<std::string>{"prog.bas", "prog.c"}) ||
@@ -217,11 +217,14 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
   std::string c = test::translateSource("10 REM uses LEFT$ and INKEY$\nEND\n", {});
   std::size_t decls = c.find("/* Function declarations */\n"
                              "extern char  *LEFT_S(char *, int);\n"
-                             "extern char  *INKEY_S(void);\n\n");
+                             "extern char  *INKEY_S(void);\n"
+                             "extern int    system_mode(void);\n"
+                             "extern int    input_mode(void);\n"
+                             "extern int    keybd__init(void);\n\n");
   std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
                                "static char keyb__S[30][9], keyq__S[30][4];\n"
                                "static char   w__S[W__SLOTS][LMAX];\n");
-  std::size_t body = c.find("main()\n{\n keybd__init();\nLab_10:   /* uses LEFT$ and INKEY$() */\n");
+  std::size_t body = c.find("int main(int n__arg, char *argv[])\n{\n keybd__init();\nLab_10:   /* uses LEFT$ and INKEY$() */\n");
   std::size_t texts = c.find("} /* End of MAIN */\n\n/* Translates of used QB's intrinsic functions: */\n"
                              "\nextern char *LEFT_S(char *a_S, int length)\n");
   EXPECT_NE(c.find("#include <termios.h>\n"), std::string::npos) << c;
@@ -261,7 +264,7 @@ TEST(WholeFile, NumbersAndStrings) {
       "REM numbers and strings\nn% = 3\nx = 2.5\nd# = 1.25\nl& = 70000\n"
       "a$ = \"hello\"\nb$ = a$\nLET c = 7\nEND\n", {});
   EXPECT_EQ(c, kPlainHeader +
-                   "main()\n{\n"
+                   "int main(int n__arg, char *argv[])\n{\n"
                    " static int  n_int;\n"
                    " static float x, c;\n"
                    " static char a_S[LMAX], b_S[LMAX];\n"
@@ -271,7 +274,7 @@ TEST(WholeFile, NumbersAndStrings) {
                    " /* numbers and strings */\n"
                    " n_int = 3;\n x = 2.5;\n d_double = 1.25;\n l_long = 70000;\n"
                    " strcpy(a_S,\"hello\");\n strcpy(b_S,a_S);\n c = 7;\n"
-                   " exit(0);\n exit(0);\n} /* End of MAIN */\n");
+                   " exit(0);\n} /* End of MAIN */\n");
   for (const char* flags : {"", "-std=gnu89"}) {
     test::CommandResult cc = test::runCommand(std::string("cc ") + flags + " prog.c -lm", "", true);
     ASSERT_EQ(cc.status, 0) << cc.output;

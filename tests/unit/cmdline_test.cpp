@@ -27,7 +27,7 @@ using test::TempDir;
 using test::writeFile;
 
 const char kSource[] = "REM a\n10 REM b\nEND\n";
-const char kBody[] = "main()\n{\n /* a */\nLab_10:   /* b */\n exit(0);\n exit(0);\n} /* End of MAIN */\n";
+const char kBody[] = "int main(int n__arg, char *argv[])\n{\n /* a */\nLab_10:   /* b */\n exit(0);\n} /* End of MAIN */\n";
 
 std::vector<std::string> sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());

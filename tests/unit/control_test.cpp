@@ -97,7 +97,7 @@ TEST(ControlFlow, EdgeCases) {
   setBraceDepth(tt.t, 1);
   tt.t.sourceComment = "   /* c */";
   EXPECT_EQ(dotted(tt.statement(translateWhile, "WHILE A")), ".while(A)   /* c */ / .{");
-  EXPECT_EQ(dotted(tt.statement(translateLoopEnd, "LOOP UNTIL A")), ".}");
+  EXPECT_EQ(dotted(tt.statement(translateWend, "WEND")), ".}");
 }
 
 // A structure left open names the line where it opened; a closing

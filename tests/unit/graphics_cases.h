@@ -68,7 +68,7 @@ inline Stop stopOf(StatementTranslator translator, const std::string& stmt,
 
 inline std::string finalErrorText(const std::string& stmt) {
   return "ERROR in line 40: " + stmt + "\n'" + stmt +
-         "' cannot be translated ! Please see the manual.\n";
+         "' cannot be translated ! See \"What vorn translates\" in the README.\n";
 }
 
 }  // namespace vorn::test

@@ -1,8 +1,6 @@
 // A program that uses every graphics statement translates into C that the
-// system's compiler accepts and that links with the ix library; without a
-// display it stops at once with status 1. Until the output header declares
-// the work variables and the program's variables, the test puts minimal
-// declarations in front of the body.
+// system's compiler accepts without a diagnostic and that links with the ix
+// library; without a display it stops at once with status 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +10,12 @@
 namespace vorn::test {
 namespace {
 
-const char* const kProgram = R"(SCREEN 10
+// The variables the graphics statements only read are given values first:
+// the collection declares the names a program assigns.
+const char* const kProgram = R"(T$ = "t": F$ = "f": N$ = "n"
+N% = 2: R% = 0: G% = 0: B% = 0
+DIM PT_%(9, 1), IM%(100)
+SCREEN 10
 SCREEN (0, 0), 640, 480, "Plot"
 XWINDOW (10, 10), 400, 300, T$ + "!"
 XWINDOW (10, 10)
@@ -41,9 +44,9 @@ PSET (10, 20)
 CIRCLE (100, 100), 50, 2, 0, 3.1416
 CIRCLE (100, 100), 50
 MARKER (3, 4), 2
-PLINE N%, PT%, 3
-PMARKER N%, PT%
-FAREA N%, PT%, 6
+PLINE N%, PT_%, 3
+PMARKER N%, PT_%
+FAREA N%, PT_%, 6
 XTEXT (10, 20), "Hello"
 XTEXT (10, 20), "N=" + N$
 XUPDATE
@@ -70,21 +73,6 @@ XWARP (100, 50)
 END
 )";
 
-// What the program needs beyond its body: the C library, the graphics
-// work variables and the BASIC variables it uses. The ix routines are
-// called without prototypes, as in every translated program.
-const char* const kDeclarations = R"(#include <stdio.h>
-#include <string.h>
-#include <stdlib.h>
-#include <X11/cursorfont.h>
-static short xy__pos[3][2], D__[10], GInf__[3];
-static char tws__S[1024];
-static int R_int, G_int, B_int, N_int, W_int, H_int, S_int, IM_int[100];
-static float X, Y, W, H, B;
-static short PT_int[10][2];
-static char T_S[1024], F_S[1024], N_S[1024];
-)";
-
 const char* const kRoutines[] = {
     "ixopnds",  "ixopnwi", "ixsetfs",  "ixsetfc", "ixsettc",  "ixsetta",  "ixsetms",
     "ixsettf",  "ixsetlc", "ixsetln",  "ixsetmts", "ixsetmc", "ixsetbg",  "ixdrmde",
@@ -95,20 +83,21 @@ const char* const kRoutines[] = {
     "ixpicanim",
 };
 
-// Translates `source` and compiles it behind the declarations: linked with
-// the ix library into ./graphics when it is built, else only checked.
+// Translates `source` and compiles it, the header of ix found as the
+// library's pkg-config line finds it: linked with the ix library into
+// ./graphics when it is built, else only checked.
 CommandResult compileTranslation(const std::string& source, std::string* c = nullptr) {
   int status = -1;
   std::string text = translateSource(source, {}, &status);
   if (c) *c = text;
   if (status != 0) return {status, text};
-  writeFile("graphics.c", std::string(kDeclarations) + text);
+  writeFile("graphics.c", text);
+  std::string cc =
+      std::string("cc -I") + VORN_IX_INCLUDE + " " + kStrictFlags + " " + kUnboundedWrites;
 #ifdef VORN_IX_LIB
-  return runCommand(std::string("cc -std=gnu89 -o graphics graphics.c ") + VORN_IX_LIB +
-                        " -lX11 -lgif -lm",
-                    "", true);
+  return runCommand(cc + " -o graphics graphics.c " + VORN_IX_LIB + " -lX11 -lgif -lm", "", true);
 #else
-  return runCommand("cc -std=gnu89 -fsyntax-only graphics.c", "", true);
+  return runCommand(cc + " -fsyntax-only graphics.c", "", true);
 #endif
 }
 
@@ -117,6 +106,7 @@ TEST(GraphicsProgram, TranslatesAndCompiles) {
   std::string c;
   CommandResult cc = compileTranslation(kProgram, &c);
   ASSERT_EQ(cc.status, 0) << cc.output;
+  EXPECT_EQ(cc.output, "");
   for (const char* routine : kRoutines)
     EXPECT_NE(c.find(std::string(routine) + "("), std::string::npos) << routine;
 #ifdef VORN_IX_LIB
@@ -128,9 +118,11 @@ TEST(GraphicsProgram, TranslatesAndCompiles) {
 #endif
 }
 
-#ifdef VORN_IX_LIB
 // Draws in a window of a virtual X server and saves it as a GIF.
 TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
+#ifndef VORN_IX_LIB
+  GTEST_SKIP() << VORN_IX_SKIPPED;
+#else
   TempDir dir;
   CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
 SET LCOL 4
@@ -147,12 +139,13 @@ SAVEGIF "out.gif"
 END
 )");
   ASSERT_EQ(cc.status, 0) << cc.output;
+  EXPECT_EQ(cc.output, "");
   CommandResult run = runCommand(std::string(VORN_IX_XVFB) + " 24 timeout 20 ./graphics", "", true);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
-}
 #endif
+}
 
 }  // namespace
 }  // namespace vorn::test
@@ -178,11 +171,11 @@ TEST(GraphicsProgram, MessagesOfWholeRuns) {
        "Too many arguments to DMOD (>10)\n"},
       {"REM first\nPSET (1, 2), 3, 4\n", 1,
        "ERROR in line 2: PSET (1, 2), 3, 4\n"
-       "'PSET (1, 2), 3, 4' cannot be translated ! Please see the manual.\n",
+       "'PSET (1, 2), 3, 4' cannot be translated ! See \"What vorn translates\" in the README.\n",
        ""},
       {"SCREEN (0, 0), 640\n", 1,
        "ERROR in line 1: SCREEN (0, 0), 640\n"
-       "'SCREEN (0, 0), 640' cannot be translated ! Please see the manual.\n",
+       "'SCREEN (0, 0), 640' cannot be translated ! See \"What vorn translates\" in the README.\n",
        ""},
   };
   for (const WholeRun& run : runs) {

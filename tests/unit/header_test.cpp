@@ -50,7 +50,7 @@ TEST(Header, EveryFlagInItsPlace) {
   markUsed(t, Routine::INKEY_S);
   t.consts.push_back({"#define N% 5", "N%", false});
   t.headerCLines = {"int c_only;"};
-  t.functions = {{"f%", "int *"}, {"s$", "char *"}};
+  t.functions = {{"f%", "int *"}, {"Plot", "float *, char *", true}, {"s$", "char *"}};
   t.globalArrays = {"a(11)", "b$(6)", "c(2)"};
   t.sharedArrays = {0, 1};
   t.globalShared = {"a()", "b$()", "n%", "t$", "x"};
@@ -60,7 +60,7 @@ TEST(Header, EveryFlagInItsPlace) {
   EXPECT_EQ(header(t),
             "#include <stdio.h>\n#include <string.h>\n#include <stddef.h>\n#include <stdlib.h>\n"
             "#include <time.h>\n#include <math.h>\n"
-            "#include <X11/cursorfont.h>\n#include <ctype.h>\n"
+            "#include <X11/cursorfont.h>\n#include \"ix.h\"\n#include <ctype.h>\n"
             "#include <unistd.h>\n#include <fcntl.h>\n#include <sys/ioctl.h>\n"
             "#include <termio.h>\n#include <termios.h>\n"
             "#include <sys/types.h>\n#include <sys/time.h>\n" + kBanner +
@@ -75,7 +75,11 @@ TEST(Header, EveryFlagInItsPlace) {
             "extern char  *LEFT_S(char *, int);\n"
             "extern double DBL(double);\n"
             "extern char  *INKEY_S(void);\n"
+            "extern int    system_mode(void);\n"
+            "extern int    input_mode(void);\n"
+            "extern int    keybd__init(void);\n"
             "extern int   f_int(int *);\n"
+            "extern void Plot(float *, char *);\n"
             "extern char  *s_S(char *);\n"
             "\n/* Shared variables and arrays declarations */\n"
             "static int  j__ret[J__MAX];\n"

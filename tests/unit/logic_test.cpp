@@ -37,7 +37,7 @@ TEST(Logical, EdgeCases) {
   const Case cases[] = {
       {"A=B", "A=B"},
       {"A <>B", "A !=B"},
-      {"A$ < B$ OR C >= D", "A$ < B$ || C >= D"},
+      {"A$ < B$ OR C >= D", "strcmp(A$, B$) < 0 || C >= D"},
       {"5 = A$", "5 == A$"},
       {"X OR", "X ||"},
       {"EOF(#1)", "eof(fp_#1)"},
@@ -49,27 +49,20 @@ TEST(Logical, EdgeCases) {
   for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
 }
 
-TEST(Logical, StringExpressionOnTheLeftStopsTheRun) {
+// A concatenation on either side, and the ordering operators, compare the
+// whole string values: CAT_S joins the operands of a concatenation.
+TEST(Logical, StringExpressionsCompareAsWholeValues) {
   test::TestTranslator tt;
-  tt.t.lineNumber = 3;
-  std::string text = "A$+B$ = C$";
-  EXPECT_THROW(rewriteLogical(tt.t, text), FatalExit);
-  EXPECT_EQ(tt.messages(),
-            "ERROR in line No 3 \nstring expressions not (yet) allowed in logical: A$+B$ = C$\n");
-}
-
-// strcmp takes one string on each side: a concatenation on the right is
-// refused like one on the left, not taken apart into pointer arithmetic.
-TEST(Logical, StringExpressionOnTheRightOfAStringComparisonStopsTheRun) {
-  test::TestTranslator tt;
-  tt.t.lineNumber = 4;
-  std::string text = "K$ = CHR$(1) + CHR$(59)";
-  EXPECT_THROW(rewriteLogical(tt.t, text), FatalExit);
-  EXPECT_EQ(tt.messages(), "ERROR in line No 4 \nstring expressions not (yet) allowed in "
-                           "logical: K$ = CHR$(1) + CHR$(59)\n");
-  text = "N = A + 1";
-  rewriteLogical(tt.t, text);
-  EXPECT_EQ(text, "N == A + 1");
+  const Case cases[] = {
+      {"A$+B$ = C$", "!strcmp(CAT_S(2, A$, B$), C$)"},
+      {"K$ = CHR$(1) + CHR$(59)", "!strcmp(K$, CAT_S(2, CHR$(1), CHR$(59)))"},
+      {"A$ + B$ <> \"xy\" AND N = 1", "strcmp(CAT_S(2, A$, B$), \"xy\") != 0 && N == 1"},
+      {"(A$ + \"=\" = B$) OR X", "(!strcmp(CAT_S(2, A$, \"=\"), B$)) || X"},
+      {"A$ >= \"m\" AND A$ <= \"z\"", "strcmp(A$, \"m\") >= 0 && strcmp(A$, \"z\") <= 0"},
+      {"N = A + 1", "N == A + 1"},
+      {"LEN(A$ + B$) > 2", "LEN(A$ + B$) > 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
 }
 
 TEST(Logical, ComparisonWithoutLeftOperandStopsTheRun) {

@@ -95,9 +95,13 @@ TEST(RuntimeTable, DeclarationsFollowTheirOwnOrder) {
                               "extern char  *DATE_S(int);",
                               "extern char  *TIME_S(int);",
                               "extern char  *INKEY_S(void);",
+                              "extern int    system_mode(void);",
+                              "extern int    input_mode(void);",
+                              "extern int    keybd__init(void);",
                               "extern char  *INPUT(const char*, int);",
                               "extern int    COLOR(int fg, int bg);",
                               "extern int    CLS(int n_int);",
+                              "extern int    EXISTS(char *);",
                               "extern void qb__error(int, int);",
                           }));
 }
@@ -144,10 +148,17 @@ TEST(RuntimeTable, WithoutTerminalSetupInkeyIsDeclaredButNotWritten) {
   EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); }), "");
 }
 
-TEST(RuntimeTable, ExistsHasNoDeclarationLine) {
+// main and the routines call each other in any order: every routine whose
+// text is written is declared in the header.
+TEST(RuntimeTable, EveryWrittenRoutineIsDeclared) {
   TestTranslator tt;
-  markUsed(tt.t, Routine::EXISTS);
-  EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeDeclarations(tt.t, f); }), "");
+  useEverything(tt.t);
+  std::string decls = capture([&](std::FILE* f) { writeRuntimeDeclarations(tt.t, f); });
+  std::string texts = capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); });
+  for (const std::string& name : definedRoutines(texts))
+    EXPECT_TRUE(decls.find(" " + name + "(") != std::string::npos ||
+                decls.find("*" + name + "(") != std::string::npos)
+        << name;
 }
 
 // The string ring's size follows the program, so every routine that takes

@@ -113,13 +113,13 @@ TEST(Dispatch, AnUntranslatableStatementStopsTheRun) {
   EXPECT_EQ(messages,
             "vorn: translating  prog.bas  -->  prog.c\n"
             "ERROR in line 2: FOO 1, 2\n"
-            "'FOO 1, 2' cannot be translated ! Please see the manual.\n");
+            "'FOO 1, 2' cannot be translated ! See \"What vorn translates\" in the README.\n");
 }
 
 TEST(Dispatch, TheMainProgramClosesAtTheEndOfAFileWithoutSubs) {
   test::TempDir dir;
   EXPECT_EQ(test::translateSource("REM a\n\n10 REM b\n20\nEND\n"),
-            "main()\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n exit(0);\n} /* End of MAIN */\n");
+            "int main(int n__arg, char *argv[])\n{\n /* a */\n\nLab_10:   /* b */\nLab_20:\n exit(0);\n} /* End of MAIN */\n");
 }
 
 TEST(Dispatch, StopsAtTheLineLimit) {

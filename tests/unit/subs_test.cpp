@@ -37,7 +37,7 @@ struct SubsTest : ::testing::Test {
 
 TEST_F(SubsTest, HeadersOfTheWorkedExample) {
   EXPECT_EQ(tt.statement(translateSubHeader, "SUB Plot (A, B%, S$) STATIC"),
-            "\n/*- User SUB--Start -*/\nint Plot(float *A, int   *B%, char  *S$)\n{\n");
+            "\n/*- User SUB--Start -*/\nvoid Plot(float *A, int   *B%, char  *S$)\n{\n");
   EXPECT_TRUE(tt.t.handled);
   EXPECT_TRUE(tt.t.subWritten);
   EXPECT_EQ(tt.t.scope, 1);
@@ -58,36 +58,38 @@ TEST_F(SubsTest, HeadersOfTheWorkedExample) {
   EXPECT_TRUE(tt.t.inFunction);
   EXPECT_EQ(tt.t.currentFunction, "Area#");
   EXPECT_EQ(tt.t.functionCount, 1);
-  ASSERT_EQ(tt.t.functions.size(), 1u);
-  EXPECT_EQ(tt.t.functions[0].name, "Area#");
-  EXPECT_EQ(tt.t.functions[0].paramTypes, "double, double");
+  // Both have prototypes, the SUB's with pointers.
+  ASSERT_EQ(tt.t.functions.size(), 2u);
+  EXPECT_EQ(tt.t.functions[0].name, "Plot");
+  EXPECT_EQ(tt.t.functions[0].paramTypes, "float *, int *, char *");
+  EXPECT_TRUE(tt.t.functions[0].isSub);
+  EXPECT_EQ(tt.t.functions[1].name, "Area#");
+  EXPECT_EQ(tt.t.functions[1].paramTypes, "double, double");
+  EXPECT_FALSE(tt.t.functions[1].isSub);
 }
 
 TEST_F(SubsTest, HeadersWithoutParametersAndWithStrings) {
   struct Case {
     const char* header;
     const char* head;
-    const char* typeList;  // nullptr for a SUB
+    const char* typeList;  // of the prototype
   } cases[] = {
-      {"SUB Redraw STATIC", "int Redraw()", nullptr},
-      {"SUB Redraw STATIC STATIC", "int Redraw()", nullptr},
-      {"FUNCTION Seed%", "extern int   Seed%()", ""},
+      {"SUB Redraw STATIC", "void Redraw(void)", "void"},
+      {"SUB Redraw STATIC STATIC", "void Redraw(void)", "void"},
+      {"FUNCTION Seed%", "extern int   Seed%(void)", "void"},
       {"FUNCTION Name$ (S$, N%)", "extern char  *Name$(char  *S$, int   N%)", "char *, int"},
       {"FUNCTION Big& (X&, B?)", "extern long  Big&(long  X&, unsigned char B?)",
        "long, unsigned char"},
-      {"SUB Put (T$, X!, D#)", "int Put(char  *T$, float *X!, double *D#)", nullptr},
+      {"SUB Put (T$, X!, D#)", "void Put(char  *T$, float *X!, double *D#)",
+       "char *, float *, double *"},
   };
   for (const Case& c : cases) {
     std::size_t functions = tt.t.functions.size();
     EXPECT_EQ(tt.statement(translateSubHeader, c.header),
               std::string("\n/*- User SUB--Start -*/\n") + c.head + "\n{\n")
         << c.header;
-    if (c.typeList) {
-      ASSERT_EQ(tt.t.functions.size(), functions + 1) << c.header;
-      EXPECT_EQ(tt.t.functions.back().paramTypes, c.typeList) << c.header;
-    } else {
-      EXPECT_EQ(tt.t.functions.size(), functions) << c.header;
-    }
+    ASSERT_EQ(tt.t.functions.size(), functions + 1) << c.header;
+    EXPECT_EQ(tt.t.functions.back().paramTypes, c.typeList) << c.header;
   }
 }
 
@@ -100,7 +102,7 @@ TEST_F(SubsTest, HeaderListsSharedNamesAndDeclaresTheScope) {
   tt.t.sourceComment = "   /* draws */";
   EXPECT_EQ(tt.statement(translateSubHeader, "SUB Plot (A, B%, S$) STATIC"),
             "\n/*- User SUB--Start -*/\n"
-            "int Plot(float *A, int   *B%, char  *S$)   /* draws */\n{\n"
+            "void Plot(float *A, int   *B%, char  *S$)   /* draws */\n{\n"
             "/* SHARED: a(), n%, t$ */\n\n"
             " static int  i_int, k_int;\n"
             " static char w_S[LMAX];\n\n");
@@ -181,13 +183,16 @@ TEST_F(SubsTest, CallErrorsStopTheRun) {
 TEST_F(SubsTest, ExitAndEndOfASub) {
   tt.statement(translateSubHeader, "SUB Plot (A, B%, S$)");
   tt.t.sourceComment = "   /* done */";
-  EXPECT_EQ(tt.statement(translateExitSub, "EXIT SUB"), " return 0;   /* done */\n");
+  EXPECT_EQ(tt.statement(translateExitSub, "EXIT SUB"), " return;   /* done */\n");
   EXPECT_EQ(tt.statement(translateEndSub, "END SUB"), "}\n");
   EXPECT_TRUE(tt.t.handled);
 
+  // A FUNCTION that was given no value returns 0 or the empty string.
   tt.statement(translateSubHeader, "FUNCTION Area# (W#, H#)");
-  EXPECT_EQ(tt.statement(translateEndSub, "END FUNCTION"), "}\n");
+  EXPECT_EQ(tt.statement(translateEndSub, "END FUNCTION"), " return 0;\n}\n");
   EXPECT_FALSE(tt.t.inFunction);
+  tt.statement(translateSubHeader, "FUNCTION Name$ (S$)");
+  EXPECT_EQ(tt.statement(translateEndSub, "END FUNCTION"), " return \"\";\n}\n");
 }
 
 TEST_F(SubsTest, BraceMisscountAtTheEndStopsTheRun) {

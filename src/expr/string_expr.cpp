@@ -1,0 +1,151 @@
+// String expressions in conditions and CASE tests. The comparison rewriter
+// finds each relational operator outside string literals and takes its
+// operands up to the nearest boundary at the same depth: an unmatched
+// parenthesis, a comma, a logical keyword or another relational operator.
+#include "expr/string_expr.h"
+
+#include <string_view>
+#include <vector>
+
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "core/basic_string.h"
+#include "core/translator.h"
+#include "expr/expr_text.h"
+
+namespace vorn {
+
+namespace {
+
+bool isStringConstName(const Translator& t, const std::string& name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return c.isString;
+  return false;
+}
+
+bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_' || c == '.'; }
+
+// The logical keywords that end an operand, as whole words at p (0-based).
+bool logicalWordAt(const std::string& s, std::size_t p) {
+  static const std::string_view words[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+  if (p > 0 && isWordChar(s[p - 1])) return false;
+  for (std::string_view w : words) {
+    if (s.compare(p, w.size(), w) != 0) continue;
+    std::size_t end = p + w.size();
+    if (end >= s.size() || !isWordChar(s[end])) return true;
+  }
+  return false;
+}
+
+bool relationalChar(char c) { return c == '=' || c == '<' || c == '>'; }
+
+// The length of the relational operator at p, or 0.
+std::size_t relationalAt(const std::string& s, std::size_t p) {
+  if (!relationalChar(s[p])) return 0;
+  if (p + 1 < s.size() && (s.compare(p, 2, "<>") == 0 || s.compare(p, 2, "<=") == 0 ||
+                           s.compare(p, 2, ">=") == 0))
+    return 2;
+  return 1;
+}
+
+// Start (0-based) of the operand that ends just before `op`.
+std::size_t leftBoundary(const std::string& s, std::size_t op) {
+  int depth = 0;
+  bool quote = false;
+  std::size_t p = op;
+  while (p > 0) {
+    char c = s[p - 1];
+    if (c == '"') quote = !quote;
+    if (!quote) {
+      if (c == ')') ++depth;
+      if (c == '(' && depth-- == 0) break;
+      if (depth == 0 && (c == ',' || relationalChar(c))) break;
+      if (depth == 0 && isLetter(c) && logicalWordAt(s, p - 1)) {
+        std::size_t w = p - 1;
+        while (w < s.size() && isLetter(s[w])) ++w;
+        if (w <= op) return w;
+      }
+    }
+    --p;
+  }
+  return p;
+}
+
+// End (0-based, exclusive) of the operand that starts at `from`.
+std::size_t rightBoundary(const std::string& s, std::size_t from) {
+  int depth = 0;
+  bool quote = false;
+  std::size_t p = from;
+  for (; p < s.size(); ++p) {
+    char c = s[p];
+    if (c == '"') quote = !quote;
+    if (quote || c == '"') continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth-- == 0) break;
+    if (depth == 0 && (c == ',' || relationalChar(c))) break;
+    if (depth == 0 && logicalWordAt(s, p)) break;
+  }
+  return p;
+}
+
+bool isSingleOperand(const Translator& t, const std::string& text) {
+  int code = vartyp(t, text);
+  return code != kStringExpr && code != kNumericExpr;
+}
+
+}  // namespace
+
+bool isStringText(const Translator& t, const std::string& text) {
+  if (text.empty()) return false;
+  int code = vartyp(t, text);
+  return code == kString || code == kStringElem || code == kStringExpr ||
+         (code == kConstName && isStringConstName(t, text));
+}
+
+std::string cStringValue(Translator& t, const std::string& text) {
+  std::string value = trimmed(text);
+  if (vartyp(t, value) != kStringExpr) return value;
+  std::vector<std::string> items = splitItems(t, value, '+');
+  if (items.size() < 2) return value;
+  markUsed(t, Routine::CAT_S);
+  t.hdr.stringRing = true;
+  if (++t.lineJoins > t.joinSlots) t.joinSlots = t.lineJoins;
+  std::string call = "CAT_S(" + std::to_string(items.size());
+  for (const std::string& item : items) call += ", " + item;
+  return call + ")";
+}
+
+std::string cStringComparison(Translator& t, const std::string& left, const std::string& op,
+                              const std::string& right) {
+  std::string test = "strcmp(" + cStringValue(t, left) + ", " + cStringValue(t, right) + ")";
+  if (op == "=") return "!" + test;
+  return test + " " + (op == "<>" ? "!=" : op) + " 0";
+}
+
+void rewriteStringComparisons(Translator& t, std::string& text) {
+  bool quote = false;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (text[p] == '"') quote = !quote;
+    std::size_t n = quote ? 0 : relationalAt(text, p);
+    if (n == 0) continue;
+    std::size_t start = leftBoundary(text, p);
+    std::size_t end = rightBoundary(text, p + n);
+    std::string left = trimmed(std::string_view(text).substr(start, p - start));
+    std::string right = trimmed(std::string_view(text).substr(p + n, end - p - n));
+    std::string op = text.substr(p, n);
+    bool plain = (op == "=" || op == "<>") && isSingleOperand(t, left) && isSingleOperand(t, right);
+    if (plain || !(isStringText(t, left) || isStringText(t, right))) {
+      p += n - 1;
+      continue;
+    }
+    // Keep the blanks that stood around the comparison.
+    std::size_t from = text.find_first_not_of(' ', start);
+    std::size_t to = text.find_last_not_of(' ', end - 1) + 1;
+    std::string test = cStringComparison(t, left, op, right);
+    text.replace(from, to - from, test);
+    checkExpressionRoom(t, text);
+    p = from + test.size() - 1;
+  }
+}
+
+}  // namespace vorn

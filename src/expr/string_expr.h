@@ -1,0 +1,29 @@
+// String expressions as C values: one operand stands as it is, a
+// concatenation becomes a call of the run-time routine CAT_S, which joins
+// its arguments into a slot of the string ring. Comparisons of any two
+// string expressions become strcmp tests.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+// Whether the text is a string operand or a string expression.
+bool isStringText(const Translator& t, const std::string& text);
+
+// A$ -> A$;  A$ + "x" + B$ -> CAT_S(3, A$, "x", B$)
+std::string cStringValue(Translator& t, const std::string& text);
+
+// The C test of `left op right` for two string texts (op one of = <> < >
+// <= >=): strcmp(L, R) < 0, !strcmp(L, R) for =.
+std::string cStringComparison(Translator& t, const std::string& left, const std::string& op,
+                              const std::string& right);
+
+// Rewrites every string comparison of a condition that has a concatenation
+// on a side, or an ordering operator, into its strcmp test. The plain
+// forms (A$ = "x", A$ <> B$) are left to rewriteLogical.
+void rewriteStringComparisons(Translator& t, std::string& text);
+
+}  // namespace vorn
