@@ -91,6 +91,13 @@ struct HeaderWriter {
     line("#endif");
     if (t.hdr.stringRing)
       line("#define W__SLOTS " + std::to_string(std::max(kMinStringSlots, t.stringSlots + t.joinSlots)));
+    if (used(t, Routine::q_sub)) {
+      line("#ifdef VORN_NO_CHECKS");
+      line("#define S__(i, a, line) (i)");
+      line("#else");
+      line("#define S__(i, a, line) q__sub((i), sizeof (a) / sizeof (a)[0], line)");
+      line("#endif");
+    }
     if (t.hdr.gosub) {
       line("#ifndef J__MAX");
       line("#define J__MAX 32768");

@@ -551,6 +551,15 @@ extern void s__append(char *d, int line, int n, ...)
 }
 )C";
 
+// A subscript outside its dimension's n elements stops the program.
+const char kSubscriptText[] = R"C(
+extern long q__sub(long i, size_t n, int line)
+{
+ if ((unsigned long) i >= n) qb__error(9, line);
+ return i;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -587,6 +596,7 @@ const RuntimeRoutine kRoutines[] = {
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
      kJoinText, false, true},
+    {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptText, false, true},
 };
 
 // DBL is declared after TIMER.
@@ -595,7 +605,7 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
-    "s__join",
+    "s__join", "q__sub",
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(Arithmetic, OperandsInListsStopAtTheComma) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
-      {"A(I MOD 3, J)", "A[((int)(.5+I)) % ((int)(.5+3))][J]"},
+      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__(J, A[0], 0)]"},
       {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
       {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
       {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
@@ -122,14 +122,14 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
   const Case cases[] = {
-      {"A(I, J + 1) * 2", "A[I][J + 1] * 2"},
-      {"BA(3) + A(2)", "BA(3) + A[2]"},
+      {"A(I, J + 1) * 2", "A[S__(I, A, 0)][S__(J + 1, A[0], 0)] * 2"},
+      {"BA(3) + A(2)", "BA(3) + A[S__(2, A, 0)]"},
       {"XA(1)", "XA(1)"},
-      {"1A(1)", "1A[1]"},
-      {"A(B(1), 2)", "A[B[1]][2]"},
-      {"A(F(1, 2), B(3, 4))", "A[F(1, 2)][B[3][4]]"},
+      {"1A(1)", "1A[S__(1, A, 0)]"},
+      {"A(B(1), 2)", "A[S__(B[S__(1, B, 0)], A, 0)][S__(2, A[0], 0)]"},
+      {"A(F(1, 2), B(3, 4))", "A[S__(F(1, 2), A, 0)][S__(B[S__(3, B, 0)][S__(4, B[0], 0)], A[0], 0)]"},
       {"\"A(1)\"", "\"A(1)\""},
-      {"  A(1)  ", "A[1]"},
+      {"  A(1)  ", "A[S__(1, A, 0)]"},
   };
   for (const Case& c : cases) EXPECT_EQ(subscripts(tt, c.in), c.out) << c.in;
 }

@@ -43,7 +43,7 @@ TEST(Print, EdgeCases) {
       {"EPRINT", " fprintf(stderr,\"\\n\");\n"},
       {"PRINT X ^ 2", " printf(\"% .7G \\n\",DBL(pow(X,2)));\n"},
       {"PRINT 7 / 2", " printf(\"% .7G \\n\",DBL((double)7 / 2));\n"},
-      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[((int)(.5+I)) % ((int)(.5+2))]);\n"},
+      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[S__(((int)(.5+I)) % ((int)(.5+2)), A%, 0)]);\n"},
       {"PRINT LEFT$(A$, N MOD 3)", " printf(\"%s\\n\",LEFT$(A$, ((int)(.5+N)) % ((int)(.5+3))));\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
@@ -148,7 +148,7 @@ TEST(Input, WorkedExamples) {
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT \"a\\b\"; S$(1)",
        " while(INPUT(\"a\\\\b\",1) == NULL) printf(\"Redo from start:\\n\");\n"
-       " strcpy(S$[1],tws__S);\n"},
+       " strcpy(S$[S__(1, S$, 0)],tws__S);\n"},
   };
   tt.t.arrayNames = {"S$("};
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translateInput, c.in), c.out) << c.in;

@@ -144,7 +144,7 @@ TEST(PrintFile, FormatsOfTheConsole) {
       {"PRINT #2, A$", " fprintf(fp_2,\"%s\\n\",A$);\n"},
       {"PRINT #2, N%;", " fprintf(fp_2,\"% d \",N%);\n"},
       {"PRINT #1, \"a\", \"b\"", " fprintf(fp_1,\"%-14s%s\\n\",\"a\",\"b\");\n"},
-      {"PRINT #1, V(2)", " fprintf(fp_1,\"% .7G \\n\",V[2]);\n"},
+      {"PRINT #1, V(2)", " fprintf(fp_1,\"% .7G \\n\",V[S__(2, V, 0)]);\n"},
       {"PRINT #1, \"C:\\TMP\"", " fprintf(fp_1,\"%s\\n\",\"C:\\\\TMP\");\n"},
   };
   for (const Case& c : cases) {
