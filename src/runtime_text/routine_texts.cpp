@@ -153,6 +153,7 @@ extern long Int(double x)
 const char kNintText[] = R"C(
 extern long Nint(double x)
 {
+ if (!(x > -32768.5 && x < 32767.5)) qb__error(6, 0);
  return floor(0.5 + x); 
 }
 )C";
@@ -560,6 +561,15 @@ extern long q__sub(long i, size_t n, int line)
 }
 )C";
 
+// MOD by a divisor that rounds to 0 stops the program.
+const char kModText[] = R"C(
+extern int q__mod(int a, int b, int line)
+{
+ if (b == 0) qb__error(11, line);
+ return a % b;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -572,7 +582,7 @@ const RuntimeRoutine kRoutines[] = {
     {"LEN", Routine::LEN, "extern int    LEN(char *);", kLenText},
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
-    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText},
+    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
     {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
@@ -596,6 +606,7 @@ const RuntimeRoutine kRoutines[] = {
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
      kJoinText, false, true},
+    {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
     {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptText, false, true},
 };
 
@@ -605,7 +616,7 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
-    "s__join", "q__sub",
+    "s__join", "q__sub", "q__mod",
 };
 
 }  // namespace

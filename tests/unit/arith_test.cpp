@@ -46,7 +46,11 @@ TEST(Arithmetic, EdgeCases) {
       {"A ^ (B + 1)", "pow(A,(B + 1))"},
       {"-X ^ 2", "pow(-X,2)"},
       {"PRINT \"A MOD B\"; A MOD B",
-       "PRINT \"A MOD B\"; ((int)(.5+A)) % ((int)(.5+B))"},
+       "PRINT \"A MOD B\"; q__mod((int)(.5+A), (int)(.5+B), 0)"},
+      // Only a literal divisor that can not be 0 goes without the check.
+      {"A MOD 7", "((int)(.5+A)) % ((int)(.5+7))"},
+      {"A MOD 0", "q__mod((int)(.5+A), (int)(.5+0), 0)"},
+      {"A MOD .4", "q__mod((int)(.5+A), (int)(.5+.4), 0)"},
   };
   for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
 }

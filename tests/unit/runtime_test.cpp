@@ -173,12 +173,12 @@ TEST(RuntimeTable, StringRoutinesWrapAtTheRingSize) {
 
 TEST(RuntimeTable, TextsKeepTheirExactLines) {
   TestTranslator tt;
-  markUsed(tt.t, Routine::Nint);
+  markUsed(tt.t, Routine::Int);
   markUsed(tt.t, Routine::STR_S);
   EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); }),
             "\nextern char *STR_S(double d)\n{\n\n if (++j__S == W__SLOTS) j__S=0;\n"
             " sprintf(w__S[j__S],\"% G\",d);\n return w__S[j__S];\n}\n"
-            "\nextern long Nint(double x)\n{\n return floor(0.5 + x); \n}\n");
+            "\nextern long Int(double x)\n{\n return floor(x);\n}\n");
 }
 
 // --- compiled checks ---
