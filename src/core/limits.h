@@ -36,6 +36,10 @@ inline constexpr int kMaxConsts = 20;
 // Distinct file numbers, each with a FILE pointer in the header.
 inline constexpr int kMaxFileNumbers = 23;
 
+// The generated program's string ring has at least this many slots, and
+// more when one line takes more string results.
+inline constexpr int kMinStringSlots = 16;
+
 struct Translator;
 
 // Ends the run with `message` (standard output) and `status` when

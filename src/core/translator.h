@@ -57,7 +57,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS, qb_error,
+  INPUT, COLOR, CLS, EXISTS, qb_error, s_join,
   // the language beyond the dialect
   CAT_S,
   Count
@@ -157,6 +157,9 @@ struct Translator {
   std::string filePointerList;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
+  int stringSlots = 0;  // string results of intrinsics one line takes at most
+  int joinSlots = 0;    // CAT_S results one line takes at most
+  int lineJoins = 0;    // CAT_S results of the line being translated
   std::vector<std::string> headerCLines;
   std::vector<std::string> mainCLines;
 

@@ -1,6 +1,7 @@
 // The C texts of the run-time routines, as the generated program carries
 // them, with their declaration lines. Every text begins with an empty line.
-// Ring results are cut to LMAX - 1 characters so that no routine writes
+// The string ring has W__SLOTS slots, as many as the statement that needs
+// most of them. Ring results are cut to LMAX - 1 characters so that no routine writes
 // past its slot; the argument errors of the string slices end the program
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
@@ -16,7 +17,7 @@ extern char *SPACE_S(int n)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0) n = 0;
  if (n > LMAX-1) n = LMAX-1;
  strcpy(w__S[j__S],"");
@@ -32,7 +33,7 @@ const char kMidText[] = R"C(
 extern char *MID_S(char *a_S, int start, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0) { 
   printf("Error: in MID_S: length < 0\n");
   exit(1); }
@@ -54,7 +55,7 @@ const char kLeftText[] = R"C(
 extern char *LEFT_S(char *a_S, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0) { 
   printf("Error: in LEFT_S: length < 0\n");
   exit(1); }
@@ -71,7 +72,7 @@ extern char *RIGHT_S(char *a_S, int length)
 {
  int  start;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if ((start = strlen(a_S) - length) < 0) start = 0;
  if (length < 0) {
   printf("Error: in RIGHT_S: length < 0\n");
@@ -88,7 +89,7 @@ const char kStrText[] = R"C(
 extern char *STR_S(double d)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  sprintf(w__S[j__S],"% G",d);
  return w__S[j__S];
 }
@@ -98,7 +99,7 @@ const char kChrText[] = R"C(
 extern char *CHR_S(int i)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  w__S[j__S][0]=i;
  w__S[j__S][1]='\0';
  return w__S[j__S];
@@ -126,9 +127,7 @@ extern double VAL(char *a_S)
 const char kLenText[] = R"C(
 extern int LEN(char *a_S)
 {
- if (++i__d == 16) i__d = 0;
- w__d[i__d] = strlen(a_S);
- return w__d[i__d];
+ return (int) strlen(a_S);
 }
 )C";
 
@@ -174,7 +173,7 @@ extern char *COMMAND_S(int n__arg, char *argv[])
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  w__S[j__S][0]='\0';
  for(i = 1; i < n__arg; i++)
  {
@@ -233,7 +232,7 @@ extern char *DATE_S(int i)
  static struct tm *tp;
  time_t elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  switch (i) {
@@ -259,7 +258,7 @@ extern char *TIME_S(int i)
  static struct tm *tp;
  time_t elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  strftime(w__S[j__S],LMAX,"%H:%M:%S",tp);
@@ -453,7 +452,7 @@ extern char *CAT_S(int n, ...)
  size_t len = 0, k;
  char *s;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  va_start(ap, n);
  while (n-- > 0) {
   s = va_arg(ap, char *);
@@ -543,6 +542,44 @@ extern void qb__error(int code, int line)
 }
 )C";
 
+// Concatenation: the texts joined into d, or appended to what d holds;
+// a result that does not fit the string's storage stops the program. The
+// pieces are copied with memmove, as one of them may be d itself.
+const char kJoinText[] = R"C(
+static void s__vjoin(char *d, size_t len, int line, int n, va_list ap)
+{
+ const char *s;
+ size_t k;
+
+ while (n-- > 0) {
+  s = va_arg(ap, const char *);
+  k = strlen(s);
+  if (k >= LMAX - len) qb__error(15, line);
+  memmove(d + len, s, k);
+  len += k;
+ }
+ d[len] = '\0';
+}
+
+extern void s__join(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, 0, line, n, ap);
+ va_end(ap);
+}
+
+extern void s__append(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, strlen(d), line, n, ap);
+ va_end(ap);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -576,6 +613,9 @@ const RuntimeRoutine kRoutines[] = {
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"s__join", Routine::s_join,
+     "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
+     kJoinText, false, true},
 };
 
 // DBL is declared after TIMER.
@@ -584,6 +624,7 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
+    "s__join",
 };
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
                              "extern int    keybd__init(void);\n\n");
   std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
                                "static char keyb__S[30][9], keyq__S[30][4];\n"
-                               "static char   w__S[16][LMAX];\n");
+                               "static char   w__S[W__SLOTS][LMAX];\n");
   std::size_t body = c.find("int main(int n__arg, char *argv[])\n{\n keybd__init();\nLab_10:   /* uses LEFT$ and INKEY$() */\n");
   std::size_t texts = c.find("} /* End of MAIN */\n\n/* Translates of used QB's intrinsic functions: */\n"
                              "\nextern char *LEFT_S(char *a_S, int length)\n");

@@ -46,9 +46,12 @@ TEST(Assignment, EmittedForms) {
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
-      {"N$ = B$ + \"x\" + C$", "sprintf(N$,\"%s%s%s\",B$,\"x\",C$);\n"},
+      {"N$ = B$ + \"x\" + C$", "s__join(N$, 0, 3,B$,\"x\",C$);\n"},
       {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[I],LEFT$(B$, 2));\n"},
-      {"N$ = N$ + \"x\"", "sprintf(tws__S,\"%s%s\",N$,\"x\");\nstrcpy(N$,tws__S);\n"},
+      {"N$ = N$ + \"x\"", "s__append(N$, 0, 1,\"x\");\n"},
+      {"N$ = N$ + S$(I) + \"x\"", "s__append(N$, 0, 2,S$[I],\"x\");\n"},
+      {"N$ = \"x\" + N$", "s__join(tws__S, 0, 2,\"x\",N$);\nstrcpy(N$,tws__S);\n"},
+      {"N$ = N$ + N$", "s__join(tws__S, 0, 2,N$,N$);\nstrcpy(N$,tws__S);\n"},
       {"A$ = A$", "strcpy(A$,A$);\n"},
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
       {"S$(I MOD 2) = B$", "strcpy(S$[((int)(.5+I)) % ((int)(.5+2))],B$);\n"},
@@ -66,7 +69,7 @@ TEST(Assignment, FunctionResults) {
   EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = X * 2;\n");
   enterFunction(tt, "F$");
   EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
-  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "sprintf(tws__S,\"%s%s\",B$,\"x\");\nreturn tws__S;\n");
+  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "s__join(tws__S, 0, 2,B$,\"x\");\nreturn tws__S;\n");
   tt.t.inFunction = false;
   EXPECT_EQ(assign(tt, "F$ = B$"), "strcpy(F$,B$);\n");
 }

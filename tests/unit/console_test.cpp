@@ -92,7 +92,7 @@ TEST(Printfmt, ResultsAndTokenList) {
 TEST(Stagestr, WritesTheWorkString) {
   test::TestTranslator tt;
   stagestr(tt.t, "F$ + \".dat\"");
-  EXPECT_EQ(tt.emitted(), " sprintf(tws__S,\"%s%s\",F$,\".dat\");\n");
+  EXPECT_EQ(tt.emitted(), " s__join(tws__S, 0, 2,F$,\".dat\");\n");
   EXPECT_TRUE(tt.t.hdr.textBuffer);
 }
 

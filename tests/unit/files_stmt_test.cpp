@@ -128,7 +128,7 @@ TEST(PrintFile, WithoutAListTheLineEnds) {
 TEST(Open, AConcatenatedNameIsStagedFirst) {
   test::TestTranslator tt;
   EXPECT_EQ(tt.statement(translateOpen, "OPEN F$ + \".out\" FOR OUTPUT AS #2"),
-            " sprintf(tws__S,\"%s%s\",F$,\".out\");\n" + openLines("2", "tws__S", "w"));
+            " s__join(tws__S, 0, 2,F$,\".out\");\n" + openLines("2", "tws__S", "w"));
   EXPECT_TRUE(tt.t.hdr.textBuffer);
   EXPECT_EQ(tt.t.fileNameTable.back().name, "tws__S");
 }
