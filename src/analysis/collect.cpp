@@ -28,6 +28,10 @@ struct Collection {
   int lineNumber = 0;
   bool functionHeader = false;
   std::string functionName;  // stays in force until the next FUNCTION
+  // How the current FUNCTION sets its result.
+  int resultAssignments = 0;
+  bool resultLast = false;
+  bool exitFunction = false;
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -160,8 +164,52 @@ bool mayHaveOwnRule(char first) {
   }
 }
 
+// The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
+int calledSub(const Translator& t, const std::string& stmt) {
+  std::size_t end = stmt.find(' ');
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
+    const Scope& scope = t.scopes[s];
+    if (!scope.isFunction && stmt.compare(0, end, scope.name) == 0 &&
+        (end == std::string::npos ? stmt.size() : end) == scope.name.size())
+      return s;
+  }
+  return 0;
+}
+
+// Whether the line names a SUB anywhere: its statements may call it
+// without CALL.
+bool namesSub(const Translator& t, const std::string& line) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (!t.scopes[s].isFunction && line.find(t.scopes[s].name) != std::string::npos) return true;
+  return false;
+}
+
+// 'Max = a' / 'IF b > a THEN Max = b' needs a result variable; a single
+// assignment as the last statement can return at once.
+void noteResultUse(Collection& c, const std::string& stmt) {
+  Scope& scope = c.t.scopes[c.t.scope];
+  if (stmt == "END FUNCTION") {
+    scope.resultVariable = c.resultAssignments != 1 || !c.resultLast || c.exitFunction;
+    c.resultAssignments = 0;
+    c.resultLast = c.exitFunction = false;
+    return;
+  }
+  if (startsWith(stmt, "EXIT FUNCTION")) c.exitFunction = true;
+  std::size_t eq = stmt.find('=');
+  bool result = eq != std::string::npos && eq > 1 && trimmed(stmt.substr(0, eq)) == c.functionName;
+  if (result) ++c.resultAssignments;
+  c.resultLast = result;
+}
+
 // splitline's statements carry no outer blanks.
 void collectStatement(Collection& c, const std::string& stmt) {
+  if (c.t.scopes[c.t.scope].isFunction) noteResultUse(c, stmt);
+  if (int sub = calledSub(c.t, stmt)) {
+    // 'Plot a, b' collects what 'CALL Plot(a, b)' does.
+    std::string args = trimmed(basic::mid(stmt, static_cast<long>(c.t.scopes[sub].name.size()) + 1));
+    if (!args.empty() && args[0] != '=') callRule(c, "CALL " + c.t.scopes[sub].name + "(" + args + ")");
+    return;
+  }
   if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
   if (!mayHaveOwnRule(charAt(stmt, 1))) {
     assignmentRule(c, stmt);
@@ -228,7 +276,9 @@ void collectLine(Collection& c, std::string& line) {
   // A line whose statements all do nothing here is not split: splitline
   // could only have stopped the run on too many statements, and the bound
   // shows that it would not.
-  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements) return;
+  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements && !namesSub(t, line) &&
+      !t.scopes[t.scope].isFunction)
+    return;
   t.line.swap(line);
   t.lineNumber = c.lineNumber;
   splitline(t);

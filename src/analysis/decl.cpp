@@ -42,12 +42,29 @@ int wrapnames(Translator& t, const std::string& list, int suffixGrowth) {
   return count;
 }
 
+// "a, s$[LMAX]" -> "a = 0, s$[LMAX] = \"\"": the locals of a SUB that is
+// not STATIC start as 0 and "" on every call, as BASIC's do.
+static std::string withInitialValues(const std::string& names) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < names.size()) {
+    std::size_t comma = names.find(", ", start);
+    std::string name = names.substr(start, comma == std::string::npos ? std::string::npos
+                                                                      : comma - start);
+    if (!out.empty()) out += ", ";
+    out += name + (name.back() == ']' ? " = \"\"" : " = 0");
+    if (comma == std::string::npos) break;
+    start = comma + 2;
+  }
+  return out;
+}
+
 void writedecl(Translator& t, const std::string& typeWord,
                const std::string& list, int suffixGrowth) {
   int count = wrapnames(t, list, suffixGrowth);
   bool isStatic = t.scopes[t.scope].isStatic;
   for (int i = 1; i <= count; ++i) {
-    std::string names = t.tmp[i];
+    std::string names = isStatic ? t.tmp[i] : withInitialValues(t.tmp[i]);
     mangle(t, names);
     emitIndented(t, (isStatic ? "static" : "") + typeWord + names + ";");
     if (t.scope == 0) ++t.mainLineCount;

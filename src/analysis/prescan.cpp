@@ -82,10 +82,23 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
   }
 }
 
+// 'SUB Plot (x, y) STATIC' -> 'Plot': the names of all SUBs are known
+// before the main program is read, so that a call without CALL is seen.
+static std::string procedureName(const std::string& line, bool isFunction) {
+  std::string name = trimmed(basic::mid(line, isFunction ? 10 : 5));
+  name = trimmed(name.substr(0, name.find('(')));
+  if (name.size() > 7 && name.compare(name.size() - 7, 7, " STATIC") == 0)
+    name = trimmed(name.substr(0, name.size() - 7));
+  return name;
+}
+
 static void prescanLine(Translator& t, const std::string& line, int lineNumber) {
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
     checkSubCount(t, ++t.subCount);
     t.scopes[t.subCount].shared.clear();
+    bool isFunction = line[0] == 'F';
+    t.scopes[t.subCount].name = procedureName(line, isFunction);
+    t.scopes[t.subCount].isFunction = isFunction;
     if (!t.firstSubSeen) {
       t.firstSubSeen = true;
       t.mainEndLine = lineNumber - 1;

@@ -75,6 +75,9 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // A FUNCTION whose name is assigned more than once, not last, or that
+  // has EXIT FUNCTION keeps its result in a variable until it returns.
+  bool resultVariable = false;
 };
 
 struct ConstEntry {
@@ -205,6 +208,9 @@ struct Translator {
   // Expression and assignment state.
   bool assignmentMode = false;
   std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+  // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
+  // its drawing, text and palette statements then mean what they mean there.
+  bool qbGraphics = false;
 };
 
 bool used(const Translator& t, Routine r);

@@ -31,6 +31,8 @@ const std::vector<DispatchRow>& dispatchTable() {
       {ALWAYS, translateSubHeader},
       // "Name:" before any keyword row can take a label that begins with one
       {ALWAYS, translateAlphaLabel},
+      // "Plot X, Y": a SUB of the program called without CALL
+      {ALWAYS, translateImpliedCall},
       {{"SHARED"}, translateShared},
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
@@ -50,6 +52,9 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
+      // nothing in a program without one.
+      {ALWAYS, translateQbGraphics},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},
@@ -73,6 +78,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},
+      {{"EXIT FUNCTION"}, translateExitFunction},
       {{"LINE ("}, translateLine},
       {{"MARKER "}, translateMarker},
       {{"PLINE "}, translatePline},

@@ -156,6 +156,14 @@ void translateAssignmentText(Translator& t, const std::string& text) {
   a.target = trimmed(basic::leftView(text, equals - 1));
   int targetCode = vartyp(t, a.target);
   a.functionResult = t.inFunction && a.target == t.currentFunction;
+  std::string result = a.functionResult ? functionResultName(t) : "";
+  if (!result.empty()) {
+    // Max = b -> fn__result = b; the FUNCTION returns it at its end.
+    a.text = result + " " + basic::mid(text, equals);
+    a.equals = findEquals(a.text);
+    a.target = result;
+    a.functionResult = false;
+  }
   if (targetCode == kString || targetCode == kStringElem) {
     emitAssignment(t, a, stringAssignment(t, a));
     return;

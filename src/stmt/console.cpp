@@ -227,7 +227,10 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
 // EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
 void translatePrint(Translator& t) {
-  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr," : "printf(";
+  // On a graphics screen the library prints (on the terminal after SCREEN 0).
+  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr,"
+                     : t.qbGraphics          ? "ixqprintf("
+                                             : "printf(";
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";

@@ -12,11 +12,13 @@
 #include "core/labels.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/run_error.h"
 #include "core/structures.h"
 #include "core/translator.h"
 #include "analysis/types.h"
 #include "expr/expr.h"
 #include "stmt/blocks.h"
+#include "stmt/gosub.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -252,25 +254,44 @@ bool isIntegerCode(int code) {
 
 }  // namespace
 
-// ON N% GOTO 10, Again -> switch(N%) / { / case 1: goto Lab_10; / ... / }
+// ON N% GOTO 10, Again ->
+//   { / int on__n = N%; / if (on__n < 0 || on__n > 255) qb__error(5, line);
+//   switch(on__n) / { / case 1: goto Lab_10; / ... / } / }
 // A number that is no target's falls through, as in BASIC; a fraction is
-// rounded.
+// rounded. ON n GOSUB writes a GOSUB in each case.
 void translateOnJump(Translator& t) {
   bool gosub = false;
   long p = onJumpKeyword(t.stmt, gosub);
   if (p == 0) return;
   std::string selector = trimmed(basic::mid(t.stmt, 4, p - 4));
-  if (gosub) return;  // ON n GOSUB is written with the GOSUB mechanism
-  std::vector<std::string> targets = splitItems(t, basic::mid(t.stmt, p + 6), ',');
+  std::vector<std::string> targets = splitItems(t, basic::mid(t.stmt, p + (gosub ? 7 : 6)), ',');
   std::string value = cExpression(t, selector);
   if (!isIntegerCode(vartyp(t, selector))) {
     value = "(int)rint(" + value + ")";
     t.hdr.math = true;
   }
-  emitIndented(t, "switch(" + value + ")" + t.sourceComment);
+  emitIndented(t, "{" + t.sourceComment);
+  setBraceDepth(t, t.braceDepth + 1);
+  emitIndented(t, "int on__n = " + value + ";");
+  emitIndented(t, "if (on__n < 0 || on__n > 255) " +
+                      runErrorCall(t, kErrIllegalFunctionCall) + ";");
+  emitIndented(t, "switch(on__n)");
   emitIndented(t, "{");
-  for (std::size_t i = 0; i < targets.size(); ++i)
-    emitIndented(t, concat(" case ", std::to_string(i + 1), ": goto ", cLabel(targets[i]), ";"));
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    std::string label = cLabel(targets[i]);
+    std::string number = std::to_string(i + 1);
+    if (!gosub) {
+      emitIndented(t, concat(" case ", number, ": goto ", label, ";"));
+      continue;
+    }
+    emitIndented(t, concat(" case ", number, ":"));
+    setBraceDepth(t, t.braceDepth + 1);
+    writeGosub(t, label);
+    emitIndented(t, "break;");
+    setBraceDepth(t, t.braceDepth - 1);
+  }
+  emitIndented(t, "}");
+  setBraceDepth(t, t.braceDepth - 1);
   emitIndented(t, "}");
   t.handled = true;
 }

@@ -57,8 +57,29 @@ void translateGosub(Translator& t) {
   t.handled = true;
 }
 
+namespace {
+
+// RETURN Again -> the last return point is dropped and the program goes
+// on at the label:
+//   if (j__lev == 0) qb__error(3, line); / j__lev--; goto Lab_AGAIN;
+void returnToLabel(Translator& t, const std::string& target) {
+  t.hdr.gosub = true;
+  emitIndented(t, "/* RETURN " + target + " */");
+  emitIndented(t, "if (j__lev == 0) " + runErrorCall(t, kErrReturnWithoutGosub) + ";" +
+                      t.sourceComment);
+  emitIndented(t, "j__lev--; goto " + cLabel(target) + ";");
+  t.handled = true;
+}
+
+}  // namespace
+
 // RETURN -> back to the site of the last GOSUB
 void translateReturn(Translator& t) {
+  std::string target = trimmed(basic::mid(t.stmt, 7));
+  if (!target.empty()) {
+    returnToLabel(t, target);
+    return;
+  }
   t.hdr.gosub = true;
   t.returnSeen = true;
   emitIndented(t, "/* RETURN */");

@@ -16,8 +16,12 @@ void translateSubHeader(Translator& t);
 void translateShared(Translator& t);
 void translateDeclare(Translator& t);
 void translateCall(Translator& t);
+void translateImpliedCall(Translator& t);
 void translateEndSub(Translator& t);
 void translateExitSub(Translator& t);
+void translateExitFunction(Translator& t);
+// The C name that holds the current FUNCTION's result, when it has one.
+std::string functionResultName(const Translator& t);
 
 // CONST and DIM.
 void translateConst(Translator& t);
@@ -69,6 +73,8 @@ void translateShell(Translator& t);
 
 // Graphics drawing.
 void translateLine(Translator& t);
+// QuickBASIC's graphics statements, in a program that opens one of its screens.
+void translateQbGraphics(Translator& t);
 void translateMarker(Translator& t);
 void translatePline(Translator& t);
 void translatePmarker(Translator& t);

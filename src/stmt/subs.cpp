@@ -19,12 +19,17 @@
 #include "core/structures.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/string_expr.h"
 #include "stmt/gosub.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
 namespace {
+
+// The result variables of a FUNCTION, by kind.
+constexpr char kNumericResult[] = "fn__result";
+constexpr char kStringResult[] = "fn__S";
 
 // One ring of temporaries, chosen by the TypeCode of the called SUB's
 // parameter.
@@ -159,6 +164,25 @@ void writeSharedComment(Translator& t) {
   emit(t, "");
 }
 
+// The variable that holds the result of the current FUNCTION.
+std::string resultDeclaration(const Translator& t) {
+  int code = vartyp(t, t.currentFunction);
+  if (code == kString) return concat("char ", kStringResult, "[LMAX] = \"\";");
+  return concat(trimmed(cTypeName(code)), " ", kNumericResult, " = 0;");
+}
+
+// return fn__result;  a string result leaves in a slot of the string ring,
+// as the string functions' results do.
+void writeResultReturn(Translator& t) {
+  if (vartyp(t, t.currentFunction) != kString) {
+    emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
+    return;
+  }
+  t.hdr.stringRing = true;
+  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % 16], ", kStringResult, ");",
+                         t.sourceComment));
+}
+
 }  // namespace
 
 // "SUB Plot (A, B%, S$) STATIC" -> "void Plot(float *A, int   *B%, char  *S$)"
@@ -193,7 +217,12 @@ void translateSubHeader(Translator& t) {
   t.subWritten = true;
 
   writeSharedComment(t);
-  if (writeScopeDecls(t, scope.decls)) emit(t, "");
+  bool declared = writeScopeDecls(t, scope.decls);
+  if (h.isFunction && scope.resultVariable) {
+    emitIndented(t, resultDeclaration(t));
+    declared = true;
+  }
+  if (declared) emit(t, "");
 }
 
 // SHARED names are declared by the header; nothing is written here.
@@ -267,13 +296,29 @@ bool isStringConst(const Translator& t, const std::string& name) {
   return false;
 }
 
+// "(X)": a variable in parentheses of its own is a value, not a reference.
+bool isParenthesised(const std::string& a) {
+  return !a.empty() && a[0] == '(' && matchingParen(a, 1) == static_cast<long>(a.size());
+}
+
 void addArgument(Translator& t, CallState& call, std::string a, int sub, std::size_t index) {
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
+  if (isParenthesised(a) && isStringText(t, a.substr(1, a.size() - 2))) {
+    // A string value: the SUB gets a copy in a slot of the string ring.
+    call.args += "CAT_S(1, " + cStringValue(t, a.substr(1, a.size() - 2)) + "), ";
+    markUsed(t, Routine::CAT_S);
+    t.hdr.stringRing = true;
+    return;
+  }
+  if (isParenthesised(a)) {
+    passThroughRing(t, call, a, sub, index);
+    return;
+  }
   if (code == kStringExpr) {
-    say(t, "ERROR: String expressions not allowed as function parameters in line" +
-               fmtD(t.lineNumber) + " :\n");
-    fatal(t, 1, t.line);
+    // A$ + "x": joined into a ring slot, a value of its own.
+    call.args += cStringValue(t, a) + ", ";
+    return;
   }
   bool isString = code == kString || code == kStringElem ||
                   (code == kConstName && isStringConst(t, a));
@@ -318,19 +363,51 @@ void translateCall(Translator& t) {
   emitIndented(t, concat(name, "(", args, ");", t.sourceComment));
 }
 
+// "Plot X, Y" -> as "CALL Plot(X, Y)";  "Plot" -> as "CALL Plot": a SUB
+// of the program named as the first word of a statement is called.
+void translateImpliedCall(Translator& t) {
+  std::size_t end = t.stmt.find(' ');
+  std::string name = t.stmt.substr(0, end);
+  int sub = findSub(t, name);
+  if (sub == 0 || t.scopes[sub].isFunction) return;
+  std::string args = end == std::string::npos ? "" : trimmed(t.stmt.substr(end));
+  if (startsWith(args, "=")) return;
+  std::string statement = t.stmt;
+  t.stmt = args.empty() ? "CALL " + name : "CALL " + name + "(" + args + ")";
+  translateCall(t);
+  t.stmt = statement;
+}
+
 // EXIT SUB -> return;
 void translateExitSub(Translator& t) {
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
 }
 
+std::string functionResultName(const Translator& t) {
+  if (!t.inFunction || !t.scopes[t.scope].resultVariable) return "";
+  return vartyp(t, t.currentFunction) == kString ? kStringResult : kNumericResult;
+}
+
+// EXIT FUNCTION -> return fn__result;
+void translateExitFunction(Translator& t) {
+  if (!t.inFunction) return;
+  writeResultReturn(t);
+  t.handled = true;
+}
+
 // END SUB -> }
 // END FUNCTION -> return 0; }  (return ""; for a string FUNCTION): a
-// FUNCTION whose name was given no value returns 0 or the empty string.
+// FUNCTION whose name was given no value returns 0 or the empty string;
+// one with a result variable returns it.
 void translateEndSub(Translator& t) {
   checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
-  if (t.inFunction)
+  if (t.inFunction && t.scopes[t.scope].resultVariable) {
+    t.sourceComment.clear();
+    writeResultReturn(t);
+  } else if (t.inFunction) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
+  }
   writeReturnDispatch(t);
   emit(t, "}");
   if (t.braceDepth != 1) {

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "lexer.h"
 #include "line_numbers.h"
+#include "names.h"
 
 namespace tarn {
 
@@ -58,6 +59,7 @@ std::string render(const std::string& line, const std::optional<TokenLine>& toke
 std::vector<std::string> rewriteSource(const std::vector<std::string>& lines, const Options& options) {
   ProgramTokens program;
   for (const std::string& line : lines) program.push_back(tokensOf(line, options));
+  canonicaliseNames(program);
   if (options.removeLineNumbers) {
     const auto referenced = referencedLineNumbers(program);
     for (auto& tokens : program) {

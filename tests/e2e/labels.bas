@@ -22,7 +22,7 @@ One: PRINT "one"
 Two: PRINT "two"
 ON 7 GOTO One, Two
 PRINT "out of range"
-GOTO finish
+GOTO Finish
 300 PRINT "three"
 Show:
 PRINT "in Show"

@@ -52,7 +52,8 @@ TEST(Writedecl, WritesStaticMangledLinesAndCountsThemInMain) {
   EXPECT_EQ(tt.t.mainLineCount, 2);
   tt.t.scope = 1;
   writedecl(tt.t, " float ", "x", 0);
-  EXPECT_EQ(tt.emitted(), "  float x;\n");
+  writedecl(tt.t, " char ", "s$[LMAX]", 1);
+  EXPECT_EQ(tt.emitted(), "  float x = 0;\n  char s_S[LMAX] = \"\";\n");
   EXPECT_EQ(tt.t.mainLineCount, 2);
 }
 

@@ -154,15 +154,19 @@ TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice()"), " Twice();\n");
 }
 
-TEST_F(SubsTest, CallErrorsStopTheRun) {
-  tt.t.lineNumber = 7;
-  tt.t.line = "CALL Plot(A$ + \"x\", 1, S$)";
-  FatalExit e = stopped(translateCall, tt.t.line);
-  EXPECT_EQ(e.status, 1);
-  EXPECT_EQ(tt.messages(),
-            "ERROR: String expressions not allowed as function parameters in line 7 :\n"
-            "CALL Plot(A$ + \"x\", 1, S$)\n");
+// A variable in parentheses and a string expression are values: the SUB
+// gets a copy it may change without touching the caller's variables.
+TEST_F(SubsTest, ValuesInParenthesesAndStringExpressionsArePassedAsCopies) {
+  EXPECT_EQ(tt.statement(translateCall, "CALL Plot((X), B%, N$ + \"x\")"),
+            " i__ftmp = ++i__f % 16;\n"
+            " w__f[(i__ftmp + 0 ) % 16] = (X);\n"
+            " i__f = (i__f + 0 ) % 16;\n"
+            " Plot(&w__f[(i__ftmp+0)%16], &B%, CAT_S(2, N$, \"x\"));\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Plot(X, B%, (N$))"),
+            " Plot(&X, &B%, CAT_S(1, N$));\n");
+}
 
+TEST_F(SubsTest, CallErrorsStopTheRun) {
   test::TestTranslator other;
   other.t.subCount = 1;
   other.t.scopes[1].name = "Plot";
