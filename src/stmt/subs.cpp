@@ -305,10 +305,8 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
   if (isParenthesised(a) && isStringText(t, a.substr(1, a.size() - 2))) {
-    // A string value: the SUB gets a copy in a slot of the string ring.
-    call.args += "CAT_S(1, " + cStringValue(t, a.substr(1, a.size() - 2)) + "), ";
-    markUsed(t, Routine::CAT_S);
-    t.hdr.stringRing = true;
+    // A string value: the SUB gets a copy of its own.
+    call.args += ownString(cStringValue(t, a.substr(1, a.size() - 2))) + ", ";
     return;
   }
   if (isParenthesised(a)) {
@@ -316,8 +314,8 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     return;
   }
   if (code == kStringExpr) {
-    // A$ + "x": joined into a ring slot, a value of its own.
-    call.args += cStringValue(t, a) + ", ";
+    // A$ + "x": joined, and copied out of the ring into a value of its own.
+    call.args += ownString(cStringValue(t, a)) + ", ";
     return;
   }
   bool isString = code == kString || code == kStringElem ||

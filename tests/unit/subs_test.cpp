@@ -158,12 +158,9 @@ TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
 // gets a copy it may change without touching the caller's variables.
 TEST_F(SubsTest, ValuesInParenthesesAndStringExpressionsArePassedAsCopies) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot((X), B%, N$ + \"x\")"),
-            " i__ftmp = ++i__f % 16;\n"
-            " w__f[(i__ftmp + 0 ) % 16] = (X);\n"
-            " i__f = (i__f + 0 ) % 16;\n"
-            " Plot(&w__f[(i__ftmp+0)%16], &B%, CAT_S(2, N$, \"x\"));\n");
+            " Plot(&(float){(X)}, &B%, strcpy((char[LMAX]){0}, CAT_S(2, N$, \"x\")));\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(X, B%, (N$))"),
-            " Plot(&X, &B%, CAT_S(1, N$));\n");
+            " Plot(&X, &B%, strcpy((char[LMAX]){0}, N$));\n");
 }
 
 TEST_F(SubsTest, CallErrorsStopTheRun) {
