@@ -163,6 +163,7 @@ extern int eof(FILE *stream)
 {
  static int c, istat;
 
+ if (stream == NULL) qb__error(52, 0);
  istat=((c=fgetc(stream))==EOF);
  ungetc(c,stream);
  return istat; 
@@ -599,6 +600,22 @@ extern int q__mod(int a, int b, int line)
 }
 )C";
 
+// The line end that fgets left in s removed. A line that filled s without
+// its end is longer than the string's storage: the program stops rather
+// than read the rest of it as the next input.
+const char kEolText[] = R"C(
+extern void q__eol(char *s, FILE *f, int line)
+{
+ size_t n = strlen(s);
+ int c;
+
+ if (n > 0 && s[n-1] == '\n') { s[n-1] = '\0'; return; }
+ if (n < LMAX-1) return;
+ if ((c = getc(f)) == '\n' || c == EOF) return;
+ qb__error(15, line);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -612,7 +629,7 @@ const RuntimeRoutine kRoutines[] = {
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
     {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
-    {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
+    {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText, false, true},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
     {"RND", Routine::RND, "extern double  RND(double);", kRndText},
@@ -635,6 +652,7 @@ const RuntimeRoutine kRoutines[] = {
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
      kJoinText, false, true},
+    {"q__eol", Routine::q_eol, "extern void q__eol(char *, FILE *, int);", kEolText, false, true},
     {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
     {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptText, false, true},
 };
@@ -645,7 +663,7 @@ const char* const kDeclarationOrder[] = {
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
-    "s__join", "q__sub", "q__mod",
+    "s__join", "q__sub", "q__mod", "q__eol",
 };
 
 }  // namespace
