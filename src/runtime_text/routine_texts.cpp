@@ -390,14 +390,20 @@ int keybd__init(void)
 
 // At the end of its input the program stops as BASIC does with an
 // input-past-end error; only a line end is removed from the line read.
+// A line takes at most 254 characters, as BASIC's line editor does: the
+// rest of a longer line is dropped, never read as the next input.
 const char kInputText[] = R"C(
 extern char *INPUT(const char *a_S, int i)
 {
+ int c;
+
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
  if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
+ else if(strlen(tws__S) == 254)
+  while((c = getchar()) != '\n' && c != EOF);
  return tws__S;
 }
 )C";

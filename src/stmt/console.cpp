@@ -212,13 +212,18 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
     int code = vartyp(t, item);
     if (code == kEmpty) inputFormatError(t, item);
     std::string conversion = inputConversion(code);
+    // A string item takes no more than its storage holds: on the keyboard
+    // everything up to the next comma (the line has at most 254
+    // characters), in a file one word of at most 1023.
+    bool isString = conversion == "%s";
+    if (isString) conversion = console ? " %254[^,]" : "%1023s";
     if (conversion.empty()) {
       if (code != kEmpty) inputFormatError(t, item);
       --in.count;
       continue;
     }
     in.format += separator + conversion;
-    in.args += (conversion == "%s" ? "," : ",&") + item;
+    in.args += (isString ? "," : ",&") + item;
   }
   in.format = basic::mid(in.format, 3);
   return in;

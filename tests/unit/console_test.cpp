@@ -114,8 +114,11 @@ TEST(Inputfmt, KeyboardAndFile) {
   in = inputfmt(tt.t, "N%, X", false);
   EXPECT_EQ(in.format, "%d  %f");
   in = inputfmt(tt.t, "A$; B#; K&(2)", true);
-  EXPECT_EQ(in.format, "%s ,%le ,%ld");
+  // A string takes the text up to the next comma, at most 254 characters.
+  EXPECT_EQ(in.format, " %254[^,] ,%le ,%ld");
   EXPECT_EQ(in.args, ",A$,&B#,&K&(2)");
+  in = inputfmt(tt.t, "A$, X", false);
+  EXPECT_EQ(in.format, "%1023s  %f");
   in = inputfmt(tt.t, "S$(I)", true);
   EXPECT_EQ(in.args, "S$(I)");
   EXPECT_EQ(in.count, -1);
@@ -144,7 +147,7 @@ TEST(Input, WorkedExamples) {
        " while(sscanf(INPUT(\"\",1),\"%le\",&A#) != 1 && tws__S[0] != '\\n')\n"
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT A$, B$",
-       " while(sscanf(INPUT(\"\",1),\"%s ,%s\",A$,B$) != 2 && tws__S[0] != '\\n')\n"
+       " while(sscanf(INPUT(\"\",1),\" %254[^,] , %254[^,]\",A$,B$) != 2 && tws__S[0] != '\\n')\n"
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT \"a\\b\"; S$(1)",
        " while(INPUT(\"a\\\\b\",1) == NULL) printf(\"Redo from start:\\n\");\n"
