@@ -107,6 +107,7 @@ struct OpenLoop {
   bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
   int id = 0;            // names the exit label exit__<id>
   bool exitJump = false;  // an EXIT jumps to that label
+  bool limitBlock = false;  // FOR: a block around it holds limit and step
 };
 
 struct FileNameEntry {
