@@ -1,10 +1,9 @@
 /* ix.h - the ix graphics routines: windows, drawing, attributes, input and
  * GIF images on X11, for C programs translated from QuickBASIC by vorn.
  *
- * Calling convention.  A translated program declares none of these
- * routines, so every call is a call without a prototype and its arguments
- * undergo the default promotions.  Every routine is therefore defined with
- * an int result and with promoted parameter types only:
+ * Calling convention.  A translated program includes this header.  Every
+ * routine is defined with an int result and with promoted parameter types
+ * only, so that a call made without this header behaves the same:
  *   - int     where a call passes an int, a short or a cast to int;
  *   - double  where a call passes a (float) cast or a literal like 6.2832;
  *   - a pointer where a call passes an array or the address of a variable.

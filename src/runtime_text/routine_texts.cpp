@@ -217,7 +217,7 @@ extern void RANDOMIZE(long n)
 )C";
 
 const char kTimerText[] = R"C(
-extern float TIMER()
+extern float TIMER(void)
 {
  time_t etime;
  char w_S[12];
@@ -622,6 +622,18 @@ extern void q__eol(char *s, FILE *f, int line)
 }
 )C";
 
+// Integer division: both operands rounded to integers (halves to even,
+// lrint in the default rounding mode), the quotient truncated toward zero.
+const char kIdivText[] = R"C(
+extern long IDIV(double a, double b, int line)
+{
+ long d = lrint(b);
+
+ if (d == 0) qb__error(11, line);
+ return lrint(a) / d;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -654,6 +666,7 @@ const RuntimeRoutine kRoutines[] = {
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
+    {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
@@ -668,7 +681,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error",
     "s__join", "q__sub", "q__mod", "q__eol",
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/label_check.h"
 #include "analysis/decl.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -320,7 +321,9 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   }
   bool isString = code == kString || code == kStringElem ||
                   (code == kConstName && isStringConst(t, a));
-  if (isLiteral || code == kNumericExpr)
+  // A signed or parenthesised operand is a value without an address.
+  bool value = !isString && !a.empty() && !isLetter(a[0]);
+  if (isLiteral || code == kNumericExpr || value)
     passThroughRing(t, call, a, sub, index);
   else if (isString && (code == kConstName || isFunctionCall(t, a, code)))
     call.args += ownString(a) + ", ";
@@ -352,7 +355,9 @@ void translateCall(Translator& t) {
     return;
   }
   long last = static_cast<long>(t.stmt.size());
-  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, k + 1, last - k - 1), ',');
+  std::string list = basic::mid(t.stmt, k + 1, last - k - 1);
+  dblslash(list);
+  std::vector<std::string> items = splitItems(t, list, ',');
   CallState call;
   for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
   std::string args = call.args;
@@ -408,6 +413,7 @@ void translateEndSub(Translator& t) {
   }
   writeReturnDispatch(t);
   emit(t, "}");
+  checkLabelReferences(t);
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
     fatalErr(t, 1, "ERROR: Brace misscount of " + std::to_string(t.braceDepth - 1) +

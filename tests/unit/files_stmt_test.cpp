@@ -179,7 +179,7 @@ TEST(InputFile, ListsAndSingleStrings) {
   EXPECT_EQ(tt.statement(translateInputFile, "INPUT #1, X, N%"),
             " if(fp_1 == NULL) qb__error(52, 0);\n"
             " if(fscanf(fp_1,\"%f  %d \",&X,&N%) != 2)\n"
-            " { if(feof(fp_1)) qb__error(62, 0); while(getc(fp_1) != '\\n' && !feof(fp_1)); "
+            " { if(feof(fp_1)) qb__error(62, 0); while(getc(fp_1) != '\\n' && !feof(fp_1)) { } "
             "printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n");
   EXPECT_TRUE(tt.t.handled);
   EXPECT_TRUE(tt.t.hdr.stringRing);
@@ -187,7 +187,7 @@ TEST(InputFile, ListsAndSingleStrings) {
   EXPECT_EQ(tt.statement(translateInputFile, "INPUT #3, D#"),
             " if(fp_3 == NULL) qb__error(52, 0);\n"
             " if(fscanf(fp_3,\"%le \",&D#) != 1)\n"
-            " { if(feof(fp_3)) qb__error(62, 0); while(getc(fp_3) != '\\n' && !feof(fp_3)); "
+            " { if(feof(fp_3)) qb__error(62, 0); while(getc(fp_3) != '\\n' && !feof(fp_3)) { } "
             "printf(\"Error in reading file: %s\\n\",\"\"); }\n");
 }
 
