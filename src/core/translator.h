@@ -141,6 +141,9 @@ struct Translator {
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
   std::string workFileName;  // the work file this run owns right now
+  std::string bodyName;      // the new file the body is written to
+  bool outputReplaced = false;  // the output file is this run's
+  bool preprocessed = false;    // the pre-processor's file is this run's
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   std::string outputBlock;  // body text emit has not handed to `output` yet
