@@ -52,6 +52,9 @@ static void addGlobalArrays(Translator& t, const std::string& line, int lineNumb
   std::size_t colon = line.find(':', 7);
   long end = colon == std::string::npos ? static_cast<long>(line.size()) + 1
                                         : static_cast<long>(colon) + 1;
+  // dimbounds names the line in its message.
+  t.lineNumber = lineNumber;
+  t.line = line;
   for (std::string item : splitItems(t, trimmed(basic::mid(line, 4, end - 4)), ',')) {
     dimbounds(t, item);
     checkNameLength(t, item, lineNumber);

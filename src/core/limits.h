@@ -40,6 +40,10 @@ inline constexpr int kMaxFileNumbers = 23;
 // more when one line takes more string results.
 inline constexpr int kMinStringSlots = 16;
 
+// The largest upper bound of an array dimension: its C size must stay a
+// number the C compiler can take.
+inline constexpr long kMaxArrayBound = 2147483646;
+
 struct Translator;
 
 // Ends the run with `message` (standard output) and `status` when
