@@ -15,6 +15,7 @@
 #include "stmt/console.h"
 #include "stmt/print_using.h"
 #include "stmt/write.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -104,6 +105,11 @@ void translateOpen(Translator& t) {
   emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
               "); exit(1);");
   emitIndented(t, "}");
+  if (t.opt.qb) {
+    // A new stream may reuse the address of a closed one: its column starts afresh.
+    emitIndented(t, "qb__setcol(" + stream + ", 1);");
+    markUsed(t, Routine::qb_print);
+  }
   t.handled = true;
   ++t.openCounter;
   rememberFileName(t, n, name);
@@ -160,7 +166,11 @@ void translatePrintFile(Translator& t) {
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (startsWith(list, "USING ")) return translateUsing(t, stream, list.substr(6));
   std::string line;
-  if (list.empty()) {
+  std::optional<std::string> calls;
+  if (t.opt.qb) calls = qbPrintCalls(t, stream, trimmed(basic::mid(t.stmt, comma + 1)));
+  if (calls) {
+    line = *calls;
+  } else if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
   } else {
@@ -216,6 +226,14 @@ void translateInputFile(Translator& t) {
   std::string stream = fp(n);
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  if (t.opt.qb) {
+    // -Q: INPUT #1, N$, S -> qb__finput(fp_1, 12, "sf", N$, &S);
+    if (std::optional<QbInputList> in = qbInputList(t, list)) {
+      emitIndented(t, "qb__finput(" + stream + ", " + std::to_string(t.lineNumber) + ", \"" +
+                          in->kinds + "\"" + in->args + ");");
+      return;
+    }
+  }
   InputFormat f = inputfmt(t, list, false);
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
