@@ -2,6 +2,7 @@
 
 #include "analysis/decl.h"
 #include "analysis/types.h"
+#include "core/basic_string.h"
 #include "core/output.h"
 
 namespace vorn {
@@ -43,7 +44,12 @@ bool writeExtraDecls(Translator& t, const std::vector<std::string>& decls) {
   for (const std::string& d : decls) {
     std::string line = d;
     mangle(t, line);
-    emitIndented(t, (isStatic ? "static " : "") + line + ";");
+    // A descriptor keeps its memory from call to call (DIM frees it); the
+    // other locals start at zero at every call.
+    if (startsWith(line, "qb__arr ")) line = "static " + line;
+    else if (isStatic) line = "static " + line;
+    else line += " = {0}";
+    emitIndented(t, line + ";");
     if (t.scope == 0) ++t.mainLineCount;
   }
   return !decls.empty();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -40,6 +41,20 @@ static int literalClass(const std::string& s) {
   return s.find_first_of(".!Ee") == std::string::npos ? kInteger : kSingle;
 }
 
+// Calls of run-time routines whose C value is no float, by their name; a
+// sign before the call does not change its type.
+static int routineResult(std::string_view call, int code) {
+  static const std::pair<const char*, int> calls[] = {
+      {"LEN(", kIntElem},    {"EOF(", kIntElem},    {"INSTR(", kIntElem},  {"POS(", kIntElem},
+      {"CSRLIN(", kIntElem}, {"ASC(", kLongElem},   {"Int(", kLongElem},   {"Nint(", kLongElem},
+      {"CLNG(", kLongElem},  {"LBOUND(", kLongElem}, {"UBOUND(", kLongElem}, {"CDBL(", kDoubleElem},
+  };
+  while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
+  for (const auto& [name, result] : calls)
+    if (call.substr(0, std::string_view(name).size()) == name) return result;
+  return code;
+}
+
 static bool isSuffix(char k) {
   return k == '%' || k == '&' || k == '!' || k == '#' || k == '$' || k == '?' || k == '"';
 }
@@ -52,6 +67,8 @@ static bool takesLetterType(const Translator& t, int scope, const std::string& s
   for (const std::string& a : t.arrayNames)
     if (a == head) return true;
   if (findDeclared(t, scope, head + ")")) return true;
+  for (const auto& [key, dims] : t.scopes[scope].implicitArrays)
+    if (key.compare(0, head.size(), head) == 0 && key.size() == head.size() + 1) return true;
   for (const std::string& g : t.globalArrays)
     if (startsWith(g, head)) return true;
   std::string name = s.substr(0, paren);
@@ -116,15 +133,7 @@ static int nameClass(const Translator& t, int scope, const std::string& s) {
     code = kSingle;
   }
   code += offset;
-  if (code == kSingleElem) {
-    // A sign before the call does not change its type.
-    std::string_view call(s);
-    while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
-    auto calls = [&](std::string_view name) { return call.substr(0, name.size()) == name; };
-    if (calls("LEN(") || calls("EOF(")) code = kIntElem;
-    else if (calls("ASC(") || calls("Int(") || calls("Nint(")) code = kLongElem;
-    else if (calls("LBOUND(") || calls("UBOUND(")) code = kLongElem;
-  }
+  if (code == kSingleElem) code = routineResult(s, code);
   if (code == kSingle && s == "RND") code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;
   if (t.opt.longIntegers && code == kIntElem) code = kLongElem;

@@ -64,6 +64,8 @@ enum class Routine {
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
   CAT_S, IDIV, READ, FIXSET, ARRAY,
+  UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
+  HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
   Count
@@ -112,6 +114,9 @@ struct Scope {
   // constant, REDIM, passed to a SUB, a SUB's array parameters).
   std::vector<std::string> dimmed;
   std::vector<std::string> descriptors;
+  // Arrays used without DIM, 'a()' and their dimension count: 0 to 10 in
+  // each dimension.
+  std::vector<std::pair<std::string, int>> implicitArrays;
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;

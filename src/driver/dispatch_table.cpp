@@ -62,9 +62,11 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      {{"LINE INPUT"}, translateLineInput},
       // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
       // nothing in a program without one.
       {ALWAYS, translateQbGraphics},
+      {{"PRINT USING"}, translatePrintUsing},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},
@@ -85,6 +87,16 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"RANDOMIZE"}, translateRandomize},
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
+      {{"MID$("}, translateMidAssign},
+      {{"WRITE #"}, translateWriteFile},
+      {{"WRITE"}, translateWrite},
+      // hardware statements that mean nothing on Unix
+      {{"OUT ", "POKE ", "DEF SEG"}, translateMachine},
+      {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},
+      {{"KEY ", "KEY("}, translateMachine},
+      {{"WAIT "}, translateWaitPort},
+      {{"SLEEP"}, translateSleep},
+      {{"BEEP"}, translateBeep},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},

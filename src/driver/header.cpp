@@ -62,8 +62,9 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) ||
-        used(t, Routine::qb_input)) line("#include <stdarg.h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
+        used(t, Routine::qb_input))
+      line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) {
@@ -73,6 +74,8 @@ struct HeaderWriter {
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
+    else if (used(t, Routine::INPUT_S))
+      for (const char* include : {"#include <unistd.h>", "#include <termios.h>"}) line(include);
     if (h.timeval) {
       line("#include <sys/types.h>");
       line("#include <sys/time.h>");

@@ -49,6 +49,11 @@ void fillDescriptorArrays(Translator& t) {
     addArrayName(t, entry);
     t.descriptorTypes[entry] = elementCType(t, key);
   }
+  for (const auto& [key, dims] : scope.implicitArrays) {
+    std::string entry = key.substr(0, key.size() - 1);
+    addArrayName(t, entry);
+    t.arraySizes[entry] = std::vector<std::string>(static_cast<std::size_t>(dims), "11");
+  }
   if (!keys.empty()) {
     markUsed(t, Routine::ARRAY);
     markUsed(t, Routine::qb_error);

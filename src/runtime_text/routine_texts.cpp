@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "runtime_text/qb_texts.h"
+#include "runtime_text/library_texts.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {
@@ -18,7 +19,7 @@ extern char *SPACE_S(int n)
  int i;
 
  if (++j__S == 16) j__S=0;
- if (n < 0) n = 0;
+ if (n < 0) qb__error(5, 0);
  if (n > LMAX-1) n = LMAX-1;
  strcpy(w__S[j__S],"");
  for(i = 1; i <= n; i++)
@@ -34,12 +35,7 @@ extern char *MID_S(char *a_S, int start, int length)
 {
 
  if (++j__S == 16) j__S=0;
- if(length < 0) { 
-  printf("Error: in MID_S: length < 0\n");
-  exit(1); }
- if(start  < 1) {
-  printf("Error: in MID_S: start < 1\n");
-  exit(1); }
+ if(length < 0 || start < 1) qb__error(5, 0);
  if(start > strlen(a_S)) 
  { w__S[j__S][0]='\0'; }
  else
@@ -56,9 +52,7 @@ extern char *LEFT_S(char *a_S, int length)
 {
 
  if (++j__S == 16) j__S=0;
- if(length < 0) { 
-  printf("Error: in LEFT_S: length < 0\n");
-  exit(1); }
+ if(length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
  strncpy(w__S[j__S], a_S, length);
  w__S[j__S][length]='\0';
@@ -74,9 +68,7 @@ extern char *RIGHT_S(char *a_S, int length)
 
  if (++j__S == 16) j__S=0;
  if ((start = strlen(a_S) - length) < 0) start = 0;
- if (length < 0) {
-  printf("Error: in RIGHT_S: length < 0\n");
-  exit(1); }
+ if (length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
  strncpy(w__S[j__S], &a_S[start], length);
  w__S[j__S][length]='\0';
@@ -100,6 +92,7 @@ extern char *CHR_S(int i)
 {
 
  if (++j__S == 16) j__S=0;
+ if (i < 0 || i > 255) qb__error(5, 0);
  w__S[j__S][0]=i;
  w__S[j__S][1]='\0';
  return w__S[j__S];
@@ -110,16 +103,53 @@ const char kAscText[] = R"C(
 extern long ASC(char *c_S)
 {
  if (++i__l == 16) i__l=0;
+ if(c_S[0] == '\0') qb__error(5, 0);
  if((w__l[i__l]=c_S[0]) < 0) w__l[i__l]=256+w__l[i__l];
  return w__l[i__l];
 }
 )C";
 
+// VAL reads QuickBASIC's number syntax: blanks inside the number are
+// skipped, D is an exponent too, &H/&O/& read hex and octal like literals.
 const char kValText[] = R"C(
 extern double VAL(char *a_S)
 {
+ char b[LMAX + 8];
+ size_t n = 0;
+ int point = 0, expo = 0, base = 8, d;
+ unsigned long v = 0;
+ const char *p = a_S;
+
  if (++i__d == 16) i__d = 0;
- w__d[i__d] = atof(a_S);
+ while (*p == ' ' || *p == '\t' || *p == '\n') p++;
+ if (*p == '&') {
+  if (*++p == 'H' || *p == 'h') { base = 16; p++; }
+  else if (*p == 'O' || *p == 'o') p++;
+  for (;; p++) {
+   if (*p >= '0' && *p <= '9') d = *p - '0';
+   else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
+   else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
+   else break;
+   if (d >= base) break;
+   v = (v * base + d) & 0xFFFFFFFFUL;
+  }
+  if (*p != '&' && v <= 0xFFFFUL) w__d[i__d] = v > 0x7FFFUL ? (double) v - 65536.0 : (double) v;
+  else w__d[i__d] = v > 0x7FFFFFFFUL ? (double) v - 4294967296.0 : (double) v;
+  return w__d[i__d];
+ }
+ if (*p == '+' || *p == '-') b[n++] = *p++;
+ for (; *p != '\0' && n < LMAX; p++) {
+  if (*p == ' ' || *p == '\t' || *p == '\n') continue;
+  if (*p >= '0' && *p <= '9') b[n++] = *p;
+  else if (*p == '.' && !point && !expo) { point = 1; b[n++] = *p; }
+  else if ((*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') && !expo) {
+   expo = 1; b[n++] = 'e';
+   if (p[1] == '+' || p[1] == '-') b[n++] = *++p;
+  }
+  else break;
+ }
+ b[n] = '\0';
+ w__d[i__d] = strtod(b, NULL);
  return w__d[i__d];
 }
 )C";
@@ -155,7 +185,11 @@ extern long Int(double x)
 const char kNintText[] = R"C(
 extern long Nint(double x)
 {
- return floor(0.5 + x); 
+ double r = floor(x);
+
+ if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;
+ if (r < -32768.0 || r > 32767.0) qb__error(6, 0);
+ return (long) r;
 }
 )C";
 
@@ -728,18 +762,18 @@ extern void qb__erase(qb__arr *a__)
 )C";
 
 const RuntimeRoutine kRoutines[] = {
-    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
-    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
-    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText},
-    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText},
+    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, false, true},
+    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, false, true},
+    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText, false, true},
+    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText, false, true},
     {"STR_S", Routine::STR_S, "extern char  *STR_S(double);", kStrText},
-    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText},
-    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText},
+    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText, false, true},
+    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText, false, true},
     {"VAL", Routine::VAL, "extern double VAL(char *);", kValText},
     {"LEN", Routine::LEN, "extern int    LEN(char *);", kLenText},
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
-    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText},
+    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
     {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
@@ -770,6 +804,43 @@ const RuntimeRoutine kRoutines[] = {
     {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText, false, true},
     {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText, false, true},
     {"qb__erase", Routine::ARRAY, "extern void qb__erase(qb__arr *);", kEraseText},
+    {"UCASE_S", Routine::UCASE_S, "extern char  *UCASE_S(char *);", kUcaseText},
+    {"LCASE_S", Routine::LCASE_S, "extern char  *LCASE_S(char *);", kLcaseText},
+    {"LTRIM_S", Routine::LTRIM_S, "extern char  *LTRIM_S(char *);", kLtrimText},
+    {"RTRIM_S", Routine::RTRIM_S, "extern char  *RTRIM_S(char *);", kRtrimText},
+    {"INSTR", Routine::INSTR, "extern int    INSTR(int, char *, char *);", kInstrText, false, true},
+    {"STRING_S", Routine::STRING_S, "extern char  *STRING_S(int, char *);", kStringText, false, true},
+    {"STRING_N_S", Routine::STRING_N_S, "extern char  *STRING_N_S(int, int);", kStringNText, false,
+     true},
+    {"HEX_S", Routine::HEX_S, "extern char  *HEX_S(double);", kHexText, false, true},
+    {"OCT_S", Routine::OCT_S, "extern char  *OCT_S(double);", kOctText, false, true},
+    {"MID_SET", Routine::MID_SET, "extern void   MID_SET(char *, int, int, char *);", kMidSetText,
+     false, true},
+    {"FIX", Routine::FIX, "extern double FIX(double);", kFixText},
+    {"CLNG", Routine::CLNG, "extern long   CLNG(double);", kClngText, false, true},
+    {"CSNG", Routine::CSNG, "extern float  CSNG(double);", kCsngText},
+    {"CDBL", Routine::CDBL, "extern double CDBL(double);", kCdblText},
+    {"Sqr", Routine::Sqr, "extern double Sqr(double);", kSqrText, false, true},
+    {"Log", Routine::Log, "extern double Log(double);", kLogText, false, true},
+    {"Exp", Routine::Exp, "extern double Exp(double);", kExpText, false, true},
+    {"USING", Routine::USING,
+     "extern void   USING_begin(char *);\nextern void   USING_str(FILE *, char *);\n"
+     "extern void   USING_num(FILE *, double, int);\nextern void   USING_end(FILE *, int);\n"
+     "static size_t USING_field(size_t, int *, size_t *);",
+     kUsingText, false, true},
+    {"WRITE_num", Routine::WRITE_num, "extern char  *WRITE_num(double, int);", kWriteNumText},
+    {"CURSOR", Routine::CURSOR,
+     "extern int    qb__row, qb__col;\nextern int    qb__printf(const char *, ...);\n"
+     "extern void   qb__tab(int);\nextern int    CSRLIN(void);\nextern int    POS(int);\n"
+     "extern void   LOCATE_at(int, int, int);",
+     kCursorText, false, true},
+    {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
+    {"INPUT_S", Routine::INPUT_S,
+     "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
+     false, true},
+    {"ENVIRON_S", Routine::ENVIRON_S,
+     "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
+     true},
     {"qb__values", Routine::qb_values,
      "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
      "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
@@ -779,10 +850,10 @@ const RuntimeRoutine kRoutines[] = {
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
      "extern char *qb__wstr(double, int);\n"
-     "extern int *qb__col(FILE *);\nextern void qb__setcol(FILE *, int);\n"
+     "extern int *qb__pcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
      "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
      "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
-     "extern void qb__tab(FILE *, int);\nextern void qb__spc(FILE *, int);",
+     "extern void qb__ptab(FILE *, int);\nextern void qb__pspc(FILE *, int);",
      kQbPrintText},
     {"qb__input", Routine::qb_input,
      "extern int qb__input(const char *, const char *, ...);\n"
@@ -798,6 +869,9 @@ const char* const kDeclarationOrder[] = {
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error", "qb__readnum",
     "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
     "qb__bound", "qb__erase",
+    "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
+    "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
+    "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
 };
 

@@ -72,13 +72,26 @@ void translateAssignment(Translator& t);
 
 // Console.
 void translatePrint(Translator& t);
+void translatePrintUsing(Translator& t);
+void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
 void translateInput(Translator& t);
+void translateLineInput(Translator& t);
+void translateSleep(Translator& t);
+
+// String statements.
+void translateMidAssign(Translator& t);
+
+// Machine statements that mean nothing on Unix, and BEEP.
+void translateMachine(Translator& t);
+void translateWaitPort(Translator& t);
+void translateBeep(Translator& t);
 
 // Files.
 void translatePrintFile(Translator& t);
+void translateWriteFile(Translator& t);
 void translateLineInputFile(Translator& t);
 void translateInputFile(Translator& t);
 void translateOpen(Translator& t);

@@ -19,13 +19,13 @@ READ A
 PRINT A
 REM expect:  1.5 
 RESTORE 100
-READ H&, E$, Q, N$
-PRINT H&; "["; E$; "]"; Q; N$
-REM expect:  31 [] 1000 1.50
+READ H&, E$, Q, N$, R#
+PRINT H&; "["; E$; "]"; Q; N$; R#
+REM expect:  31 [] 1000 1.50 25 
 READ Z
 PRINT "not reached"
 DATA 1.5, hello world , 2.5
 200 REM the second table
 DATA "  padded  "
 DATA 10, 20, 30
-100 DATA &H1F, , 1E3, 1.50
+100 DATA &H1F, , 1E3, 1.50, 2.5D1

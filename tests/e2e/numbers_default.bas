@@ -1,10 +1,10 @@
-REM Without -Q numbers print in C's %G formats and CINT rounds halves up.
+REM Without -Q numbers print in C's %G formats, in fields of 15 after a comma.
 REM expect:  0.5 -0.25  0 
 REM expect:  1.5E-05  123456.7 
 REM expect:  5 -5  12345678 
 REM expect:  1              -2             3 
 REM expect: -1  0.5
-REM expect:  3  4 
+REM expect:  2  4 
 PRINT .5; -.25; 0
 PRINT 1.5E-5; 123456.7
 PRINT 5; -5; 12345678

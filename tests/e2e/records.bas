@@ -8,14 +8,14 @@ END TYPE
 TYPE Card
 Suit AS STRING * 9
 Value AS INTEGER
-Pos AS Spot
+Place AS Spot
 END TYPE
 DIM c AS Card, deck(1 TO 3) AS Card, d AS Card
 c.Suit = "Hearts"
 c.Value = 12
-c.Pos.x = 3
+c.Place.x = 3
 deck(1) = c
-PRINT "["; deck(1).Suit; "]"; deck(1).Value; deck(1).Pos.x
+PRINT "["; deck(1).Suit; "]"; deck(1).Value; deck(1).Place.x
 REM expect: [Hearts   ] 12  3 
 PRINT LEN(c)
 REM expect:  15 
@@ -23,7 +23,7 @@ c.Suit = "Spades and more"
 PRINT "["; c.Suit; "]"
 REM expect: [Spades an]
 d = deck(1)
-d.Pos.y = d.Pos.x * 2
+d.Place.y = d.Place.x * 2
 CALL Show(d)
 REM expect: Hearts    6 
 PRINT d.Value
@@ -31,6 +31,6 @@ REM expect:  1
 END
 
 SUB Show (r AS Card)
-PRINT r.Suit; r.Pos.y
+PRINT r.Suit; r.Place.y
 r.Value = 1
 END SUB
