@@ -342,9 +342,27 @@ struct Parser {
     return l;
   }
 
+  // "(double)" and the like, which the intrinsic scan puts before an
+  // argument C must take as a floating value (ABS of an integer); the
+  // value keeps its QuickBASIC type.
+  std::optional<std::string> cast() {
+    for (const char* word : {"(double)", "(float)", "(long)", "(int)"}) {
+      std::size_t n = std::char_traits<char>::length(word);
+      if (s.compare(p, n, word) != 0) continue;
+      p += n;
+      return std::string(word);
+    }
+    return std::nullopt;
+  }
+
   QbValue primary() {
     char c = peek();
     if (c == '(') {
+      if (std::optional<std::string> type = cast()) {
+        QbValue v = negation();
+        numeric(v);
+        return {*type + paren(value(v)), numType(v)};
+      }
       ++p;
       QbValue v = imp();
       if (!symbol(')')) throw ParseFailure{};

@@ -64,6 +64,7 @@ TEST(QbExpression, TypesAndCText) {
       {"MID$(A$, X / 2, 1)", "MID$(A$, qb__lr(qb__div(X, 2, 9), 9), 1)", QbType::String},
       {"sqrt(D#)", "sqrt(D#)", QbType::Double},
       {"EOF(1)", "eof(fp_1)", QbType::Integer},
+      {"fabs((double)-3)", "fabs((double)((-(3))))", QbType::Integer},
       {"\"a\\b\"", "\"a\\\\b\"", QbType::String},
   };
   for (const Case& c : cases) {
