@@ -125,7 +125,7 @@ extern char *qb__wstr(double v, int digits)
 static FILE *qb__streams[260];
 static int qb__columns[260];
 
-extern int *qb__pcol(FILE *f)
+extern int *qb__fcol(FILE *f)
 {
  int i;
 
@@ -153,18 +153,18 @@ static int qb__screen(FILE *f)
 
 extern void qb__setcol(FILE *f, int c)
 {
- *qb__pcol(f) = c < 1 ? 1 : c;
+ *qb__fcol(f) = c < 1 ? 1 : c;
 }
 
 extern void qb__nl(FILE *f)
 {
  qb__out(f, "\n");
- *qb__pcol(f) = 1;
+ *qb__fcol(f) = 1;
 }
 
 extern void qb__ps(FILE *f, const char *s)
 {
- int *c = qb__pcol(f);
+ int *c = qb__fcol(f);
  size_t n = strlen(s);
 
  if (qb__screen(f) && *c > 1 && *c + (long)n - 1 > 80) qb__nl(f);
@@ -188,16 +188,16 @@ extern void qb__pn(FILE *f, double v, int digits)
 
 extern void qb__zone(FILE *f)
 {
- int *c = qb__pcol(f);
+ int *c = qb__fcol(f);
  int next = (*c - 1) / 14 * 14 + 15;
 
  if (qb__screen(f) && *c > 57) { qb__nl(f); return; }
  while (*c < next) { qb__out(f, " "); ++*c; }
 }
 
-extern void qb__ptab(FILE *f, int n)
+extern void qb__ftab(FILE *f, int n)
 {
- int *c = qb__pcol(f);
+ int *c = qb__fcol(f);
 
  if (n < 1) n = 1;
  if (qb__screen(f) && n > 80) n = 1 + n % 80;
@@ -205,9 +205,9 @@ extern void qb__ptab(FILE *f, int n)
  while (*c < n) { qb__out(f, " "); ++*c; }
 }
 
-extern void qb__pspc(FILE *f, int n)
+extern void qb__fspc(FILE *f, int n)
 {
- int *c = qb__pcol(f);
+ int *c = qb__fcol(f);
 
  if (n < 0) n = 0;
  if (qb__screen(f)) n %= 80;

@@ -850,10 +850,10 @@ const RuntimeRoutine kRoutines[] = {
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
      "extern char *qb__wstr(double, int);\n"
-     "extern int *qb__pcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
+     "extern int *qb__fcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
      "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
      "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
-     "extern void qb__ptab(FILE *, int);\nextern void qb__pspc(FILE *, int);",
+     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);",
      kQbPrintText},
     {"qb__input", Routine::qb_input,
      "extern int qb__input(const char *, const char *, ...);\n"

@@ -27,7 +27,7 @@ std::optional<std::string> printCall(Translator& t, const std::string& stream,
     if (!startsWith(item, f) || item.back() != ')') continue;
     std::optional<QbValue> n = qbExpression(t, item.substr(3));
     if (!n || n->type == QbType::String) return std::nullopt;
-    std::string name = f[0] == 'T' ? "qb__ptab(" : "qb__pspc(";
+    std::string name = f[0] == 'T' ? "qb__ftab(" : "qb__fspc(";
     return name + stream + ", " + qbConvert(t, *n, QbType::Integer) + ")";
   }
   std::optional<QbValue> v = qbExpression(t, item);

@@ -1,4 +1,4 @@
-REM Without -Q numbers print in C's %G formats, in fields of 15 after a comma.
+REM Without -Q numbers print in C's %G formats; CINT rounds halves to even.
 REM expect:  0.5 -0.25  0 
 REM expect:  1.5E-05  123456.7 
 REM expect:  5 -5  12345678 
