@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -532,6 +533,19 @@ std::string questionMarkFlag(const std::string& stmt, long& p) {
   return flag;
 }
 
+// The length of a STRING * n that INPUT reads alone, or "". Among
+// several items one would be read past its end: the statement is refused.
+std::string fixedInputTarget(Translator& t, const std::string& targets, bool alone) {
+  std::string length;
+  for (const std::string& item : splitItems(t, targets, ',')) {
+    if (!fixedStringLength(t, item, length)) continue;
+    if (alone) return length;
+    fatal(t, 1, "vorn: INPUT reads a STRING * n only as its one item in line No" +
+                    fmtD(t.lineNumber) + " :" + t.line);
+  }
+  return "";
+}
+
 }  // namespace
 
 // -Q: INPUT "Age"; A% -> while(!qb__input(INPUT("Age",1), "i", &A%)) printf("Redo from start\n");
@@ -556,16 +570,24 @@ void translateInput(Translator& t) {
   InputPrompt prompt = findPrompt(t.stmt);
   long p = prompt.end + 1;
   std::string flag = questionMarkFlag(t.stmt, p);
-  InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
+  std::string targets = basic::mid(t.stmt, p);
+  InputFormat in = inputfmt(t, targets, true);
   rewriteSubscripts(t, in.args);
   std::string read = "INPUT(" + prompt.text + flag + ")";
+  std::string length = fixedInputTarget(t, targets, in.count == -1);
   // On a graphics screen the line is typed into its window.
   std::string print = t.qbGraphics ? "ixqprintf(" : "printf(";
   if (t.qbGraphics) read = "ixqinput(tws__S," + prompt.text + flag + ")";
   if (t.opt.qb && !t.qbGraphics && qbInput(t, read, basic::mid(t.stmt, p))) return;
   if (in.count == -1) {
     emitIndented(t, "while(" + read + " == NULL) " + print + "\"Redo from start:\\n\");");
-    emitIndented(t, "strcpy(" + in.args + ",tws__S);");
+    if (!length.empty()) {
+      // A STRING * n takes the line cut or padded.
+      markUsed(t, Routine::FIXSET);
+      emitIndented(t, "qb__fixset(" + in.args + ", " + length + ", tws__S);");
+    } else {
+      emitIndented(t, "strcpy(" + in.args + ",tws__S);");
+    }
   } else {
     emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
                         std::to_string(in.count) + " && tws__S[0] != '\\n')");

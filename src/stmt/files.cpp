@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "core/messages.h"
 #include "core/output.h"
@@ -182,6 +183,27 @@ void translatePrintFile(Translator& t) {
   t.handled = true;
 }
 
+// The length of a STRING * n read alone, or "": it is read through the
+// work string and then cut or padded. Among several items it is refused.
+static std::string fixedFileTarget(Translator& t, const std::string& targets, bool alone) {
+  std::string length;
+  for (const std::string& item : splitItems(t, targets, ',')) {
+    if (!fixedStringLength(t, item, length)) continue;
+    if (alone) {
+      t.hdr.textBuffer = true;
+      return length;
+    }
+    fatal(t, 1, "vorn: INPUT # reads a STRING * n only as its one item in line No" +
+                    fmtD(t.lineNumber) + " :" + t.line);
+  }
+  return "";
+}
+
+static void setFixed(Translator& t, const std::string& target, const std::string& length) {
+  markUsed(t, Routine::FIXSET);
+  emitIndented(t, "qb__fixset(" + target + ", " + length + ", tws__S);");
+}
+
 // WRITE #1, A$, X  ->  fprintf(fp_1,"\"%s\",%s\n",A$,WRITE_num((double)(X), 7));
 void translateWriteFile(Translator& t) {
   std::string s = t.stmt;
@@ -215,13 +237,15 @@ void translateInputFile(Translator& t) {
   InputFormat f = inputfmt(t, list, false);
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
+  std::string fixedLength = fixedFileTarget(t, list, f.count == -1);
   if (f.count == -1) {
-    const std::string& var = f.args;
+    const std::string var = fixedLength.empty() ? f.args : "tws__S";
     emitIndented(t, "while(fgets(" + var + ", LMAX, " + stream + ")==NULL)");
     // The end of the file ends the program as a failure.
     emitIndented(t, "{ printf(\"Error in reading (probably EOF) file: %s\\n\"," + fileName +
                         "); exit(1);}");
     emitIndented(t, stripNewline(var));
+    if (!fixedLength.empty()) setFixed(t, f.args, fixedLength);
   } else {
     emitIndented(t, "if(fscanf(" + stream + ",\"" + f.format + " \"" + f.args + ") != " +
                         std::to_string(f.count) + ")");
@@ -238,12 +262,18 @@ void translateLineInputFile(Translator& t) {
   t.handled = true;
   long comma = findFrom(s, ',', 13, length + 1);
   std::string stream = fp(fileNumber(t, basic::mid(s, 13, comma - 13)));
-  std::string var = trimmed(basic::mid(s, comma + 1));
+  std::string target = trimmed(basic::mid(s, comma + 1));
+  std::string fixedLength = fixedFileTarget(t, target, true);
+  std::string var = fixedLength.empty() ? target : "tws__S";
   rewriteSubscripts(t, var);
   // At the end of the file the variable is empty.
   emitIndented(t, "if(fgets(" + var + ", LMAX, " + stream + ") == NULL) " + var + "[0] = '\\0';" +
                       t.sourceComment);
   emitIndented(t, stripNewline(var));
+  if (!fixedLength.empty()) {
+    rewriteSubscripts(t, target);
+    setFixed(t, target, fixedLength);
+  }
 }
 
 }  // namespace vorn
