@@ -1,5 +1,6 @@
 // Array subscripts: a reference to an array of the current scope's list,
 // A(I, J), becomes A[I][J]. Only `arrayNames` decides what is an array.
+#include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/translator.h"
@@ -30,23 +31,66 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
+static bool isIntegerCode(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
+}
+
+// Whether C takes the subscript as it stands: every operand at its top
+// level is of an integer type (a MOD already is) and no operator divides.
+static bool isIntegerSubscript(const Translator& t, const std::string& text) {
+  int depth = 0;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : ' ';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ' ' || depth != 0) continue;
+    std::string operand = text.substr(start, i - start);
+    start = i + 1;
+    if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
+      continue;
+    if (startsWith(operand, "((int)")) continue;
+    if (!isIntegerCode(vartyp(t, operand))) return false;
+  }
+  return true;
+}
+
+// A subscript of another type is rounded to an integer, as BASIC does
+// (halves to even).
+static std::string cSubscript(Translator& t, const std::string& item) {
+  std::string text = trimmed(item);
+  if (isIntegerSubscript(t, text)) return item;
+  t.hdr.math = true;
+  return "(int)lrint(" + text + ")";
+}
+
 // From the '(' at p (already a '['): every comma of the list, with the
 // blank after it, becomes "][" and the closing ')' becomes ']'. Commas of
 // calls inside the list stay, or F(1, 2) would not be a call any more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
   int depth = 1;
-  for (long j = p + 1; j <= static_cast<long>(text.size()); ++j) {
-    char c = charAt(text, j);
+  bool quote = false;
+  std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
+  std::string list;
+  for (std::size_t j = itemStart; j < text.size(); ++j) {
+    char c = text[j];
+    if (c == '"') quote = !quote;
+    if (quote) continue;
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      text[j - 1] = ']';
+      list += cSubscript(t, text.substr(itemStart, j - itemStart)) + "]";
+      text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
       return;
     } else if (c == ',' && depth == 1) {
-      text.replace(static_cast<std::size_t>(j - 1), j < static_cast<long>(text.size()) ? 2 : 1,
-                   "][");
-      ++j;  // go on after the "]["
+      list += cSubscript(t, text.substr(itemStart, j - itemStart)) + "][";
+      itemStart = j + 1;
+      if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }
   }
   missingParenthesis(t, entry);

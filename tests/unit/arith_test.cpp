@@ -57,7 +57,7 @@ TEST(Arithmetic, OperandsInListsStopAtTheComma) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
-      {"A(I MOD 3, J)", "A[((int)(.5+I)) % ((int)(.5+3))][J]"},
+      {"A(I MOD 3, J)", "A[((int)(.5+I)) % ((int)(.5+3))][(int)lrint(J)]"},
       {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
       {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
       {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
@@ -123,12 +123,14 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
   const Case cases[] = {
-      {"A(I, J + 1) * 2", "A[I][J + 1] * 2"},
+      // A subscript that is not an integer is rounded, as BASIC rounds it.
+      {"A(I, J + 1) * 2", "A[(int)lrint(I)][(int)lrint(J + 1)] * 2"},
+      {"A(I%, J% + 1, K& * 2)", "A[I%][J% + 1][K& * 2]"},
       {"BA(3) + A(2)", "BA(3) + A[2]"},
       {"XA(1)", "XA(1)"},
       {"1A(1)", "1A[1]"},
-      {"A(B(1), 2)", "A[B[1]][2]"},
-      {"A(F(1, 2), B(3, 4))", "A[F(1, 2)][B[3][4]]"},
+      {"A(B(1), 2)", "A[(int)lrint(B[1])][2]"},
+      {"A(F(1, 2), B(3, 4))", "A[(int)lrint(F(1, 2))][(int)lrint(B[3][4])]"},
       {"\"A(1)\"", "\"A(1)\""},
       {"  A(1)  ", "A[1]"},
   };

@@ -41,13 +41,13 @@ TEST(Assignment, EmittedForms) {
   tt.t.arrayNames = {"A(", "S$("};
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
-      {"A(I, J) = X ^ 2", "A[I][J] = pow(X,2);\n"},
+      {"A(I, J) = X ^ 2", "A[(int)lrint(I)][(int)lrint(J)] = pow(X,2);\n"},
       {"K% = N% MOD 3", "K% = ((int)(.5+N%)) % ((int)(.5+3));\n"},
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
       {"N$ = B$ + \"x\" + C$", "sprintf(N$,\"%s%s%s\",B$,\"x\",C$);\n"},
-      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[I],LEFT$(B$, 2));\n"},
+      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[(int)lrint(I)],LEFT$(B$, 2));\n"},
       {"N$ = N$ + \"x\"", "sprintf(tws__S,\"%s%s\",N$,\"x\");\nstrcpy(N$,tws__S);\n"},
       {"A$ = A$", "strcpy(A$,A$);\n"},
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},

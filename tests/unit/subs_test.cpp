@@ -253,10 +253,10 @@ TEST_F(SubsTest, SharedAndDeclareWriteNothing) {
 TEST_F(SubsTest, ArgumentsGetTheExpressionRewriting) {
   tt.t.arrayNames = {"A(", "K%("};
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I), K%(2), N$)"),
-            " Plot(&A[I], &K%[2], N$);\n");
+            " Plot(&A[(int)lrint(I)], &K%[2], N$);\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I) + 1, J MOD 3, \"s\")"),
             " i__ftmp = ++i__f % 16;\n"
-            " w__f[(i__ftmp + 0 ) % 16] = A[I] + 1;\n"
+            " w__f[(i__ftmp + 0 ) % 16] = A[(int)lrint(I)] + 1;\n"
             " i__stmp = ++i__s % 16;\n"
             " w__s[(i__stmp + 0 ) % 16] = ((int)(.5+J)) % ((int)(.5+3));\n"
             " i__s = (i__s + 0 ) % 16;\n"
