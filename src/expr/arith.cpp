@@ -9,6 +9,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/string_expr.h"
 
 namespace vorn {
 
@@ -173,6 +174,7 @@ static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
 }
 
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  rewriteStringArguments(t, text);
   if (!mayHoldOperator(text)) return;
   text.insert(0, " ");
   bool quote = false;

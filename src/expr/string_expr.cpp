@@ -148,3 +148,67 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
 }
 
 }  // namespace vorn
+
+namespace vorn {
+
+namespace {
+
+bool callNameChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
+
+// The ')' (0-based) that closes the '(' at `open`, or npos.
+std::size_t closingParenthesis(const std::string& s, std::size_t open) {
+  int depth = 0;
+  bool quote = false;
+  for (std::size_t p = open; p < s.size(); ++p) {
+    if (s[p] == '"') quote = !quote;
+    if (quote) continue;
+    if (s[p] == '(') ++depth;
+    if (s[p] == ')' && --depth == 0) return p;
+  }
+  return std::string::npos;
+}
+
+// The arguments of a call, each with its own calls rewritten and a
+// concatenation turned into its CAT_S value.
+std::string rewrittenArguments(Translator& t, const std::string& list) {
+  std::string out;
+  int depth = 0;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t p = 0; p <= list.size(); ++p) {
+    char c = p < list.size() ? list[p] : ',';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ',' || depth != 0) continue;
+    std::string arg = list.substr(start, p - start);
+    rewriteStringArguments(t, arg);
+    std::size_t lead = arg.find_first_not_of(' ');
+    if (lead != std::string::npos && vartyp(t, trimmed(arg)) == kStringExpr)
+      arg = arg.substr(0, lead) + cStringValue(t, arg);
+    out += arg;
+    if (p < list.size()) out += ',';
+    start = p + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+void rewriteStringArguments(Translator& t, std::string& text) {
+  if (text.find('+') == std::string::npos || text.find('(') == std::string::npos) return;
+  bool quote = false;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (text[p] == '"') quote = !quote;
+    if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
+    std::size_t close = closingParenthesis(text, p);
+    if (close == std::string::npos) return;
+    std::string args = rewrittenArguments(t, text.substr(p + 1, close - p - 1));
+    text.replace(p + 1, close - p - 1, args);
+    checkExpressionRoom(t, text);
+    p += args.size() + 1;
+  }
+}
+
+}  // namespace vorn

@@ -26,4 +26,8 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 // forms (A$ = "x", A$ <> B$) are left to rewriteLogical.
 void rewriteStringComparisons(Translator& t, std::string& text);
 
+// A concatenation that is an argument of a call becomes its CAT_S value:
+// LEN(A$ + "c") -> LEN(CAT_S(2, A$, "c")).
+void rewriteStringArguments(Translator& t, std::string& text);
+
 }  // namespace vorn
