@@ -242,6 +242,7 @@ namespace {
 // scalar); empty for a class that has none.
 std::string inputConversion(int code) {
   if (code == kShortElem) return "%hd";
+  if (code == kByte || code == kByteElem) return "%hhu";
   if (code > 10) code -= 10;
   if (code == kLong) return "%ld";
   if (code >= 0 && code <= 1) return "%d";
@@ -251,15 +252,15 @@ std::string inputConversion(int code) {
   return "";
 }
 
-void inputFormatError(Translator& t, const std::string& item) {
-  say(t, "vorn: inputfmt: Error in input format of " + item + "in line No" +
-             fmtD(t.lineNumber) + " \n");
+// An item that nothing can be read into: the statement cannot be written.
+[[noreturn]] void inputFormatError(Translator& t, const std::string& item) {
+  fatal(t, 1, "vorn: inputfmt: Error in input format of " + item + "in line No" +
+                  fmtD(t.lineNumber) + " ");
 }
 
 }  // namespace
 
-// An item with no conversion (an expression, a CONST name, a byte) is
-// reported and left out of the format, the arguments and the count.
+// An item with no conversion (an expression, a CONST name) stops the run.
 InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   InputFormat in;
   int count = tokenix(t, list, ',', ';');
@@ -273,13 +274,8 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   const std::string separator = console ? " ," : "  ";
   for (const std::string& item : items) {
     int code = vartyp(t, item);
-    if (code == kEmpty) inputFormatError(t, item);
     std::string conversion = inputConversion(code);
-    if (conversion.empty()) {
-      if (code != kEmpty) inputFormatError(t, item);
-      --in.count;
-      continue;
-    }
+    if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     in.format += separator + conversion;
     in.args += (conversion == "%s" ? "," : ",&") + item;
   }

@@ -90,6 +90,7 @@ TEST(Open, FormsThatCannotBeTranslated) {
 
 TEST(Close, EveryListedNumberIsClosed) {
   test::TestTranslator tt;
+  tt.t.fileNumbers = {1, 2, 3};
   EXPECT_EQ(tt.statement(translateClose, "CLOSE #3"), " fclose(fp_3);\n fp_3 = NULL;\n");
   EXPECT_TRUE(tt.t.handled);
   tt.t.sourceComment = "   /* done */";
@@ -97,6 +98,9 @@ TEST(Close, EveryListedNumberIsClosed) {
             " fclose(fp_1);   /* done */\n fp_1 = NULL;\n fclose(fp_2);\n fp_2 = NULL;\n");
   EXPECT_EQ(tt.statement(translateClose, "CLOSE 3"), "");
   EXPECT_FALSE(tt.t.handled);
+  // A number that no OPEN names is never open: nothing to close.
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7, #1"), " fclose(fp_1);   /* done */\n fp_1 = NULL;\n");
+  EXPECT_TRUE(tt.t.handled);
 }
 
 TEST(Close, WithoutNumbersEveryOpenStreamIsClosed) {
