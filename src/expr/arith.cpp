@@ -176,7 +176,7 @@ static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
   rewriteStringArguments(t, text);
   if (!mayHoldOperator(text)) return;
-  text.insert(0, " ");
+  text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);

@@ -67,7 +67,7 @@ std::string cLiterals(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '"') inString = !inString;
-    char kind = i + 1 < text.size() ? text[i + 1] : '\0';
+    char kind = i + 1 < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1]))) : '\0';
     bool digitFollows = i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]));
     if (!inString && c == '&' && digitFollows && (kind == 'H' || kind == 'O')) {
       out += kind == 'H' ? "0x" : "0";

@@ -32,8 +32,8 @@ bool translatePoint(Translator& t, bool preset) {
 // The box argument of LINE: 0 line, 1 B, 2 BF.
 std::string boxMode(Translator& t, const std::string& text) {
   if (text.empty()) return "0";
-  if (text == "B") return "1";
-  if (text == "BF") return "2";
+  if (text == "B" || text == "b") return "1";
+  if (text == "BF" || text == "bf" || text == "Bf" || text == "bF") return "2";
   finalError(t);
 }
 

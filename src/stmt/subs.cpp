@@ -253,7 +253,7 @@ struct CallState {
 // A slot count as "% d" and "% .7G" print it, without the formatter: a
 // blank and the digits (counts are never negative and stay far below the
 // seven digits after which % .7G would switch to an exponent).
-std::string countText(int n) { return " " + std::to_string(n); }
+std::string countText(int n) { return ' ' + std::to_string(n); }
 
 // Copies an expression or literal into the next slot of the ring that the
 // parameter's type selects and passes the slot's address.

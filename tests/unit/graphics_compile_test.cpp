@@ -127,6 +127,8 @@ TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
 #ifndef VORN_IX_LIB
   GTEST_SKIP() << VORN_IX_SKIPPED;
 #else
+  if (runCommand("command -v Xvfb >/dev/null").status != 0)
+    GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed";
   TempDir dir;
   CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
 SET LCOL 4
