@@ -39,7 +39,7 @@ struct Intrinsic {
 static const Intrinsic kIntrinsics[] = {
     {"CINT", "Nint", false, Routine::Nint, kMath},
     {"INT", "Int", false, Routine::Int, kMath},
-    {"ABS", "fabs", false, std::nullopt, kMath},
+    {"ABS", "Abs", false, Routine::Abs, kMath},
     {"ATN", "atan", false, std::nullopt, kMath},
     {"SQR", "sqrt", false, std::nullopt, kMath},
     {"LOG", "log", false, std::nullopt, kMath},

@@ -36,11 +36,10 @@ static bool isIntegerCode(int code) {
          code == kIntElem || code == kLongElem || code == kByteElem;
 }
 
-// Whether C takes the subscript as it stands: every operand at its top
-// level is of an integer type (a MOD already is) and no operator divides.
-static bool isIntegerSubscript(const Translator& t, const std::string& text) {
+bool isIntegerValued(const Translator& t, const std::string& text) {
+  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
   int depth = 0;
-  bool quote = false;
+  bool quote = false, allInteger = true;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     char c = i < text.size() ? text[i] : ' ';
@@ -51,19 +50,21 @@ static bool isIntegerSubscript(const Translator& t, const std::string& text) {
     if (c != ' ' || depth != 0) continue;
     std::string operand = text.substr(start, i - start);
     start = i + 1;
+    for (const char* op : kComparisons)
+      if (operand == op) return true;  // a comparison's value is an int
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
-    if (startsWith(operand, "((int)")) continue;
-    if (!isIntegerCode(vartyp(t, operand))) return false;
+    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
+    if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
   }
-  return true;
+  return allInteger;
 }
 
 // A subscript of another type is rounded to an integer, as BASIC does
 // (halves to even).
 static std::string cSubscript(Translator& t, const std::string& item) {
   std::string text = trimmed(item);
-  if (isIntegerSubscript(t, text)) return item;
+  if (isIntegerValued(t, text)) return item;
   t.hdr.math = true;
   return "(int)lrint(" + text + ")";
 }

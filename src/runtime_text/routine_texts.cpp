@@ -543,6 +543,15 @@ extern void qb__error(int code, int line)
 }
 )C";
 
+// ABS of any number: the argument arrives as a double, so that C's fabs
+// is never handed an integer.
+const char kAbsText[] = R"C(
+extern double Abs(double x)
+{
+ return fabs(x);
+}
+)C";
+
 // Integer division: both operands rounded to integers (halves to even,
 // lrint in the default rounding mode), the quotient truncated toward zero.
 const char kIdivText[] = R"C(
@@ -588,6 +597,7 @@ const RuntimeRoutine kRoutines[] = {
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
+    {"Abs", Routine::Abs, "extern double Abs(double);", kAbsText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
 };
 
@@ -596,7 +606,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "Abs", "qb__error",
 };
 
 }  // namespace

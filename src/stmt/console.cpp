@@ -57,7 +57,7 @@ const ConstEntry* findConst(const Translator& t, const std::string& name) {
 // intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised
 // expression, a signed call) has a C type the classifier does not know.
 bool isFloatingCall(const Translator& t, const std::string& item) {
-  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos",
+  static const char* const kFloating[] = {"Abs", "atan", "sqrt", "log", "sin", "cos",
                                           "tan",  "exp",  "VAL",  "SGN", "RND", "TIMER"};
   std::size_t paren = item.find('(');
   if (paren == std::string::npos || paren == 0) return false;
@@ -105,6 +105,38 @@ bool holdsLogicalOperator(const std::string& item) {
                                          item[i + n] == '('))
         return true;
     }
+  }
+  return false;
+}
+
+// Whether two operands stand side by side at the top level ("X Y"): no
+// operator joins them.
+bool hasAdjacentOperands(const std::string& item) {
+  static const char* const kOperators[] = {"+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">",
+                                           "<>", "<=", ">=", "AND", "OR", "XOR", "NOT", "EQV",
+                                           "IMP"};
+  auto isOperator = [](const std::string& word) {
+    for (const char* op : kOperators)
+      if (word == op) return true;
+    return false;
+  };
+  bool inString = false, operandBefore = false;
+  int depth = 0;
+  std::string word;
+  for (std::size_t i = 0; i <= item.size(); ++i) {
+    char c = i < item.size() ? item[i] : ' ';
+    if (c == '"') inString = !inString;
+    if (!inString && c == '(') ++depth;
+    if (!inString && c == ')') --depth;
+    if (inString || depth != 0 || c != ' ') {
+      word += c;
+      continue;
+    }
+    if (word.empty()) continue;
+    bool op = isOperator(word);
+    if (!op && operandBefore) return true;
+    operandBefore = !op;
+    word.clear();
   }
   return false;
 }
@@ -167,7 +199,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     pf.args += arg;
   };
   // C has no operator for BASIC's bitwise logic on numbers.
-  if (holdsLogicalOperator(item)) cannotTranslate(t);
+  if (holdsLogicalOperator(item) || hasAdjacentOperands(item)) cannotTranslate(t);
   if (comparisonAt(item) != std::string::npos)
     return add(kIntegerConversion, comparisonValue(t, item));
   if (isParenthesised(item)) {
@@ -190,6 +222,8 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     rewriteArithmetic(t, item);
     return add(kSingleConversion, throughDbl(t, item));
   }
+  bool signedConst = (item[0] == '-' || item[0] == '+') && vartyp(t, item.substr(1)) == kConstName;
+  if (signedConst) return add(kSingleConversion, throughDbl(t, item));
   if (code == kConstName) {
     const ConstEntry* c = findConst(t, item);
     if (c && c->isString) return add(kStringConversion, item);
@@ -314,6 +348,7 @@ namespace {
 
 // A numeric argument: arithmetic and subscripts.
 std::string numericArgument(Translator& t, std::string text) {
+  dblslash(text);
   rewriteArithmetic(t, text);
   rewriteSubscripts(t, text);
   return text;

@@ -161,7 +161,8 @@ struct ForParts {
 };
 
 ForParts splitFor(Translator& t) {
-  const std::string& s = t.stmt;
+  std::string s = t.stmt;
+  dblslash(s);
   long length = static_cast<long>(s.size());
   long k = 5;
   while (k < length && !textAt(s, k, "TO ")) ++k;

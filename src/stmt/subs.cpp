@@ -307,6 +307,19 @@ bool isParenthesised(const std::string& a) {
   return !a.empty() && a[0] == '(' && matchingParen(a, 1) == static_cast<long>(a.size());
 }
 
+// A variable passed by reference must have the parameter's type: the SUB
+// reads and writes it through a pointer of that type.
+void checkParameterType(Translator& t, const std::string& a, int code, int sub,
+                        std::size_t index) {
+  const std::vector<std::string>& params = t.scopes[sub].params;
+  if (index >= params.size()) return;
+  int scalar = code >= kArrayOffset && code < kConstName ? code - kArrayOffset : code;
+  int param = vartyp(t, params[index]);
+  if (scalar == param) return;
+  fatal(t, 1, "ERROR: Parameter type mismatch: " + a + " for " + params[index] + " of " +
+                  t.scopes[sub].name + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
+}
+
 void addArgument(Translator& t, CallState& call, std::string a, int sub, std::size_t index) {
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
@@ -336,8 +349,11 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     call.args += a + ", ";
   else if (code == kConstName || isFunctionCall(t, a, code))
     passThroughRing(t, call, a, sub, index);  // a value without an address
-  else
+  else {
+    checkParameterType(t, a, code, sub, index);
+    rewriteArithmeticOperators(t, a);  // the operators of its subscripts
     call.args += "&" + a + ", ";
+  }
 }
 
 }  // namespace

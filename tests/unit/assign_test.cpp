@@ -49,7 +49,7 @@ TEST(Assignment, EmittedForms) {
       {"N$ = B$ + \"x\" + C$", "sprintf(N$,\"%s%s%s\",B$,\"x\",C$);\n"},
       {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[(int)lrint(I)],LEFT$(B$, 2));\n"},
       {"N$ = N$ + \"x\"", "sprintf(tws__S,\"%s%s\",N$,\"x\");\nstrcpy(N$,tws__S);\n"},
-      {"A$ = A$", "strcpy(A$,A$);\n"},
+      {"A$ = A$", ";\n"},  // strcpy must not copy a string onto itself
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
       {"S$(I MOD 2) = B$", "strcpy(S$[((int)(.5+I)) % ((int)(.5+2))],B$);\n"},
   };
@@ -62,8 +62,8 @@ TEST(Assignment, EmittedForms) {
 TEST(Assignment, FunctionResults) {
   test::TestTranslator tt;
   enterFunction(tt, "F%");
-  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  X * 2;\n");
-  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = X * 2;\n");
+  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  rint(X * 2);\n");  // rounded as BASIC stores it
+  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = rint(X * 2);\n");
   enterFunction(tt, "F$");
   EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
   EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "sprintf(tws__S,\"%s%s\",B$,\"x\");\nreturn tws__S;\n");

@@ -21,6 +21,7 @@ std::string marks(const Translator& t) {
       {Routine::eof, "eof"},         {Routine::COMMAND_S, "COMMAND_S"}, {Routine::RND, "RND"},
       {Routine::RANDOMIZE, "RANDOMIZE"}, {Routine::TIMER, "TIMER"}, {Routine::DATE_S, "DATE_S"},
       {Routine::TIME_S, "TIME_S"},   {Routine::INKEY_S, "INKEY_S"}, {Routine::EXISTS, "EXISTS"},
+      {Routine::Abs, "Abs"},
   };
   std::string s;
   for (const auto& [r, name] : routines)
@@ -50,7 +51,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
       {"PRINT \"INT\"", "PRINT \"INT\"", "|"},
       {"A_INT = PRINTING + INTEREST + INT_", "A_INT = PRINTING + INTEREST + INT_", "|"},
       {"y = 2*INT(x) + X2INT", "y = 2*Int(x) + X2Int", "Int | math any"},
-      {"c = CINT(x) + ABS(INT(x))", "c = Nint(x) + fabs(Int(x))", "Int Nint | math any"},
+      {"c = CINT(x) + ABS(INT(x))", "c = Nint(x) + Abs(Int(x))", "Int Nint Abs | math any"},
       {"z = SQR(SQR(x)) + ATN(1) + LOG(2) + SIN(3) + COS(4) + TAN(5) + EXP(6)",
        "z = sqrt(sqrt(x)) + atan(1) + log(2) + sin(3) + cos(4) + tan(5) + exp(6)", "| math"},
       {"n = LEN(a$)", "n = LEN(a$)", "LEN | double any"},
