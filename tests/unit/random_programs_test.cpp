@@ -128,7 +128,8 @@ class Generator {
         // A divisor that is a constant 0 is a compiler's warning.
         bool divides = op == " \\ " || op == " MOD " || op == " / ";
         // A power of constants can overflow where the compiler sees it.
-        if (op == " ^ ") return numeric(depth + 1) + op + any({"2", "3", "N%", "(A / 9)"});
+        if (op == " ^ ") return std::string(any({"A", "X", "N%", "2", "-B"})) + op +
+                                any({"2", "3", "N%", "(A / 9)"});
         return numeric(depth + 1) + op +
                (divides ? std::string(any({"7", "N%", "K%", "(A + 2)"})) : numeric(depth + 1));
       }
@@ -208,7 +209,7 @@ class Generator {
       case 3: return "T$(" + subscript(depth) + ") = " + text(depth);
       case 4: return "PRINT " + printList();
       case 5: return "PRINT #1, " + printList();
-      case 6: return "CALL Show(" + numeric(depth) + ", " + any({"K%", "N%", "3", "-K%"}) + ", " +
+      case 6: return "CALL Show(" + std::string(any({"A", "X", "V(1)", "B * 2"})) + ", " + any({"K%", "N%", "3", "-K%"}) + ", " +
                      any({"S$", "\"q\"", "PATH$"}) + ")";
       case 7: return "GOSUB " + std::string(any({"100", "200"}));
       case 8: return "LOCATE " + numeric(depth) + ", 1";
