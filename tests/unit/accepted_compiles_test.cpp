@@ -64,6 +64,8 @@ const Case kCases[] = {
      nullptr},
     {"INPUT of an item nothing can be read into", "INPUT A B\nEND\n", nullptr,
      "Error in input format of A Bin line No 1"},
+    {"a remark that holds the end of a C comment",
+     "REM a */ b\nX = 1 ' c */ d\nPRINT X\nEND\n", " 1 \n", nullptr},
     {"a string comparison with the literal on the left",
      "A$ = \"apple\"\nIF \"apple\" = A$ THEN PRINT \"same\"\nEND\n", "same\n", nullptr},
 };
