@@ -9,6 +9,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/qb_expr.h"
 #include "expr/string_expr.h"
 
 namespace vorn {
@@ -245,6 +246,7 @@ void rewriteLevel(Translator& t, std::string& text, Level level) {
 }  // namespace
 
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  if (t.opt.qb) qbRewriteStr(t, text);
   rewriteStringArguments(t, text);
   if (!mayHoldOperator(text)) return;
   text.insert(text.begin(), ' ');
