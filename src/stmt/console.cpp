@@ -60,7 +60,7 @@ const ConstEntry* findConst(const Translator& t, const std::string& name) {
 // intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised
 // expression, a signed call) has a C type the classifier does not know.
 bool isFloatingCall(const Translator& t, const std::string& item) {
-  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos",
+  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos", "Sqr", "Log", "Exp",
                                           "tan",  "exp",  "VAL",  "SGN", "RND", "TIMER"};
   std::size_t paren = item.find('(');
   if (paren == std::string::npos || paren == 0) return false;
@@ -108,6 +108,38 @@ bool holdsLogicalOperator(const std::string& item) {
                                          item[i + n] == '('))
         return true;
     }
+  }
+  return false;
+}
+
+// Whether two operands stand side by side at the top level ("X Y"): no
+// operator joins them.
+bool hasAdjacentOperands(const std::string& item) {
+  static const char* const kOperators[] = {"+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">",
+                                           "<>", "<=", ">=", "AND", "OR", "XOR", "NOT", "EQV",
+                                           "IMP"};
+  auto isOperator = [](const std::string& word) {
+    for (const char* op : kOperators)
+      if (word == op) return true;
+    return false;
+  };
+  bool inString = false, operandBefore = false;
+  int depth = 0;
+  std::string word;
+  for (std::size_t i = 0; i <= item.size(); ++i) {
+    char c = i < item.size() ? item[i] : ' ';
+    if (c == '"') inString = !inString;
+    if (!inString && c == '(') ++depth;
+    if (!inString && c == ')') --depth;
+    if (inString || depth != 0 || c != ' ') {
+      word += c;
+      continue;
+    }
+    if (word.empty()) continue;
+    bool op = isOperator(word);
+    if (!op && operandBefore) return true;
+    operandBefore = !op;
+    word.clear();
   }
   return false;
 }
@@ -173,7 +205,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     pf.args += arg;
   };
   // C has no operator for BASIC's bitwise logic on numbers.
-  if (holdsLogicalOperator(item)) cannotTranslate(t);
+  if (holdsLogicalOperator(item) || hasAdjacentOperands(item)) cannotTranslate(t);
   if (comparisonAt(item) != std::string::npos)
     return add(kIntegerConversion, comparisonValue(t, item));
   if (isParenthesised(item)) {
@@ -196,6 +228,8 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     rewriteArithmetic(t, item);
     return add(kSingleConversion, throughDbl(t, item));
   }
+  bool signedConst = (item[0] == '-' || item[0] == '+') && vartyp(t, item.substr(1)) == kConstName;
+  if (signedConst) return add(kSingleConversion, throughDbl(t, item));
   if (code == kConstName) {
     const ConstEntry* c = findConst(t, item);
     if (c && c->isString) return add(kStringConversion, item);
@@ -271,6 +305,7 @@ namespace {
 // scalar); empty for a class that has none.
 std::string inputConversion(int code) {
   if (code == kShortElem) return "%hd";
+  if (code == kByte || code == kByteElem) return "%hhu";
   if (code > 10) code -= 10;
   if (code == kLong) return "%ld";
   if (code >= 0 && code <= 1) return "%d";
@@ -280,15 +315,15 @@ std::string inputConversion(int code) {
   return "";
 }
 
-void inputFormatError(Translator& t, const std::string& item) {
-  say(t, "vorn: inputfmt: Error in input format of " + item + "in line No" +
-             fmtD(t.lineNumber) + " \n");
+// An item that nothing can be read into: the statement cannot be written.
+[[noreturn]] void inputFormatError(Translator& t, const std::string& item) {
+  fatal(t, 1, "vorn: inputfmt: Error in input format of " + item + "in line No" +
+                  fmtD(t.lineNumber) + " ");
 }
 
 }  // namespace
 
-// An item with no conversion (an expression, a CONST name, a byte) is
-// reported and left out of the format, the arguments and the count.
+// An item with no conversion (an expression, a CONST name) stops the run.
 InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   InputFormat in;
   int count = tokenix(t, list, ',', ';');
@@ -302,18 +337,13 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   const std::string separator = console ? " ," : "  ";
   for (const std::string& item : items) {
     int code = vartyp(t, item);
-    if (code == kEmpty) inputFormatError(t, item);
     std::string conversion = inputConversion(code);
     // A string item takes no more than its storage holds: on the keyboard
     // everything up to the next comma (the line has at most 254
     // characters), in a file one word of at most 1023.
     bool isString = conversion == "%s";
     if (isString) conversion = console ? " %254[^,]" : "%1023s";
-    if (conversion.empty()) {
-      if (code != kEmpty) inputFormatError(t, item);
-      --in.count;
-      continue;
-    }
+    if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     in.format += separator + conversion;
     in.args += (isString ? "," : ",&") + item;
   }
@@ -443,6 +473,7 @@ void keepColumn(Translator& t, const std::string& column) {
 
 // A numeric argument: arithmetic and subscripts.
 std::string numericArgument(Translator& t, std::string text) {
+  dblslash(text);
   rewriteArithmetic(t, text);
   rewriteSubscripts(t, text);
   return text;

@@ -102,7 +102,8 @@ TEST(Close, EveryListedNumberIsClosed) {
   EXPECT_FALSE(tt.t.handled);
   // A number that no OPEN names has no stream: closing it does nothing.
   tt.t.sourceComment.clear();
-  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), " /* CLOSE #7: never opened */\n");
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), "");
+  EXPECT_TRUE(tt.t.handled);
 }
 
 TEST(Close, WithoutNumbersEveryOpenStreamIsClosed) {
