@@ -14,9 +14,9 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
+#include "stmt/qb_console.h"
 #include "stmt/print_using.h"
 #include "stmt/write.h"
-#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -254,8 +254,8 @@ void translateInputFile(Translator& t) {
   InputFormat f = inputfmt(t, list, false);
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
-  checkOpen(t, stream);
   std::string fixedLength = fixedFileTarget(t, list, f.count == -1);
+  checkOpen(t, stream);
   if (f.count == -1) {
     const std::string var = fixedLength.empty() ? f.args : "tws__S";
     emitIndented(t, "while(fgets(" + var + ", LMAX, " + stream + ")==NULL)");
