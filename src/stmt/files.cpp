@@ -199,7 +199,7 @@ void translatePrintFile(Translator& t) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
   } else {
-    PrintFormat f = printfmt(t, list);
+    PrintFormat f = printfmt(t, list, true);
     rewriteSubscripts(t, f.args);
     if (f.newline) f.format += "\\n";
     line = "fprintf(" + stream + ",\"" + f.format + "\"" + f.args + ");";

@@ -166,6 +166,15 @@ TEST(PrintFile, FormatsOfTheConsole) {
   }
 }
 
+// A sum or product of integers goes to the file as a long; anything else
+// numeric keeps the double conversion.
+TEST(PrintFile, IntegerSumsArePrintedAsLongs) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #1, I&; I& * 2 + N%; X + 1"),
+            " if(fp_1 == NULL) qb__error(52, 0);\n"
+            " fprintf(fp_1,\"% ld % ld % .7G \\n\",(long)(I&),(long)(I& * 2 + N%),DBL(X + 1));\n");
+}
+
 TEST(InputFile, ListsAndSingleStrings) {
   test::TestTranslator tt;
   tt.statement(translateOpen, "OPEN \"d.txt\" FOR INPUT AS #1");
