@@ -254,21 +254,29 @@ static const char* limitType(const Translator& t, const std::string& counter) {
 
 // A limit or step that may change is taken once, before the first pass,
 // into a block of its own around the loop: { double f__l = N; for(...) }.
+// In the main program and in STATIC procedures the two are static, set by
+// assignments: a RETURN comes back into the loop from outside its block,
+// which would leave block variables without their values. Those scopes
+// never recurse, so one pair per loop is enough.
 static void holdLimitAndStep(Translator& t, ForParts& f) {
-  std::string line = std::string("{ ") + limitType(t, f.variable) + " f__l = " + f.limit;
-  f.limit = "f__l";
   bool variableStep = f.hasStep && !isConstant(t, f.step);
-  if (variableStep) {
-    line += ", f__s = " + f.step;
-    f.step = "f__s";
+  std::string type = limitType(t, f.variable), limit = f.limit, step = f.step;
+  f.limit = "f__l";
+  if (variableStep) f.step = "f__s";
+  std::string line;
+  if (t.scope == 0 || t.scopes[t.scope].isStatic) {
+    line = "{ static " + type + (variableStep ? " f__l, f__s; " : " f__l; ") + "f__l = " + limit +
+           ";" + (variableStep ? " f__s = " + step + ";" : "");
+  } else {
+    line = "{ " + type + " f__l = " + limit + (variableStep ? ", f__s = " + step : "") + ";";
   }
-  emitIndented(t, line + ";");
+  emitIndented(t, line);
   setBraceDepth(t, t.braceDepth + 1);
 }
 
-// FOR I = 1 TO N -> { double f__l = N; / for(I = 1; I <= f__l; I++) / {
+// FOR I = 1 TO N -> { static double f__l; f__l = N; / for(I = 1; I <= f__l; I++) / {
 // FOR I = 10 TO 1 STEP -1 -> for(I = 10; I >= 1; I = I-1) / {
-// FOR I = A TO B STEP S -> { double f__l = B, f__s = S; /
+// FOR I = A TO B STEP S -> { static double f__l, f__s; f__l = B; f__s = S; /
 //   for(I = A; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / {
 // A variable step decides the direction in the loop's own test, so nested
 // loops and recursive calls each keep theirs, also in C89. NEXT closes the

@@ -48,7 +48,7 @@ TEST(ControlFlow, WorkedExamples) {
   const Case cases[] = {
       {translateWhile, "WHILE N% < 10", ".while(N% < 10) / .{"},
       {translateWhile, "DO UNTIL EOF(1)", ".while(! (eof(fp_1))) / .{"},
-      {translateFor, "FOR I = 1 TO N", ".{ double f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{"},
+      {translateFor, "FOR I = 1 TO N", ".{ static double f__l; f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{"},
       {translateFor, "FOR I = 10 TO 1 STEP -1", ".for(I = 10; I >= 1; I = I-1) / .{"},
       {translateFor, "FOR X = 0 TO 1 STEP .1", ".for(X = 0; X <= 1; X = X + .1) / .{"},
       {translateGoto, "GOTO 200", ".goto Lab_200;"},
@@ -71,9 +71,9 @@ TEST(ControlFlow, WorkedExamples) {
 TEST(ControlFlow, LimitAndStepAreTakenOnce) {
   test::TestTranslator tt;
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = 1 TO N")),
-            ".{ double f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{");
+            ".{ static double f__l; f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{");
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = 1 TO 9 STEP K")),
-            "...{ double f__l = 9, f__s = K; / "
+            "...{ static double f__l, f__s; f__l = 9; f__s = K; / "
             "....for(J = 1; (f__s) < 0 ? J >= f__l : J <= f__l; J = J + f__s) / ....{");
   EXPECT_EQ(dotted(tt.statement(translateNext, "NEXT J, I")), "....} / ...} / ..} / .}");
   EXPECT_EQ(tt.t.braceDepth, 1);
@@ -84,10 +84,10 @@ TEST(ControlFlow, LimitAndStepAreTakenOnce) {
 TEST(ControlFlow, VariableStepKeepsItsSignPerLoop) {
   test::TestTranslator tt;
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = A TO B STEP S")),
-            ".{ double f__l = B, f__s = S; / "
+            ".{ static double f__l, f__s; f__l = B; f__s = S; / "
             "..for(I = A; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{");
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = B TO A STEP -K")),
-            "...{ double f__l = A, f__s = -K; / "
+            "...{ static double f__l, f__s; f__l = A; f__s = -K; / "
             "....for(J = B; (f__s) < 0 ? J >= f__l : J <= f__l; J = J + f__s) / ....{");
 }
 
@@ -100,12 +100,12 @@ TEST(ControlFlow, EdgeCases) {
       {translateWhile, "DO WHILE X$ <> \"\"", ".while(strcmp(X$, \"\") != 0) / .{"},
       {translateFor, "FOR I = 1 TO 10 STEP 2", ".for(I = 1; I <= 10; I = I + 2) / .{"},
       {translateFor, "FOR I = 1 TO 10 STEP 2 * K",
-       ".{ double f__l = 10, f__s = 2 * K; / "
+       ".{ static double f__l, f__s; f__l = 10; f__s = 2 * K; / "
        "..for(I = 1; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{"},
       {translateFor, "FOR I = 1 TO N ^ 2",
-       ".{ double f__l = pow(N,2); / ..for(I = 1; I <= f__l; I++) / ..{"},
+       ".{ static double f__l; f__l = pow(N,2); / ..for(I = 1; I <= f__l; I++) / ..{"},
       {translateFor, "FOR I = 1 TO NSTEPS",
-       ".{ double f__l = N, f__s = S; / "
+       ".{ static double f__l, f__s; f__l = N; f__s = S; / "
        "..for(I = 1; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{"},
       {translateGoto, "GOTO 010", ".goto Lab_010;"},
   };
