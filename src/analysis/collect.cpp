@@ -26,6 +26,7 @@ namespace {
 
 // What the pass carries from line to line.
 struct Collection {
+  explicit Collection(Translator& translator) : t(translator) {}
   Translator& t;
   int lineNumber = 0;
   bool functionHeader = false;
@@ -482,7 +483,7 @@ void changeScope(Collection& c, const std::string& line) {
 }  // namespace
 
 void collectVariables(Translator& t) {
-  Collection c{t, 0, false, ""};
+  Collection c(t);
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();

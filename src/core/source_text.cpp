@@ -122,26 +122,55 @@ class Cleaner {
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.
+  // With -Q the C form keeps QuickBASIC's type where the digits do not
+  // tell it: a double has a lower-case exponent ('1D3' -> '1.e3', '3#' ->
+  // '3.e0'), a long an L ('7&' -> '7L'), a single of more than 7 digits
+  // an f ('12345678!' -> '12345678.f').
   void number() {
-    bool point = false, exponent = false;
+    bool point = false, exponent = false, doubleExponent = false;
+    std::size_t start = out_.size();
+    int digits = 0;
     while (isDigit(at(i_)) || (at(i_) == '.' && !point)) {
       point = point || at(i_) == '.';
+      digits += isDigit(at(i_));
       out_ += in_[i_++];
     }
+    std::size_t mantissaEnd = out_.size();
     char e = at(i_);
-    std::size_t digits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
-    if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(digits))) {
+    std::size_t expDigits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
+    if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(expDigits))) {
       exponent = true;
-      out_ += 'E';
-      out_.append(in_, i_ + 1, digits - i_ - 1);
-      i_ = digits;
+      doubleExponent = e == 'D' || e == 'd';
+      out_ += t_.opt.qb && doubleExponent ? 'e' : 'E';
+      out_.append(in_, i_ + 1, expDigits - i_ - 1);
+      i_ = expDigits;
       while (isDigit(at(i_))) out_ += in_[i_++];
     }
     char suffix = at(i_);
-    if (!isTypeSuffix(suffix) || nameChar(at(i_ + 1))) return;
-    ++i_;
+    bool hasSuffix = isTypeSuffix(suffix) && !nameChar(at(i_ + 1));
+    if (hasSuffix) ++i_;
+    if (t_.opt.qb) return markQbType(start, mantissaEnd, hasSuffix ? suffix : '\0', point,
+                                     exponent, doubleExponent, digits);
+    if (!hasSuffix) return;
     bool real = suffix == '!' || suffix == '#';
     if (real && !point && !exponent) out_ += '.';
+  }
+
+  // The -Q forms of a number literal written from `start` on.
+  void markQbType(std::size_t start, std::size_t mantissaEnd, char suffix, bool point,
+                  bool exponent, bool doubleExponent, int digits) {
+    // A decimal's leading zeros would make C read it as octal.
+    while (!point && !exponent && mantissaEnd - start > 1 && out_[start] == '0') {
+      out_.erase(start, 1);
+      --mantissaEnd;
+    }
+    bool isDouble = suffix == '#' || doubleExponent;
+    if (isDouble && !point) out_.insert(mantissaEnd, ".");
+    if (isDouble && !exponent) out_ += "e0";
+    if (isDouble && exponent) out_[out_.find_first_of("Ee", start)] = 'e';
+    if (suffix == '!' && !point && !exponent) out_ += '.';
+    if (suffix == '!' && digits > 7) out_ += 'f';
+    if (suffix == '&') out_ += 'L';
   }
 
   // '&HFF' -> '0xFF', '&O17' -> '017'.
@@ -152,6 +181,7 @@ class Cleaner {
     while (hex ? std::isxdigit(static_cast<unsigned char>(at(i_))) != 0
                : (at(i_) >= '0' && at(i_) <= '7'))
       out_ += in_[i_++];
+    if (at(i_) == '&' && t_.opt.qb) out_ += 'L';  // -Q: a long, not an integer
     if (at(i_) == '&' || at(i_) == '%') ++i_;
   }
 
