@@ -144,6 +144,7 @@ void runPreprocessor(Translator& t) {
   if (status == -1)
     fatal(t, 1, "vorn: can't run the pre-processor tarn: it is neither beside vorn nor on PATH");
   if (status != 0) fatal(t, 1, "vorn: the pre-processor tarn failed with status" + fmtD(status));
+  t.preprocessed = true;
   t.inputName = t.preprocessedName;
 }
 
