@@ -151,9 +151,10 @@ double ixqpmap(double value, int n);
 int ixqpoint(double x, double y);
 double ixqpointn(int n);
 int ixqget(int step1, double x1, double y1, int step2, double x2, double y2,
-           void *array, long size, int element, int integer, int line);
+           void *array, long size, int element, int integer);
 int ixqput(int step, double x, double y, void *array, long size, int element, int integer,
-           int action, int line);        /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR */
+           int action);                  /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR;
+                                           * -1: off the screen, or the array too small */
 int ixqlocate(int row, int column);       /* -1 = not given */
 int ixqprintf(const char *format, ...);   /* printf of PRINT: to the screen when one is open */
 char *ixqinput(char *line, const char *prompt, int question);

@@ -5,7 +5,7 @@
  * byte each).  In an INTEGER or LONG array the two header values are its
  * first two elements, so that A%(0) and A%(1) read as in QuickBASIC;
  * other arrays hold them as two 16-bit words.  An area off the screen or
- * an array too small is QuickBASIC's run-time error 5. */
+ * an array too small returns -1: QuickBASIC's "Illegal function call". */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,16 +16,6 @@ typedef struct {
     long size;              /* bytes of the array from its start */
     int element, integer;   /* element size; integer elements */
 } QbArray;
-
-static void illegal_call(int line)
-{
-    qb_show();
-    if (line > 0)
-        fprintf(stderr, "Illegal function call in line %d\n", line);
-    else
-        fprintf(stderr, "Illegal function call\n");
-    exit(1);
-}
 
 static int bits_per_pixel(void) { return qb.colours == 256 ? 8 : qb.colours == 4 ? 2 : 1; }
 static int planes(void) { return qb.colours == 16 ? 4 : 1; }
@@ -71,7 +61,7 @@ static void corners(int step1, double x1, double y1, int step2, double x2, doubl
 }
 
 int ixqget(int step1, double x1, double y1, int step2, double x2, double y2,
-           void *array, long size, int element, int integer, int line)
+           void *array, long size, int element, int integer)
 {
     QbArray a;
     int ax, ay, bx, by, width, height, x, y, p;
@@ -86,7 +76,7 @@ int ixqget(int step1, double x1, double y1, int step2, double x2, double y2,
     per_row = row_bytes(width) * planes();
     if (ax < 0 || ay < 0 || bx >= qb.width || by >= qb.height || !array ||
         header_bytes(&a) + per_row * height > size)
-        illegal_call(line);
+        return -1;
     put_header(&a, 0, (long)width * bits_per_pixel());
     put_header(&a, 1, height);
     out = a.bytes + header_bytes(&a);
@@ -110,7 +100,7 @@ int ixqget(int step1, double x1, double y1, int step2, double x2, double y2,
 
 /* action: 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR */
 int ixqput(int step, double x, double y, void *array, long size, int element, int integer,
-           int action, int line)
+           int action)
 {
     QbArray a;
     int sx, sy, width, height, i, k, p, bpp = bits_per_pixel(), mask = qb.colours - 1;
@@ -120,7 +110,7 @@ int ixqput(int step, double x, double y, void *array, long size, int element, in
         return -1;
     a.bytes = array; a.size = size; a.element = element; a.integer = integer;
     if (!array || size < header_bytes(&a))
-        illegal_call(line);
+        return -1;
     if (step) { x += qb.last_x; y += qb.last_y; }
     qb_to_screen(x, y, &sx, &sy);
     width = (int)(get_header(&a, 0) / bpp);
@@ -128,7 +118,7 @@ int ixqput(int step, double x, double y, void *array, long size, int element, in
     per_row = row_bytes(width) * planes();
     if (width < 1 || height < 1 || header_bytes(&a) + per_row * height > size ||
         sx < 0 || sy < 0 || sx + width > qb.width || sy + height > qb.height)
-        illegal_call(line);
+        return -1;
     in = a.bytes + header_bytes(&a);
     for (k = 0; k < height; k++) {
         const unsigned char *row = in + per_row * k;

@@ -15,7 +15,7 @@ namespace vorn {
 namespace {
 
 // 'A%' or 'A%(5)' as the C arguments: address, bytes to the array's end,
-// element size, integer elements.
+// element size, integer elements. A failure is "Illegal function call".
 std::string arrayArguments(Translator& t, const std::string& text) {
   std::string name = trimmed(text.substr(0, text.find('(')));
   if (name.empty() || name.find_first_of(" +-*/\"") != std::string::npos) finalError(t);
@@ -23,7 +23,7 @@ std::string arrayArguments(Translator& t, const std::string& text) {
   bool integer = endsWith(name, "%") || endsWith(name, "&");
   return "(void *)&" + element + ", (long)(sizeof(" + name + ") - ((char *)&" + element +
          " - (char *)&" + name + "[0])), (int)sizeof(" + element + "), " +
-         (integer ? "1" : "0") + ", " + std::to_string(t.lineNumber);
+         (integer ? "1" : "0");
 }
 
 // GET (x1, y1)-(x2, y2), A% -> ixqget(0, x1, y1, 0, x2, y2, <A%>);
@@ -35,9 +35,9 @@ bool translateQbGet(Translator& t) {
   if (!takeQbPoint(t, text, b) || !startsWith(text, ",")) finalError(t);
   std::vector<std::string> items = qbArguments(text.substr(1));
   if (items.size() != 1) finalError(t);
-  emitIndented(t, std::string("ixqget(") + (a.step ? "1" : "0") + ", " + a.x + ", " + a.y + ", " +
-                      (b.step ? "1" : "0") + ", " + b.x + ", " + b.y + ", " +
-                      arrayArguments(t, items[0]) + ");" + t.sourceComment);
+  emitChecked(t, std::string("ixqget(") + (a.step ? "1" : "0") + ", " + a.x + ", " + a.y + ", " +
+                     (b.step ? "1" : "0") + ", " + b.x + ", " + b.y + ", " +
+                     arrayArguments(t, items[0]) + ")");
   return true;
 }
 
@@ -57,11 +57,8 @@ bool translateQbPut(Translator& t) {
   if (items.empty() || items.size() > 2) return false;
   int action = actionNumber(items.size() == 2 ? items[1] : "");
   if (action < 0) return false;
-  std::string arguments = arrayArguments(t, items[0]);
-  std::size_t line = arguments.rfind(", ");
-  emitIndented(t, std::string("ixqput(") + (p.step ? "1" : "0") + ", " + p.x + ", " + p.y + ", " +
-                      arguments.substr(0, line) + ", " + std::to_string(action) +
-                      arguments.substr(line) + ");" + t.sourceComment);
+  emitChecked(t, std::string("ixqput(") + (p.step ? "1" : "0") + ", " + p.x + ", " + p.y + ", " +
+                     arrayArguments(t, items[0]) + ", " + std::to_string(action) + ")");
   return true;
 }
 

@@ -100,16 +100,16 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
 TEST(QbGraphics, ImagesInQuickBasicsLayoutBesideTheWindowForms) {
   expectLines("SCREEN 12", {
       {"GET (0, 0)-(9, 9), A%",
-       "ixqget(0, 0, 0, 0, 9, 9, (void *)&A%[S__(0, A%, 3)], (long)(sizeof(A%) - "
-       "((char *)&A%[S__(0, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(0, A%, 3)]), 1, 3);"},
+       checked("ixqget(0, 0, 0, 0, 9, 9, (void *)&A%[S__(0, A%, 3)], (long)(sizeof(A%) - "
+               "((char *)&A%[S__(0, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(0, A%, 3)]), 1)")},
       {"PUT (5, 5), A%(10), PSET",
-       "ixqput(0, 5, 5, (void *)&A%[S__(10, A%, 3)], (long)(sizeof(A%) - "
-       "((char *)&A%[S__(10, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(10, A%, 3)]), 1, 0, "
-       "3);"},
+       checked("ixqput(0, 5, 5, (void *)&A%[S__(10, A%, 3)], (long)(sizeof(A%) - "
+               "((char *)&A%[S__(10, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(10, A%, 3)]), 1, "
+               "0)")},
       {"PUT (5, 5), L&, XOR",
-       "ixqput(0, 5, 5, (void *)&L&[S__(0, L&, 3)], (long)(sizeof(L&) - "
-       "((char *)&L&[S__(0, L&, 3)] - (char *)&L&[0])), (int)sizeof(L&[S__(0, L&, 3)]), 1, 4, "
-       "3);"},
+       checked("ixqput(0, 5, 5, (void *)&L&[S__(0, L&, 3)], (long)(sizeof(L&) - "
+               "((char *)&L&[S__(0, L&, 3)] - (char *)&L&[0])), (int)sizeof(L&[S__(0, L&, 3)]), 1, "
+               "4)")},
       {"PUT (10, 10), P%, 32, 32",
        "ixpicput((int)(10),(int)(10),P%,(int)(32),(int)(32),(int)(0),(int)(0),(int)(32),(int)(32));"},
       {"GET (10, 10), 32, 32, P%", "ixpicget((int)(10),(int)(10),(int)(32),(int)(32),P%);"},

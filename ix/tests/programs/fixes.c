@@ -119,6 +119,21 @@ static void silent_failures_are_reported(void)
         printf("standard error was:\n%s", said);
 }
 
+/* GET and PUT of a QuickBASIC screen refuse what does not fit. */
+static void quickbasic_images_fit(void)
+{
+    static int small[4], big[32];
+    ixqscreen(13);
+    expect("GET into a small array", ixqget(0, 0, 0, 0, 9, 9, small, (long)sizeof small, 4, 1) == -1);
+    expect("GET off the screen", ixqget(0, 0, -1, 0, 5, 5, big, (long)sizeof big, 4, 1) == -1);
+    expect("GET that fits", ixqget(0, 0, 0, 0, 7, 7, big, (long)sizeof big, 4, 1) == 0);
+    expect("its header", big[0] == 64 && big[1] == 8);
+    expect("PUT off the screen", ixqput(0, 315, 0, big, (long)sizeof big, 4, 1, 4) == -1);
+    expect("PUT of a short array", ixqput(0, 0, 0, big, 40, 4, 1, 4) == -1);
+    expect("PUT that fits", ixqput(0, 0, 0, big, (long)sizeof big, 4, 1, 4) == 0);
+    ixqscreen(0);
+}
+
 int main(void)
 {
     if (!freopen("errors.txt", "w", stderr))
@@ -132,5 +147,6 @@ int main(void)
     dash_zero_is_solid();
     far_coordinates_clip();
     silent_failures_are_reported();
+    quickbasic_images_fit();
     return failures ? 1 : 0;
 }
