@@ -216,6 +216,9 @@ void xreqstRule(Collection& c, const std::string& stmt) {
 void dimRule(Collection& c, const std::string& stmt, long from) {
   std::string text = trimmed(basic::mid(stmt, from));
   if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  // 'COMMON /block/ a, b': the block name is no variable.
+  if (startsWith(text, "/") && text.find('/', 1) != std::string::npos)
+    text = trimmed(text.substr(text.find('/', 1) + 1));
   for (std::string item : splitItems(c.t, text, ',')) {
     DeclaredType type;
     takeAsClause(c.t, item, type);
