@@ -217,6 +217,9 @@ void xreqstRule(Collection& c, const std::string& stmt) {
 void dimRule(Collection& c, const std::string& stmt, long from) {
   std::string text = trimmed(basic::mid(stmt, from));
   if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  // 'COMMON /block/ a, b': the block name is no variable.
+  if (startsWith(text, "/") && text.find('/', 1) != std::string::npos)
+    text = trimmed(text.substr(text.find('/', 1) + 1));
   for (std::string item : splitItems(c.t, text, ',')) {
     DeclaredType type;
     takeAsClause(c.t, item, type);
@@ -385,8 +388,28 @@ bool isImplicitlyDeclared(Collection& c, const std::string& key) {
 
 // The collected names of the closing scope, sorted into its declaration
 // lists by type: 'a$' goes to the string list as 'a$[LMAX]'.
+// Under DEFINT I, 'i%' and 'i' are one variable; the C names would be
+// two. A scope that assigns both forms is refused rather than split.
+void checkOneVariable(Collection& c, const std::string& name) {
+  static const std::pair<char, int> kSuffixes[] = {
+      {'%', kInteger}, {'&', kLong}, {'#', kDouble}, {'$', kString}};
+  if (name.size() < 2 || !isLetter(name[0])) return;
+  const Scope& scope = c.t.scopes[c.t.scope];
+  char first = static_cast<char>(name[0] & ~0x20);
+  int letter = first >= 'A' && first <= 'Z' ? scope.letterTypes[first - 'A'] : 0;
+  if (letter == 0) letter = kSingle;
+  for (const auto& [suffix, code] : kSuffixes) {
+    if (name.back() != suffix || code != letter) continue;
+    std::string bare = name.substr(0, name.size() - 1);
+    if (contains(scope.collected, bare))
+      fatal(c.t, 1, "vorn: " + bare + " and " + name + " are one variable here; write the name " +
+                        "one way (scope ending in line No" + fmtD(c.lineNumber) + " )");
+  }
+}
+
 void closeScope(Collection& c) {
   Scope& scope = c.t.scopes[c.t.scope];
+  for (const std::string& name : scope.collected) checkOneVariable(c, name);
   std::array<std::vector<std::string>, kDeclListCount> lists;
   scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {

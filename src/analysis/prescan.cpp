@@ -102,6 +102,9 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
   std::string text = trimmed(basic::mid(stmt, from));
   bool shared = startsWith(text, "SHARED ");
   if (shared) text = trimmed(text.substr(7));
+  // 'COMMON /block/ a, b': the block name is no variable.
+  if (startsWith(text, "/") && text.find('/', 1) != std::string::npos)
+    text = trimmed(text.substr(text.find('/', 1) + 1));
   for (std::string item : splitItems(t, text, ',')) {
     DeclaredType type;
     if (takeAsClause(t, item, type)) declareName(t, t.subCount, declaredKey(item), type);

@@ -94,12 +94,8 @@ static int nameClass(const Translator& t, int scope, const std::string& s) {
   // A field access is classed by its field, whatever its last character.
   if (s.find('.') != std::string::npos) {
     DeclaredType field;
-    if (fieldType(t, scope, s, field)) {
-      int code = field.code;
-      if (t.opt.longIntegers && code == kInteger) code = kLong;
-      if (t.opt.doubleReals && code == kSingle) code = kDouble;
-      return code;
-    }
+    // Fields keep the C types of their struct under -l and -d.
+    if (fieldType(t, scope, s, field)) return field.code;
   }
   char k = s.back();
   int offset = 0;

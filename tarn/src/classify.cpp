@@ -117,14 +117,28 @@ void markGraphicsStatements(TokenLine& tokens) {
   }
 }
 
+// COMMON /block/ a: the name sits tight between its slashes.
+void markBlockName(TokenLine& tokens, std::size_t begin, std::size_t end) {
+  bool open = true;
+  for (std::size_t i = begin + 1; i < end; ++i) {
+    if (tokens[i].kind != TokenKind::Operator || tokens[i].text != "/") continue;
+    if (open) tokens[i].unary = true;
+    else tokens[i].tightBefore = true;
+    open = !open;
+  }
+}
+
 // DEFINT A-Z, DEFSTR S, T-V: the dash of a letter range takes no blanks.
 void markLetterRanges(TokenLine& tokens) {
   for (std::size_t begin = 0; begin < tokens.size(); begin = statementEnd(tokens, begin)) {
     const Token& first = tokens[begin];
-    if (first.kind != TokenKind::Word || first.role != WordRole::Keyword ||
-        first.text.compare(0, 3, "DEF") != 0 || first.text.size() != 6)
-      continue;
+    if (first.kind != TokenKind::Word || first.role != WordRole::Keyword) continue;
     const std::size_t end = statementEnd(tokens, begin);
+    if (first.text == "COMMON") {
+      markBlockName(tokens, begin, end);
+      continue;
+    }
+    if (first.text.compare(0, 3, "DEF") != 0 || first.text.size() != 6) continue;
     for (std::size_t i = begin + 1; i < end; ++i)
       if (tokens[i].kind == TokenKind::Operator && tokens[i].text == "-") tokens[i].pointJoin = true;
   }

@@ -18,7 +18,7 @@ bool callsWithParen(const Token& word) {
 bool blankBetween(const Token& previous, const Token& current) {
   if (current.kind == TokenKind::Remark) return false;  // its text brings its own blank
   if (current.kind == TokenKind::Other || previous.kind == TokenKind::Other) return current.spaceBefore;
-  if (closesSomething(current.kind)) return false;
+  if (closesSomething(current.kind) || current.tightBefore) return false;
   if (previous.kind == TokenKind::OpenParen || previous.kind == TokenKind::Hash) return false;
   if (previous.pointJoin || current.pointJoin) return false;
   if (previous.kind == TokenKind::Operator && previous.unary) return false;

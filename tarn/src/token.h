@@ -35,6 +35,7 @@ struct Token {
   bool pointJoin = false;        // the - between two points: (0, 0)-(9, 9)
   bool headerName = false;       // a SUB or FUNCTION name: blank before its "("
   bool apostrophe = false;       // a remark that began with '
+  bool tightBefore = false;      // no blank before it: the closing / of COMMON /block/
 };
 
 using TokenLine = std::vector<Token>;

@@ -38,6 +38,7 @@ const std::vector<LineCase> kLineCases = {
     {Mode::Plain, "redim a(n):erase a", "REDIM a(n): ERASE a"},
     {Mode::Plain, "print lbound(a),ubound(a,2)", "PRINT LBOUND(a), UBOUND(a, 2)"},
     {Mode::Plain, "common shared k:option base 1:restore", "COMMON SHARED k: OPTION BASE 1: RESTORE"},
+    {Mode::Plain, "common shared / blk /a,b", "COMMON SHARED /blk/ a, b"},
     // blanks around operators and =
     {Mode::Plain, "a=1", "a = 1"},
     {Mode::Plain, "x=a^2", "x = a ^ 2"},

@@ -11,11 +11,11 @@ INPUT "name"; F
 INPUT X.N
 PRINT "["; F; "]["; X.N; "]"
 REM expect: name? ? [abcd][xy ]
-OPEN "fixed.txt" FOR OUTPUT AS #1
+OPEN "fixed_strings.txt" FOR OUTPUT AS #1
 PRINT #1, "qrstuvw"
 PRINT #1, "z"
 CLOSE #1
-OPEN "fixed.txt" FOR INPUT AS #1
+OPEN "fixed_strings.txt" FOR INPUT AS #1
 INPUT #1, F
 LINE INPUT #1, X.N
 PRINT "["; F; "]["; X.N; "]"

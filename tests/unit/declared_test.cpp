@@ -139,3 +139,24 @@ TEST(RecordUse, WholeRecordsOnlyWhereRecordsAreTaken) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// Under DEFINT, 'i' and 'i%' are one variable: a scope that assigns both
+// is refused rather than given two C variables.
+TEST(DefType, BothFormsOfOneVariableAreRefused) {
+  test::TempDir dir;
+  int status = 0;
+  std::string messages;
+  test::translateSource("DEFINT I\ni = 1\ni% = 2\nPRINT i\n", {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(messages.find("vorn: i and i% are one variable here; write the name one way"),
+            std::string::npos)
+      << messages;
+  test::translateSource("DEFINT I\ni = 1\nj% = 2\nPRINT i\n", {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 0) << messages;
+}
+
+}  // namespace
+}  // namespace vorn
