@@ -40,6 +40,7 @@ enum class Call {
   kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
   kAbsolute,       // ABS(n%) gets a cast: fabs of an integer draws a warning
+  kErrorWord,      // ERROR n raises errors; after ON, the program handles them
 };
 
 struct Intrinsic {
@@ -103,6 +104,10 @@ static const Intrinsic kIntrinsics[] = {
     {"CDBL", nullptr, false, Routine::CDBL, 0},
     {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
     {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
+    // ON ERROR: the handler's statements read ERR and ERL.
+    {"ERR", "ERR()", true, Routine::ONERROR, 0},
+    {"ERL", "ERL()", true, Routine::ONERROR, 0},
+    {"ERROR", nullptr, false, Routine::qb_error, 0, Call::kErrorWord},
     // The cursor: PRINT follows it where a program asks for it.
     {"TAB", nullptr, false, Routine::CURSOR, 0},
     {"POS", nullptr, false, Routine::CURSOR, 0},
@@ -143,8 +148,6 @@ static const Intrinsic kIntrinsics[] = {
     {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"ERL", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"ERR", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"FREEFILE", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
 };
 
@@ -304,6 +307,8 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   if (row.call == Call::kMachineZero)
     return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
   markFeatures(t, row);
+  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0)
+    markUsed(t, Routine::ONERROR);
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
   std::string replacement = row.replacement;

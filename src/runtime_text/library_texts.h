@@ -37,4 +37,7 @@ extern const char kSpcText[];
 extern const char kInputCharsText[];
 extern const char kEnvironText[];
 
+// ON ERROR.
+extern const char kOnErrorText[];
+
 }  // namespace vorn

@@ -110,8 +110,14 @@ void translateOpen(Translator& t) {
   emitIndented(t, "if((" + stream + " = fopen(" + name + ", \"" + mode + "\")) == NULL)" +
                       t.sourceComment);
   emitIndented(t, "{");
-  emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
-              "); exit(1);");
+  // Under an ON ERROR handler the failure is QuickBASIC's error, which the
+  // handler can take: File not found for INPUT, Path/File access error else.
+  if (used(t, Routine::ONERROR))
+    emit(t, basic::space(t.braceDepth + 1) + "qb__error(" + (mode[0] == 'r' && !mode[1] ? "53" : "75") +
+                ", " + std::to_string(t.lineNumber) + ");");
+  else
+    emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
+                "); exit(1);");
   emitIndented(t, "}");
   if (t.opt.qb) {
     // A new stream may reuse the address of a closed one: its column starts afresh.

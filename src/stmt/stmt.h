@@ -93,6 +93,11 @@ void translateMachine(Translator& t);
 void translateWaitPort(Translator& t);
 void translateBeep(Translator& t);
 
+// Error handling.
+void translateOnError(Translator& t);
+void translateResume(Translator& t);
+void translateError(Translator& t);
+
 // Files.
 void translatePrintFile(Translator& t);
 void translateWriteFile(Translator& t);
