@@ -37,6 +37,9 @@ extern const char kSpcText[];
 extern const char kInputCharsText[];
 extern const char kEnvironText[];
 
+// File system.
+extern const char kFileSystemText[];
+
 // ON ERROR.
 extern const char kOnErrorText[];
 

@@ -930,6 +930,11 @@ const RuntimeRoutine kRoutines[] = {
      "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl;\n"
      "extern void   qb__onerror(int);\nextern int    ERR(void);\nextern int    ERL(void);",
      kOnErrorText, false, true},
+    {"FILESYS", Routine::FILESYS,
+     "extern void   KILL_F(char *);\nextern void   NAME_F(char *, char *);\n"
+     "extern void   MKDIR_F(char *);\nextern void   RMDIR_F(char *);\n"
+     "extern void   CHDIR_F(char *);",
+     kFileSystemText, false, true},
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
@@ -966,7 +971,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "q__sub", "q__mod", "q__eol",
-    "ONERROR",
+    "ONERROR", "FILESYS",
 };
 
 }  // namespace

@@ -105,6 +105,8 @@ void translateLineInputFile(Translator& t);
 void translateInputFile(Translator& t);
 void translateOpen(Translator& t);
 void translateClose(Translator& t);
+void translateFileSystem(Translator& t);
+void translateName(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);
