@@ -101,6 +101,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"KILL ", "MKDIR ", "RMDIR "}, translateFileSystem},
       {{"CHDIR "}, translateFileSystem},
       {{"NAME "}, translateName},
+      {{"GET #", "PUT #"}, translateRecordIo},
       {{"ERROR "}, translateError},
       {{"BEEP"}, translateBeep},
       {ALWAYS, translateAssignment},

@@ -39,6 +39,7 @@ extern const char kEnvironText[];
 
 // File system.
 extern const char kFileSystemText[];
+extern const char kRecordsText[];
 
 // ON ERROR.
 extern const char kOnErrorText[];

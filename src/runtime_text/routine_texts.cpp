@@ -935,6 +935,13 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   MKDIR_F(char *);\nextern void   RMDIR_F(char *);\n"
      "extern void   CHDIR_F(char *);",
      kFileSystemText, false, true},
+    {"RECORDS", Routine::RECORDS,
+     "extern long   qb__reclen[256];\nextern FILE  *qb__openrw(const char *);\n"
+     "extern void   qb__put(FILE *, long, double, const void *, size_t);\n"
+     "extern void   qb__get(FILE *, long, double, void *, size_t);\n"
+     "extern void   qb__put_s(FILE *, long, double, const char *);\n"
+     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);",
+     kRecordsText, false, true},
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
@@ -971,7 +978,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "q__sub", "q__mod", "q__eol",
-    "ONERROR", "FILESYS",
+    "ONERROR", "FILESYS", "RECORDS",
 };
 
 }  // namespace

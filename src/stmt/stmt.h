@@ -107,6 +107,7 @@ void translateOpen(Translator& t);
 void translateClose(Translator& t);
 void translateFileSystem(Translator& t);
 void translateName(Translator& t);
+void translateRecordIo(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);
