@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
 #include "analysis/declared.h"
@@ -78,7 +79,7 @@ void checkOpen(Translator& t, const std::string& stream) {
 // The record length of a RANDOM file (LEN = n, 128 without it) or 1 for a
 // BINARY file, for GET and PUT.
 static void recordLength(Translator& t, long n, const std::string& afterHash) {
-  bool binary = t.stmt.find(" BINARY ") != std::string::npos;
+  bool binary = longFormOpen(t.stmt).find(" BINARY ") != std::string::npos;
   std::string length = binary ? "1" : "128";
   std::size_t len = afterHash.find("LEN");
   std::size_t equals = len == std::string::npos ? len : afterHash.find('=', len);
@@ -136,7 +137,7 @@ void translateRecordIo(Translator& t) {
 // OPEN "data.txt" FOR INPUT AS #1 ->
 //   if((fp_1 = fopen("data.txt", "r")) == NULL) { fprintf(stderr,...); exit(1); }
 void translateOpen(Translator& t) {
-  const std::string& s = t.stmt;
+  const std::string s = longFormOpen(t.stmt);
   long length = static_cast<long>(s.size());
   long forPos = 0, p = 4;
   // A pointer to the literal rather than a std::string: assigning short

@@ -95,7 +95,8 @@ TEST(Open, FormsThatCannotBeTranslated) {
     const char* message;
   } cases[] = {
       {"OPEN \"a\" AS #1", "ERROR missing FOR in line No 3 :"},
-      {"OPEN \"a\" FOR INPUT AS N", "ERROR: OPEN without a file number in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT", "ERROR: OPEN without a file number in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT AS N", "ERROR: file number 'N' is not a number in line No 3 :"},
       {"OPEN \"a\" FOR INPUT AS #N", "ERROR: file number 'N' is not a number in line No 3 :"},
   };
   for (const Case& c : cases) {
