@@ -31,6 +31,7 @@ struct Collection {
   int lineNumber = 0;
   bool functionHeader = false;
   std::string functionName;  // stays in force until the next FUNCTION
+  std::vector<std::string> constNames;  // a CONST is no variable
   // How the current FUNCTION sets its result.
   int resultAssignments = 0;
   bool resultLast = false;
@@ -58,7 +59,7 @@ std::string arrayForm(const std::string& name) {
 void nameRule(Collection& c, const std::string& candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
-  if (candidate == c.functionName) return;
+  if (candidate == c.functionName || contains(c.constNames, candidate)) return;
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
@@ -274,6 +275,11 @@ void noteResultUse(Collection& c, const std::string& stmt) {
 
 // splitline's statements carry no outer blanks.
 void collectStatement(Collection& c, const std::string& stmt) {
+  if (startsWith(stmt, "CONST ")) {
+    std::string rest = basic::mid(stmt, 7);
+    c.constNames.push_back(trimmed(rest.substr(0, rest.find('='))));
+    return;
+  }
   if (c.t.scopes[c.t.scope].isFunction) noteResultUse(c, stmt);
   if (int sub = calledSub(c.t, stmt)) {
     // 'Plot a, b' collects what 'CALL Plot(a, b)' does.

@@ -22,7 +22,16 @@ int wrapnames(Translator& t, const std::string& list, int suffixGrowth) {
     return 1;
   }
   int e = suffixGrowth + 2;
-  std::vector<std::string> names = splitItems(t, list, ',');
+  // A scope may hold more names than the token list has slots: the list
+  // of plain names is split here.
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    std::string name = trimmed(list.substr(start, comma - start));
+    if (!name.empty()) names.push_back(name);
+    start = comma + 1;
+  }
   int count = 0;
   std::size_t next = 0;
   while (next < names.size()) {

@@ -39,7 +39,7 @@ enum class Call {
   kMachineZero,    // PEEK(a), INP(p): hardware that Unix has not, read as 0
   kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
-  kAbsolute,       // ABS(n%) gets a cast: fabs of an integer draws a warning
+  kAbsolute,       // ABS(x) gets a cast: fabs of an integer draws a warning
   kFileArgument,   // LOF(1) becomes LOF_F(fp_1)
   kErrorWord,      // ERROR n raises errors; after ON, the program handles them
 };
@@ -284,11 +284,10 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
     if (code == kString || code == kStringElem || code == kStringExpr) return;
     line.replace(p, n, "ENVIRON_N$");
   } else if (row.call == Call::kAbsolute && a.commas.empty()) {
-    std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
-    int code = vartyp(t, argument);
-    if (code == kInteger || code == kLong || code == kIntElem || code == kLongElem ||
-        code == kShortElem || code == kByte || code == kByteElem)
-      line.insert(p + n + 1, "(double)");
+    // The type is not known this early (a CONST, a call, an expression may
+    // be an integer): every argument gets the cast, around all of it.
+    if (a.close < line.size()) line.insert(a.close, ")");
+    line.insert(p + n + 1, "(double)(");
   } else if (row.call == Call::kStringByCode && a.commas.size() == 1) {
     std::string second = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
     int code = vartyp(t, second);

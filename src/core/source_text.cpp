@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "core/basic_string.h"
 #include "core/messages.h"
@@ -216,7 +217,19 @@ void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
   line = Cleaner(t, line, lineNumber).run();
 }
 
+static void checkStatementEnd(Translator& t, const std::string& stmt) {
+  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
+  if (std::string_view("+-*/^\\=<>").find(stmt.back()) == std::string_view::npos) return;
+  // A closing quote may end in one of these characters.
+  bool inString = false;
+  for (char c : stmt)
+    if (c == '"') inString = !inString;
+  if (!inString && stmt.back() != '"')
+    sourceError(t, t.lineNumber, stmt, "Missing operand after " + std::string(1, stmt.back()));
+}
+
 void checkParentheses(Translator& t, const std::string& stmt) {
+  checkStatementEnd(t, stmt);
   if (stmt.find_first_of("()") == std::string::npos) return;
   if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   bool inString = false;
@@ -229,5 +242,6 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   }
   if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
 }
+
 
 }  // namespace vorn

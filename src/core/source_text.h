@@ -12,7 +12,8 @@ struct Translator;
 // with a message that names the line at a fault no later pass would see.
 void cleanSourceLine(Translator& t, std::string& line, int lineNumber);
 
-// Stops the run when the parentheses of a statement do not pair.
+// Stops the run when the parentheses of a statement do not pair, or when
+// it ends in an operator that has no operand after it.
 void checkParentheses(Translator& t, const std::string& stmt);
 
 }  // namespace vorn

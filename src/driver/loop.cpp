@@ -47,10 +47,17 @@ void checkEndOfMain(Translator& t) {
   if (!t.mainClosed && t.lineNumber == t.mainEndLine + 1) closeMain(t);
 }
 
+// A remark's text inside a C comment, which a "*/" of its own would end.
+static std::string commentText(std::string text) {
+  for (std::size_t p = text.find("*/"); p != std::string::npos; p = text.find("*/", p + 2))
+    text.insert(p + 1, " ");
+  return text;
+}
+
 // "REM text" -> "/* text */"; a bare REM writes nothing.
 void translateRemark(Translator& t) {
   if (t.stmt.size() > 3) {
-    emitIndented(t, "/*" + basic::mid(t.stmt, 4) + " */");
+    emitIndented(t, "/*" + commentText(basic::mid(t.stmt, 4)) + " */");
     if (t.scope == 0) ++t.mainLineCount;
   }
   t.handled = true;
@@ -126,7 +133,7 @@ void translateWorkLine(Translator& t) {
   for (std::size_t i = 0; i < t.statements.size(); ++i) {
     t.sourceComment.clear();
     if (i == 0 && t.remarkPending) {
-      t.sourceComment = "   /* " + t.remark + " */";
+      t.sourceComment = "   /* " + commentText(t.remark) + " */";
       t.remarkPending = false;
     }
     t.stmt = t.statements[i];

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "expr/expr_text.h"
 #include "expr/qb_expr.h"
+#include "expr/string_expr.h"
 
 namespace vorn {
 
@@ -92,6 +93,27 @@ void spliceOperation(Translator& t, std::string& text, const Operands& o,
   checkExpressionRoom(t, text);
 }
 
+// MOD and \ bind less tightly than * and /: their operands take in the
+// products and quotients on either side ("A * B MOD C" is (A * B) MOD C).
+static void takeInProducts(Translator& t, const std::string& text, Operands& o) {
+  auto product = [&](long p) {
+    char c = charAt(text, p);
+    return (c == '*' || c == '/') && charAt(text, p - 1) == ' ' && charAt(text, p + 1) == ' ';
+  };
+  while (o.leftStart > 2 && product(o.leftStart - 1)) {
+    Operands before = findOperands(t, text, o.leftStart - 1, 1);
+    o.left = basic::mid(text, before.leftStart + 1, o.leftStart - before.leftStart - 1) + " " +
+             o.left;
+    o.leftStart = before.leftStart;
+  }
+  while (charAt(text, o.rightEnd) == ' ' && product(o.rightEnd + 1)) {
+    Operands after = findOperands(t, text, o.rightEnd + 1, 1);
+    o.right += basic::mid(text, o.rightEnd, after.rightEnd - o.rightEnd);
+    o.rightEnd = after.rightEnd;
+  }
+}
+
+
 // A divisor that is a number literal which does not round to 0.
 static bool isNonzeroLiteral(const std::string& operand) {
   if (operand.empty()) return false;
@@ -118,6 +140,7 @@ void rewriteOperator(Translator& t, std::string& text, long& p, const std::strin
   }
   bool isPower = op == "^";
   Operands o = findOperands(t, text, p, isPower ? 1 : 3);
+  if (!isPower) takeInProducts(t, text, o);
   // ^ binds tighter than a sign: -X ^ 2 is -(X ^ 2).
   std::string sign;
   if (isPower && o.left.size() > 1 && (o.left[0] == '-' || o.left[0] == '+')) {
@@ -127,7 +150,9 @@ void rewriteOperator(Translator& t, std::string& text, long& p, const std::strin
   std::string replacement =
       isPower ? sign + "pow(" + o.left + "," + o.right + ")" : remainder(t, o);
   spliceOperation(t, text, o, replacement);
-  p = o.leftStart + static_cast<long>(replacement.size());
+  // The scan goes on at the replacement's start: an operand in parentheses
+  // may hold an operator of the same level, "A MOD (B MOD C)".
+  p = o.leftStart;
 }
 
 // An operand that C already divides with its fraction. A parenthesised
@@ -181,40 +206,69 @@ static bool mayHoldOperator(const std::string& text) {
 // truncated, a divisor that rounds to 0 a run-time error.
 static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
   Operands o = findOperands(t, text, i, 1);
+  takeInProducts(t, text, o);
   std::string replacement =
       "IDIV(" + o.left + "," + o.right + "," + std::to_string(t.lineNumber) + ")";
   spliceOperation(t, text, o, replacement);
-  i = o.leftStart + static_cast<long>(replacement.size());
+  i = o.leftStart;
   markUsed(t, Routine::IDIV);
   t.hdr.math = true;
 }
 
-void rewriteArithmeticOperators(Translator& t, std::string& text) {
-  if (t.opt.qb) qbRewriteStr(t, text);
-  if (!mayHoldOperator(text)) return;
-  text.insert(text.begin(), ' ');
+namespace {
+
+// The operators of one precedence level, rewritten in one scan from the
+// left, the levels in BASIC's order: ^, then / (which C must see with a
+// floating operand), then \, then MOD.
+enum class Level { kPower, kDivision, kIntegerDivision, kModulo };
+
+bool levelAt(const std::string& text, long i, Level level) {
+  char c = charAt(text, i);
+  switch (level) {
+    case Level::kPower: return c == '^';
+    case Level::kDivision: return c == '/';
+    case Level::kIntegerDivision:
+      return c == '\\' && charAt(text, i - 1) == ' ' && charAt(text, i + 1) == ' ';
+    case Level::kModulo: return c == ' ' && textAt(text, i, " MOD ");
+  }
+  return false;
+}
+
+void rewriteLevel(Translator& t, std::string& text, Level level) {
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
     if (c == '"') quote = !quote;
     if (quote || c == '"') continue;
-    if (c == '!') {
+    if (level == Level::kPower && c == '!') {
       text[i - 1] = '.';  // 2! is the C literal 2.
       continue;
     }
-    if (i > static_cast<long>(text.size()) - 2) continue;
-    if (c == '^') {
-      rewriteOperator(t, text, i, "^");
-      t.hdr.math = true;
-    } else if (c == '/') {
-      rewriteDivision(t, text, i);
-    } else if (c == '\\' && charAt(text, i - 1) == ' ' && charAt(text, i + 1) == ' ') {
-      rewriteIntegerDivision(t, text, i);
-    } else if (c == ' ' && textAt(text, i, " MOD ")) {
-      ++i;
-      rewriteOperator(t, text, i, "MOD");
+    if (i > static_cast<long>(text.size()) - 2 || !levelAt(text, i, level)) continue;
+    switch (level) {
+      case Level::kPower:
+        rewriteOperator(t, text, i, "^");
+        t.hdr.math = true;
+        break;
+      case Level::kDivision: rewriteDivision(t, text, i); break;
+      case Level::kIntegerDivision: rewriteIntegerDivision(t, text, i); break;
+      case Level::kModulo:
+        ++i;
+        rewriteOperator(t, text, i, "MOD");
+        break;
     }
   }
+}
+
+}  // namespace
+
+void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  if (t.opt.qb) qbRewriteStr(t, text);
+  rewriteStringArguments(t, text);
+  if (!mayHoldOperator(text)) return;
+  text.insert(text.begin(), ' ');
+  for (Level level : {Level::kPower, Level::kDivision, Level::kIntegerDivision, Level::kModulo})
+    rewriteLevel(t, text, level);
   text.erase(0, 1);
 }
 

@@ -20,6 +20,11 @@ void rewriteLogical(Translator& t, std::string& text);
 void rewriteEofCalls(Translator& t, std::string& text);
 void rewriteSubscripts(Translator& t, std::string& text);
 
+// Whether C gives the rewritten expression an integer value: every operand
+// at its top level is of an integer type (a MOD's and a comparison's value
+// are) and no operator divides.
+bool isIntegerValued(const Translator& t, const std::string& text);
+
 // The operands of the infix operator of length n at 1-based position p.
 struct Operands {
   std::string left;

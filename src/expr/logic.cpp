@@ -1,6 +1,8 @@
 // Logical and relational expressions, rewritten in place: = and <> become
 // == and != (a strcmp test when the left operand is a string), OR, AND and
 // NOT become ||, && and !, and EOF(n) a call of eof on the stream fp_n.
+#include <vector>
+
 #include "core/basic_string.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -30,7 +32,7 @@ void rewriteComparison(Translator& t, std::string& text, long& p, const std::str
   Operands o = findOperands(t, text, p, isEqual ? 1 : 2);
   int code = vartyp(t, o.left);
   if (code == kStringExpr) stringExpressionError(t, text);
-  if (code == kString || code == kStringElem) {
+  if (code == kString || code == kStringElem || (code == kConstName && isStringText(t, o.left))) {
     // strcmp takes one string on each side; a concatenation on the right
     // would be taken apart as C pointer arithmetic.
     if (concatenationFollows(text, o.rightEnd)) stringExpressionError(t, text);
@@ -96,6 +98,86 @@ void rewriteEofCalls(Translator& t, std::string& text) {
   }
 }
 
+namespace {
+
+// Splits [from, to) of `text` at its top-level "||" (outside strings and
+// parentheses) and puts every part that holds a top-level "&&" in
+// parentheses; then does the same inside each parenthesis.
+std::string groupedAnds(const std::string& text) {
+  std::vector<std::string> parts;
+  std::vector<bool> hasAnd;
+  std::string part;
+  bool quote = false, partHasAnd = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && quote) {
+      part += c;
+      if (i + 1 < text.size()) part += text[++i];
+      continue;
+    }
+    if (c == '"') quote = !quote;
+    if (!quote && depth == 0 && text.compare(i, 2, "||") == 0) {
+      parts.push_back(part);
+      hasAnd.push_back(partHasAnd);
+      part.clear();
+      partHasAnd = false;
+      part += "||";
+      ++i;
+      parts.push_back(part);
+      hasAnd.push_back(false);
+      part.clear();
+      continue;
+    }
+    if (!quote && c == '(') {
+      // The inside of a parenthesis is a text of its own.
+      int inner = 1;
+      std::size_t j = i + 1;
+      bool q = false;
+      for (; j < text.size() && inner > 0; ++j) {
+        if (text[j] == '\\' && q) { ++j; continue; }
+        if (text[j] == '"') q = !q;
+        if (q) continue;
+        if (text[j] == '(') ++inner;
+        if (text[j] == ')') --inner;
+      }
+      if (inner != 0) {
+        part += text.substr(i);
+        break;
+      }
+      part += "(" + groupedAnds(text.substr(i + 1, j - i - 2)) + ")";
+      i = j - 1;
+      continue;
+    }
+    if (!quote && text.compare(i, 2, "&&") == 0) partHasAnd = true;
+    part += c;
+  }
+  parts.push_back(part);
+  hasAnd.push_back(partHasAnd);
+  if (parts.size() == 1) return parts[0];
+  std::string out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (!hasAnd[k]) {
+      out += parts[k];
+      continue;
+    }
+    std::size_t lead = parts[k].find_first_not_of(' ');
+    std::size_t tail = parts[k].find_last_not_of(' ');
+    out += parts[k].substr(0, lead) + "(" + parts[k].substr(lead, tail - lead + 1) + ")" +
+           parts[k].substr(tail + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+// AND binds tighter than OR in BASIC as && does in C; compilers still
+// want the && of an || in parentheses.
+static void groupAndsWithinOrs(std::string& text) {
+  if (text.find("||") == std::string::npos || text.find("&&") == std::string::npos) return;
+  text = groupedAnds(text);
+}
+
 void rewriteLogical(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
   rewriteStringComparisons(t, text);
@@ -112,6 +194,7 @@ void rewriteLogical(Translator& t, std::string& text) {
     else
       rewriteKeyword(t, text, i);
   }
+  groupAndsWithinOrs(text);
 }
 
 }  // namespace vorn

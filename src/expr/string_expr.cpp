@@ -4,6 +4,7 @@
 // parenthesis, a comma, a logical keyword or another relational operator.
 #include "expr/string_expr.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -145,6 +146,102 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
     text.replace(from, to - from, test);
     checkExpressionRoom(t, text);
     p = from + test.size() - 1;
+  }
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+namespace {
+
+bool callNameChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
+
+
+// The ')' (0-based) that closes the '(' at `open`, or npos.
+std::size_t closingParenthesis(const std::string& s, std::size_t open) {
+  int depth = 0;
+  bool quote = false;
+  for (std::size_t p = open; p < s.size(); ++p) {
+    if (s[p] == '"') quote = !quote;
+    if (quote) continue;
+    if (s[p] == '(') ++depth;
+    if (s[p] == ')' && --depth == 0) return p;
+  }
+  return std::string::npos;
+}
+
+// Whether the routine of the call named before `open` takes whole numbers:
+// a fractional literal is rounded for it (halves to even, as BASIC does),
+// where C would drop the fraction and warn.
+bool takesWholeNumbers(const std::string& text, std::size_t open) {
+  static const char* const kNames[] = {"LEFT$", "RIGHT$", "MID$", "SPACE$", "CHR$"};
+  for (const char* name : kNames) {
+    std::size_t n = std::char_traits<char>::length(name);
+    if (open >= n && text.compare(open - n, n, name) == 0 &&
+        (open == n || !callNameChar(text[open - n - 1])))
+      return true;
+  }
+  return false;
+}
+
+std::string roundedLiteral(const Translator& t, const std::string& arg) {
+  std::string value = trimmed(arg);
+  while (value.size() > 2 && value.front() == '(' &&
+         closingParenthesis(value, 0) == value.size() - 1)
+    value = trimmed(value.substr(1, value.size() - 2));
+  bool isLiteral = false;
+  int code = vartyp(t, value, isLiteral);
+  if (!isLiteral || code != kSingle) return arg;
+  return std::to_string(static_cast<long>(std::nearbyint(basic::val(value))));
+}
+
+// The arguments of a call, each with its own calls rewritten and a
+// concatenation turned into its CAT_S value.
+std::string rewrittenArguments(Translator& t, const std::string& list, bool wholeNumbers) {
+  std::string out;
+  int depth = 0;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t p = 0; p <= list.size(); ++p) {
+    char c = p < list.size() ? list[p] : ',';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ',' || depth != 0) continue;
+    std::string arg = list.substr(start, p - start);
+    rewriteStringArguments(t, arg);
+    std::size_t lead = arg.find_first_not_of(' ');
+    if (lead != std::string::npos && vartyp(t, trimmed(arg)) == kStringExpr)
+      arg = arg.substr(0, lead) + cStringValue(t, arg);
+    else if (lead != std::string::npos && wholeNumbers && roundedLiteral(t, arg) != arg)
+      arg = arg.substr(0, lead) + roundedLiteral(t, arg);
+    out += arg;
+    if (p < list.size()) out += ',';
+    start = p + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+void rewriteStringArguments(Translator& t, std::string& text) {
+  if (text.find('(') == std::string::npos) return;
+  if (text.find('+') == std::string::npos && text.find('.') == std::string::npos &&
+      text.find('E') == std::string::npos)
+    return;
+  bool quote = false;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (text[p] == '"') quote = !quote;
+    if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
+    std::size_t close = closingParenthesis(text, p);
+    if (close == std::string::npos) return;
+    std::string args =
+        rewrittenArguments(t, text.substr(p + 1, close - p - 1), takesWholeNumbers(text, p));
+    text.replace(p + 1, close - p - 1, args);
+    checkExpressionRoom(t, text);
+    p += args.size() + 1;
   }
 }
 

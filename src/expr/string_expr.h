@@ -26,4 +26,10 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 // forms (A$ = "x", A$ <> B$) are left to rewriteLogical.
 void rewriteStringComparisons(Translator& t, std::string& text);
 
+// A concatenation that is an argument of a call becomes its CAT_S value:
+// LEN(A$ + "c") -> LEN(CAT_S(2, A$, "c")); a fractional literal given to a
+// string routine that takes a whole number is rounded: LEFT$(A$, 2.5) ->
+// LEFT$(A$, 2).
+void rewriteStringArguments(Translator& t, std::string& text);
+
 }  // namespace vorn

@@ -2,7 +2,9 @@
 // A(I, J), becomes A[S__(I, A, line)][S__(J, A[0], line)]. Only
 // `arrayNames` decides what is an array. S__ checks the subscript against
 // the dimension's size (sizeof of the array at that depth) and is the bare
-// subscript when the program is compiled with -DVORN_NO_CHECKS.
+// subscript when the program is compiled with -DVORN_NO_CHECKS. A subscript
+// that is not an integer is rounded first, as BASIC rounds it.
+#include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/translator.h"
@@ -42,6 +44,44 @@ struct SubscriptCheck {
   std::string close() const { return ", " + array + ", " + line + ")"; }
 };
 
+static bool isIntegerCode(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
+}
+
+bool isIntegerValued(const Translator& t, const std::string& text) {
+  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
+  int depth = 0;
+  bool quote = false, allInteger = true;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : ' ';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ' ' || depth != 0) continue;
+    std::string operand = text.substr(start, i - start);
+    start = i + 1;
+    for (const char* op : kComparisons)
+      if (operand == op) return true;  // a comparison's value is an int
+    if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
+      continue;
+    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
+    if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
+  }
+  return allInteger;
+}
+
+// A subscript of another type is rounded to an integer, as BASIC does
+// (halves to even).
+static std::string cSubscript(Translator& t, const std::string& item) {
+  std::string text = trimmed(item);
+  if (isIntegerValued(t, text)) return item;
+  t.hdr.math = true;
+  return "(int)lrint(" + text + ")";
+}
+
 // From the '(' at p (already a '['): every comma of the list, with the
 // blank after it, becomes "][" and the closing ')' becomes ']', each
 // subscript wrapped in its check. Commas of calls inside the list stay, or
@@ -49,22 +89,26 @@ struct SubscriptCheck {
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
   SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};
-  text.insert(static_cast<std::size_t>(p), "S__(");
   markUsed(t, Routine::q_sub);
   int depth = 1;
-  for (long j = p + 5; j <= static_cast<long>(text.size()); ++j) {
-    char c = charAt(text, j);
+  bool quote = false;
+  std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
+  std::string list;
+  for (std::size_t j = itemStart; j < text.size(); ++j) {
+    char c = text[j];
+    if (c == '"') quote = !quote;
+    if (quote) continue;
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      text.replace(static_cast<std::size_t>(j - 1), 1, check.close() + "]");
+      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "]";
+      text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
       return;
     } else if (c == ',' && depth == 1) {
-      std::string next = check.close() + "][S__(";
-      text.replace(static_cast<std::size_t>(j - 1), j < static_cast<long>(text.size()) ? 2 : 1,
-                   next);
+      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "][";
       check.array += "[0]";
-      j += static_cast<long>(next.size()) - 1;  // go on after the "[S__("
+      itemStart = j + 1;
+      if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }
   }
   missingParenthesis(t, entry);

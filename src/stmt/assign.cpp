@@ -67,11 +67,13 @@ bool holdsDivision(std::string_view text) {
   return false;
 }
 
-// An integer target takes a quotient rounded, as BASIC stores it: rint
-// rounds halves to even, as BASIC does.
+// An integer target takes a quotient or any value that is not an integer
+// rounded, as BASIC stores it: rint rounds halves to even, as BASIC does.
 void roundQuotient(Translator& t, Assignment& a) {
   long equals = findEquals(a.text);
-  if (equals == 0 || !holdsDivision(basic::midView(a.text, equals + 1))) return;
+  if (equals == 0) return;
+  std::string value = trimmed(basic::mid(a.text, equals + 1));
+  if (!holdsDivision(value) && isIntegerValued(t, value)) return;
   a.text = basic::left(a.text, equals) + " rint(" + trimmed(basic::mid(a.text, equals + 1)) + ")";
   t.hdr.math = true;
 }
@@ -101,6 +103,8 @@ std::string restOfConcatenation(const std::vector<std::string>& operands) {
 std::string stringAssignment(Translator& t, Assignment& a) {
   std::string right = trimmed(basic::midView(a.text, a.equals + 1));
   dblslash(right);
+  // A$ = A$ changes nothing; strcpy must not copy a string onto itself.
+  if (right == a.target && !a.functionResult) return ";";
   int rightCode = vartyp(t, right);
   // Only a concatenation needs its operands. A right side without a '+'
   // is a single item, which can not reach the item limit: it is not split.
@@ -146,6 +150,7 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
 std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
+  dblslash(a.text);
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
   rewriteArithmetic(t, a.text);

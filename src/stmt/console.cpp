@@ -60,7 +60,7 @@ const ConstEntry* findConst(const Translator& t, const std::string& name) {
 // intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised
 // expression, a signed call) has a C type the classifier does not know.
 bool isFloatingCall(const Translator& t, const std::string& item) {
-  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos",
+  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos", "Sqr", "Log", "Exp",
                                           "tan",  "exp",  "VAL",  "SGN", "RND", "TIMER"};
   std::size_t paren = item.find('(');
   if (paren == std::string::npos || paren == 0) return false;
@@ -108,6 +108,38 @@ bool holdsLogicalOperator(const std::string& item) {
                                          item[i + n] == '('))
         return true;
     }
+  }
+  return false;
+}
+
+// Whether two operands stand side by side at the top level ("X Y"): no
+// operator joins them.
+bool hasAdjacentOperands(const std::string& item) {
+  static const char* const kOperators[] = {"+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">",
+                                           "<>", "<=", ">=", "AND", "OR", "XOR", "NOT", "EQV",
+                                           "IMP"};
+  auto isOperator = [](const std::string& word) {
+    for (const char* op : kOperators)
+      if (word == op) return true;
+    return false;
+  };
+  bool inString = false, operandBefore = false;
+  int depth = 0;
+  std::string word;
+  for (std::size_t i = 0; i <= item.size(); ++i) {
+    char c = i < item.size() ? item[i] : ' ';
+    if (c == '"') inString = !inString;
+    if (!inString && c == '(') ++depth;
+    if (!inString && c == ')') --depth;
+    if (inString || depth != 0 || c != ' ') {
+      word += c;
+      continue;
+    }
+    if (word.empty()) continue;
+    bool op = isOperator(word);
+    if (!op && operandBefore) return true;
+    operandBefore = !op;
+    word.clear();
   }
   return false;
 }
@@ -162,8 +194,33 @@ std::string comparisonValue(Translator& t, std::string item) {
   return "-(" + item + ")";
 }
 
+// An expression of integer variables and integer literals joined by +, -
+// and * (in the editor's layout, one blank on each side): its value is an
+// integer, printed as one without going through a double.
+bool isIntegerSum(const Translator& t, const std::string& item) {
+  std::size_t start = 0;
+  bool operand = true;
+  while (start <= item.size()) {
+    std::size_t blank = item.find(' ', start);
+    std::string word = item.substr(start, blank == std::string::npos ? std::string::npos
+                                                                     : blank - start);
+    if (operand) {
+      bool literal = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos &&
+                     word.size() < 10;
+      int code = literal ? kInteger : vartyp(t, word);
+      if (!(literal || code == kInteger || code == kLong)) return false;
+    } else if (word != "+" && word != "-" && word != "*") {
+      return false;
+    }
+    operand = !operand;
+    if (blank == std::string::npos) return !operand;
+    start = blank + 1;
+  }
+  return false;
+}
+
 // Adds the conversion and argument of one non-empty item.
-void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
+void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool integerSums) {
   if (startsWith(item, "TAB("))
     fatal(t, 1, "vorn: TAB is not provided here (only in PRINT to the screen), in line No" +
                     fmtD(t.lineNumber) + " :" + t.stmt);
@@ -173,14 +230,14 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     pf.args += arg;
   };
   // C has no operator for BASIC's bitwise logic on numbers.
-  if (holdsLogicalOperator(item)) cannotTranslate(t);
+  if (holdsLogicalOperator(item) || hasAdjacentOperands(item)) cannotTranslate(t);
   if (comparisonAt(item) != std::string::npos)
     return add(kIntegerConversion, comparisonValue(t, item));
   if (isParenthesised(item)) {
     std::string inner = trimmed(item.substr(1, item.size() - 2));
     int code = vartyp(t, inner);
     if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
-      return addItem(t, inner, field, pf);
+      return addItem(t, inner, field, pf, integerSums);
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   }
   int code = vartyp(t, item);
@@ -192,10 +249,14 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
   if (code == kSingleElem && !isFloatingCall(t, item))
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   if (code == kSingleElem) return add(kSingleConversion, withOperators(t, item));
+  if (code == kNumericExpr && integerSums && isIntegerSum(t, item))
+    return add(kLongConversion, "(long)(" + item + ")");
   if (code == kNumericExpr) {
     rewriteArithmetic(t, item);
     return add(kSingleConversion, throughDbl(t, item));
   }
+  bool signedConst = (item[0] == '-' || item[0] == '+') && vartyp(t, item.substr(1)) == kConstName;
+  if (signedConst) return add(kSingleConversion, throughDbl(t, item));
   if (code == kConstName) {
     const ConstEntry* c = findConst(t, item);
     if (c && c->isString) return add(kStringConversion, item);
@@ -209,7 +270,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
 // An empty item prints nothing after a ';' and an empty 14-column field
 // after a ','; a list that ends with ',' keeps the line open after its
 // field, as BASIC does.
-PrintFormat printfmt(Translator& t, std::string& list) {
+PrintFormat printfmt(Translator& t, std::string& list, bool integerSums) {
   PrintFormat pf;
   char last = list.empty() ? '\0' : list.back();
   if (last == ';' || last == ',') pf.newline = false;
@@ -226,7 +287,7 @@ PrintFormat printfmt(Translator& t, std::string& list) {
     if (depth != 0 || (c != ';' && c != ',')) continue;
     std::string item = trimmed(basic::midView(list, start, p - start));
     bool field = c == ',';
-    if (!item.empty()) addItem(t, std::move(item), field, pf);
+    if (!item.empty()) addItem(t, std::move(item), field, pf, integerSums);
     else if (field) pf.format += "%-14s", pf.args += ",\"\"";
     start = p + 1;
   }
@@ -271,6 +332,7 @@ namespace {
 // scalar); empty for a class that has none.
 std::string inputConversion(int code) {
   if (code == kShortElem) return "%hd";
+  if (code == kByte || code == kByteElem) return "%hhu";
   if (code > 10) code -= 10;
   if (code == kLong) return "%ld";
   if (code >= 0 && code <= 1) return "%d";
@@ -280,15 +342,15 @@ std::string inputConversion(int code) {
   return "";
 }
 
-void inputFormatError(Translator& t, const std::string& item) {
-  say(t, "vorn: inputfmt: Error in input format of " + item + "in line No" +
-             fmtD(t.lineNumber) + " \n");
+// An item that nothing can be read into: the statement cannot be written.
+[[noreturn]] void inputFormatError(Translator& t, const std::string& item) {
+  fatal(t, 1, "vorn: inputfmt: Error in input format of " + item + "in line No" +
+                  fmtD(t.lineNumber) + " ");
 }
 
 }  // namespace
 
-// An item with no conversion (an expression, a CONST name, a byte) is
-// reported and left out of the format, the arguments and the count.
+// An item with no conversion (an expression, a CONST name) stops the run.
 InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   InputFormat in;
   int count = tokenix(t, list, ',', ';');
@@ -302,18 +364,13 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   const std::string separator = console ? " ," : "  ";
   for (const std::string& item : items) {
     int code = vartyp(t, item);
-    if (code == kEmpty) inputFormatError(t, item);
     std::string conversion = inputConversion(code);
     // A string item takes no more than its storage holds: on the keyboard
     // everything up to the next comma (the line has at most 254
     // characters), in a file one word of at most 1023.
     bool isString = conversion == "%s";
     if (isString) conversion = console ? " %254[^,]" : "%1023s";
-    if (conversion.empty()) {
-      if (code != kEmpty) inputFormatError(t, item);
-      --in.count;
-      continue;
-    }
+    if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     in.format += separator + conversion;
     in.args += (isString ? "," : ",&") + item;
   }
@@ -443,6 +500,7 @@ void keepColumn(Translator& t, const std::string& column) {
 
 // A numeric argument: arithmetic and subscripts.
 std::string numericArgument(Translator& t, std::string text) {
+  dblslash(text);
   rewriteArithmetic(t, text);
   rewriteSubscripts(t, text);
   return text;

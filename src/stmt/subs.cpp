@@ -359,8 +359,10 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     call.args += a + ", ";
   else if (code == kConstName || isFunctionCall(t, a, code))
     passThroughRing(t, call, a, sub, index);  // a value without an address
-  else
+  else {
+    rewriteArithmeticOperators(t, a);  // the operators of its subscripts
     call.args += "&" + a + ", ";
+  }
 }
 
 }  // namespace

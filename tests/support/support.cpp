@@ -102,7 +102,7 @@ const std::vector<Compiler>& compilerMatrix() {
   static const std::vector<Compiler> list = {
       {"gcc", "gcc"},
       {"clang-19", "clang-19"},
-      {"gcc strict", std::string("gcc ") + kStrictFlags + " " + kUnboundedWrites},
+      {"gcc strict", std::string("gcc ") + kStrictFlags},
       {"clang-19 strict", std::string("clang-19 ") + kStrictFlags},
       {"gcc -std=gnu89", "gcc -std=gnu89"},
       {"tcc", "tcc"},
@@ -113,7 +113,10 @@ const std::vector<Compiler>& compilerMatrix() {
 std::string matrixDiagnostics(const std::string& file, const std::string& flags) {
   std::string said;
   for (const Compiler& c : compilerMatrix()) {
-    CommandResult r = runCommand(c.command + " " + flags + " -c -o /dev/null " + file, "", true);
+    // The object goes to a file of its own: a compiler that fails removes
+    // its output, which must never be a device.
+    CommandResult r = runCommand(c.command + " " + flags + " -c -o matrix.o " + file, "", true);
+    std::remove("matrix.o");
     if (r.status != 0 || !r.output.empty())
       said += "--- " + c.label + " (status " + std::to_string(r.status) + ")\n" + r.output;
   }

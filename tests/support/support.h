@@ -24,15 +24,10 @@ struct Compiler {
 // gcc and clang-19 in their default modes, both with the strict flags,
 // gcc with -std=gnu89, and tcc.
 const std::vector<Compiler>& compilerMatrix();
-// Compiles `file` with every compiler of the matrix, `flags` added (the
-// objects are thrown away). Returns what those that said anything said,
+// Compiles `file` with every compiler of the matrix, `flags` added (in the
+// current directory; the objects are thrown away). Returns what those that said anything said,
 // each under its label: empty when every one was silent.
 std::string matrixDiagnostics(const std::string& file, const std::string& flags = "");
-
-// gcc's format-overflow analysis sees that a sprintf concatenation into an
-// LMAX buffer can overrun it; until those writes are bounded the checks
-// leave that one warning out.
-inline constexpr char kUnboundedWrites[] = "-Wno-format-overflow";
 
 // Creates a fresh directory and makes it the current one for the lifetime
 // of the object.

@@ -61,7 +61,7 @@ TEST(Arithmetic, OperandsInListsStopAtTheComma) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
-      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__(J, A[0], 0)]"},
+      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__((int)lrint(J), A[0], 0)]"},
       {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
       {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
       {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
@@ -127,12 +127,15 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
   const Case cases[] = {
-      {"A(I, J + 1) * 2", "A[S__(I, A, 0)][S__(J + 1, A[0], 0)] * 2"},
+      // A subscript that is not an integer is rounded, as BASIC rounds it.
+      {"A(I, J + 1) * 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J + 1), A[0], 0)] * 2"},
+      {"A(I%, J% + 1, K& * 2)", "A[S__(I%, A, 0)][S__(J% + 1, A[0], 0)][S__(K& * 2, A[0][0], 0)]"},
       {"BA(3) + A(2)", "BA(3) + A[S__(2, A, 0)]"},
       {"XA(1)", "XA(1)"},
       {"1A(1)", "1A[S__(1, A, 0)]"},
-      {"A(B(1), 2)", "A[S__(B[S__(1, B, 0)], A, 0)][S__(2, A[0], 0)]"},
-      {"A(F(1, 2), B(3, 4))", "A[S__(F(1, 2), A, 0)][S__(B[S__(3, B, 0)][S__(4, B[0], 0)], A[0], 0)]"},
+      {"A(B(1), 2)", "A[S__((int)lrint(B[S__(1, B, 0)]), A, 0)][S__(2, A[0], 0)]"},
+      {"A(F(1, 2), B(3, 4))",
+       "A[S__((int)lrint(F(1, 2)), A, 0)][S__((int)lrint(B[S__(3, B, 0)][S__(4, B[0], 0)]), A[0], 0)]"},
       {"\"A(1)\"", "\"A(1)\""},
       {"  A(1)  ", "A[S__(1, A, 0)]"},
   };

@@ -41,18 +41,18 @@ TEST(Assignment, EmittedForms) {
   tt.t.arrayNames = {"A(", "S$("};
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
-      {"A(I, J) = X ^ 2", "A[S__(I, A, 0)][S__(J, A[0], 0)] = pow(X,2);\n"},
+      {"A(I, J) = X ^ 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J), A[0], 0)] = pow(X,2);\n"},
       {"K% = N% MOD 3", "K% = ((int)(.5+N%)) % ((int)(.5+3));\n"},
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
       {"N$ = B$ + \"x\" + C$", "s__join(N$, 0, 3,B$,\"x\",C$);\n"},
-      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[S__(I, S$, 0)],LEFT$(B$, 2));\n"},
+      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[S__((int)lrint(I), S$, 0)],LEFT$(B$, 2));\n"},
       {"N$ = N$ + \"x\"", "s__append(N$, 0, 1,\"x\");\n"},
-      {"N$ = N$ + S$(I) + \"x\"", "s__append(N$, 0, 2,S$[S__(I, S$, 0)],\"x\");\n"},
+      {"N$ = N$ + S$(I) + \"x\"", "s__append(N$, 0, 2,S$[S__((int)lrint(I), S$, 0)],\"x\");\n"},
       {"N$ = \"x\" + N$", "s__join(tws__S, 0, 2,\"x\",N$);\nstrcpy(N$,tws__S);\n"},
       {"N$ = N$ + N$", "s__join(tws__S, 0, 2,N$,N$);\nstrcpy(N$,tws__S);\n"},
-      {"A$ = A$", "strcpy(A$,A$);\n"},
+      {"A$ = A$", ";\n"},  // strcpy must not copy a string onto itself
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
       {"S$(I MOD 2) = B$", "strcpy(S$[S__(((int)(.5+I)) % ((int)(.5+2)), S$, 0)],B$);\n"},
   };
@@ -65,8 +65,8 @@ TEST(Assignment, EmittedForms) {
 TEST(Assignment, FunctionResults) {
   test::TestTranslator tt;
   enterFunction(tt, "F%");
-  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  X * 2;\n");
-  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = X * 2;\n");
+  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  rint(X * 2);\n");  // rounded as BASIC stores it
+  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = rint(X * 2);\n");
   enterFunction(tt, "F$");
   EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
   EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "s__join(tws__S, 0, 2,B$,\"x\");\nreturn tws__S;\n");

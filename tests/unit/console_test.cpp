@@ -156,14 +156,22 @@ TEST(Inputfmt, KeyboardAndFile) {
   EXPECT_EQ(in.count, -1);
 }
 
-TEST(Inputfmt, ItemWithoutConversionIsReportedAndLeftOut) {
+// Nothing can be read into an expression: the statement cannot be written.
+TEST(Inputfmt, ItemWithoutConversionStopsTheRun) {
+  for (const char* list : {"X + 1, N%", "A B", "N%, , X"}) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 4;
+    try {
+      inputfmt(tt.t, list, true);
+      ADD_FAILURE() << list << " did not stop the run";
+    } catch (const FatalExit& e) {
+      EXPECT_EQ(e.status, 1);
+    }
+    EXPECT_NE(tt.messages().find("vorn: inputfmt: Error in input format of "), std::string::npos);
+    EXPECT_NE(tt.messages().find("in line No 4 \n"), std::string::npos);
+  }
   test::TestTranslator tt;
-  tt.t.lineNumber = 4;
-  InputFormat in = inputfmt(tt.t, "X + 1, N%", true);
-  EXPECT_EQ(in.format, "%d");
-  EXPECT_EQ(in.args, ",&N%");
-  EXPECT_EQ(in.count, 1);
-  EXPECT_EQ(tt.messages(), "vorn: inputfmt: Error in input format of X + 1in line No 4 \n");
+  EXPECT_EQ(inputfmt(tt.t, "K?, B?(2)", true).format, "%hhu ,%hhu");
 }
 
 TEST(Input, WorkedExamples) {

@@ -54,7 +54,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
       {"PRINT \"INT\"", "PRINT \"INT\"", "|"},
       {"A_INT = PRINTING + INTEREST + INT_", "A_INT = PRINTING + INTEREST + INT_", "|"},
       {"y = 2*INT(x) + X2INT", "y = 2*Int(x) + X2Int", "Int | math any"},
-      {"c = CINT(x) + ABS(INT(x))", "c = Nint(x) + fabs(Int(x))", "Int Nint | math any"},
+      {"c = CINT(x) + ABS(INT(x))", "c = Nint(x) + fabs((double)(Int(x)))", "Int Nint | math any"},
       {"z = SQR(SQR(x)) + ATN(1) + LOG(2) + SIN(3) + COS(4) + TAN(5) + EXP(6)",
        "z = Sqr(Sqr(x)) + atan(1) + Log(2) + sin(3) + cos(4) + tan(5) + Exp(6)",
        "Sqr Log Exp | math any"},

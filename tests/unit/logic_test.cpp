@@ -44,6 +44,9 @@ TEST(Logical, EdgeCases) {
       {"EOF(#1)", "eof(fp_#1)"},
       {"NOT(X)", "!(X)"},
       {"NOTE AND ANDY", "NOTE && ANDY"},
+      // The && of an || stands in parentheses, as compilers want it.
+      {"A = 1 AND B = 2 OR C = 3", "(A == 1 && B == 2) || C == 3"},
+      {"X OR (Y AND Z OR W) AND V$ = \"a||b\"", "X || (((Y && Z) || W) && strcmp(V$, \"a||b\") == 0)"},
       // A literal keeps its text.
       {"X OR \" OR \"", "X || \" OR \""},
       {"A$ = \"a = b\" OR B$ = \"<\"", "strcmp(A$, \"a = b\") == 0 || strcmp(B$, \"<\") == 0"},

@@ -1,0 +1,102 @@
+// Whatever vorn translates with status 0 compiles: programs that once gave
+// C no compiler took. Each either translates into C that every compiler of
+// the matrix takes without a word and that prints what QuickBASIC prints,
+// or stops the run with status 1 and a message that names its line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/support.h"
+
+namespace vorn::test {
+namespace {
+
+struct Case {
+  const char* what;
+  const char* source;
+  const char* output;   // what the program prints; nullptr: vorn stops
+  const char* message;  // a part of vorn's message when it stops
+};
+
+const Case kCases[] = {
+    {"comparisons as PRINT items",
+     "A = 1: B = 2: N$ = \"x\"\nPRINT A <> B; A + 1 = B; N$ = \"x\"; N$ = \"y\"\nEND\n",
+     "-1 -1 -1  0 \n", nullptr},
+    {"a literal that ends in a backslash outside PRINT",
+     "DECLARE SUB S (A$)\nCONST P$ = \"C:\\DATA\\\"\nCALL S(P$)\nCALL S(\"C:\\\")\n"
+     "OPEN \"t\\\" FOR OUTPUT AS #1\nCLOSE #1\nEND\nSUB S (A$)\nPRINT A$\nEND SUB\n",
+     "C:\\DATA\\\nC:\\\n", nullptr},
+    {"a negated CALL argument",
+     "DECLARE SUB S (X)\nV = 2\nCALL S(-V)\nCALL S((V))\nPRINT V\nEND\n"
+     "SUB S (X)\nPRINT X\nX = 9\nEND SUB\n",
+     "-2 \n 2 \n 2 \n", nullptr},
+    {"a stray character in a name", "X = 1\nA@ = 1\nEND\n", nullptr,
+     "in line No 2 :A@ = 1\nvorn: Character '@' outside a string"},
+    {"GOTO a line that is not there", "PRINT 1\nGOTO 999\nEND\n", nullptr,
+     "in line No 2 :GOTO 999\nvorn: Label not defined: 999"},
+    {"a label of another scope", "GOTO 10\nEND\nSUB A\n10 PRINT 1\nEND SUB\n", nullptr,
+     "in line No 1 :GOTO 10\nvorn: Label not defined: 10"},
+    {"unbalanced parentheses", "X = 1\nX = (1 + 2\nPRINT X\nEND\n", nullptr,
+     "in line No 2 :X = (1 + 2\nvorn: Unbalanced parentheses"},
+    {"a string literal the line leaves open", "PRINT \"hello\nEND\n", "hello\n", nullptr},
+    {"concatenations as arguments of calls",
+     "A$ = \"ab\"\nPRINT LEN(A$ + \"c\")\nB$ = LEFT$(A$ + A$, 3)\nPRINT B$\n"
+     "IF LEN(A$ + \"x\") = 3 THEN PRINT \"yes\"\nEND\n",
+     " 3 \naba\nyes\n", nullptr},
+    {"integer division",
+     "B% = 5 \\ 2\nX = 7.5\nPRINT B%; X \\ 2; -7 \\ 2; 6.5 \\ 2; 10 \\ 4\nEND\n",
+     " 2  4 -3  3  2 \n", nullptr},
+    {"type suffixes of literals and the ! of names",
+     "PRINT 3#; 2.5!; 70000&; 7%\nX! = 1.5\nAvg! = 2\nPRINT X!; Avg!; X; 3 / 2!\nEND\n",
+     " 3  2.5  70000  7 \n 1.5  2  1.5  1.5 \n", nullptr},
+    {"an apostrophe remark after a statement",
+     "X = 1 ' note\nPRINT X ' it's\n' alone\n10 ' numbered\nEND\n", " 1 \n", nullptr},
+    {"a DIM bound that is not a constant", "N = 5\nDIM A(N)\nA(5) = 2\nPRINT A(5)\nEND\n",
+     " 2 \n", nullptr},
+    {"a single-precision subscript",
+     "DIM A(5)\nI = 2.6\nA(I) = 1\nPRINT A(3); A(I)\nEND\n", " 1  1 \n", nullptr},
+    {"number literals with an exponent", "PRINT 1E+3; 2.5E3; 2\nEND\n", " 1000  2500  2 \n",
+     nullptr},
+    {"^ before a sign", "X = 2\nPRINT -X ^ 2; 4 ^ .5; -2 ^ 2\nEND\n", "-4  2 -4 \n", nullptr},
+    {"a line number twice", "10 PRINT 1\n20 PRINT 2\n20 PRINT 3\nEND\n", nullptr,
+     "in line No 3 :20:  PRINT 3\nvorn: Duplicate label: 20"},
+    {"CLOSE of a number no OPEN names", "CLOSE #1\nPRINT \"closed\"\nEND\n", "closed\n",
+     nullptr},
+    {"INPUT of an item nothing can be read into", "INPUT A B\nEND\n", nullptr,
+     "Error in input format of A Bin line No 1"},
+    {"a remark that holds the end of a C comment",
+     "REM a */ b\nX = 1 ' c */ d\nPRINT X\nEND\n", " 1 \n", nullptr},
+    {"a string comparison with the literal on the left",
+     "A$ = \"apple\"\nIF \"apple\" = A$ THEN PRINT \"same\"\nEND\n", "same\n", nullptr},
+};
+
+class Accepted : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Accepted, CompilesAndRunsOrStops) {
+  const Case& c = GetParam();
+  TempDir dir;
+  int status = -1;
+  std::string messages;
+  std::string text = translateSource(c.source, {}, &status, &messages);
+  if (!c.output) {
+    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ":\n" << messages;
+    return;
+  }
+  ASSERT_EQ(status, 0) << c.what << ":\n" << messages;
+  EXPECT_EQ(matrixDiagnostics("prog.c"), "") << c.what << "\n" << text;
+  CommandResult cc = runCommand("cc -o prog prog.c -lm", "", true);
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  EXPECT_EQ(runCommand("timeout 10 ./prog").output, c.output) << c.what;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string s;
+  for (const char* p = info.param.what; *p; ++p) s += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Accepted, ::testing::ValuesIn(kCases), caseName);
+
+}  // namespace
+}  // namespace vorn::test
