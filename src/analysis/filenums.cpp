@@ -1,6 +1,8 @@
 // Third analysis pass: the numbers of all files the program OPENs, so that
 // the header can declare one FILE pointer per number ('*fp_1, *fp_3').
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/passes.h"
@@ -20,8 +22,50 @@ static bool isCLine(const std::string& line) {
          startsWith(line, "CM ");
 }
 
+// The items of a text at its top-level commas, outer blanks removed.
+static std::vector<std::string> openItems(const std::string& text) {
+  std::vector<std::string> items(1);
+  bool quote = false;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '(') ++depth;
+    if (!quote && c == ')') --depth;
+    if (!quote && depth == 0 && c == ',') items.emplace_back();
+    else items.back() += c;
+  }
+  for (std::string& item : items) item = trimmed(item);
+  return items;
+}
+
+std::string longFormOpen(const std::string& stmt) {
+  static const std::pair<char, const char*> kModes[] = {
+      {'I', "INPUT"}, {'O', "OUTPUT"}, {'A', "APPEND"}, {'R', "RANDOM"}, {'B', "BINARY"}};
+  std::vector<std::string> items = openItems(stmt.substr(5));
+  if (items.size() >= 3 && items.size() <= 4 && items[0].size() == 3 && items[0][0] == '"' &&
+      items[0][2] == '"') {
+    for (const auto& [letter, mode] : kModes) {
+      if ((items[0][1] & ~0x20) != letter) continue;
+      std::string number = items[1][0] == '#' ? items[1] : "#" + items[1];
+      std::string text = "OPEN " + items[2] + " FOR " + mode + " AS " + number;
+      return items.size() == 4 ? text + " LEN = " + items[3] : text;
+    }
+    return stmt;
+  }
+  // AS 1 without its '#'.
+  bool quote = false;
+  std::size_t as = std::string::npos;
+  for (std::size_t p = 0; p + 4 <= stmt.size(); ++p) {
+    if (stmt[p] == '"') quote = !quote;
+    if (!quote && stmt.compare(p, 4, " AS ") == 0) as = p;
+  }
+  if (as == std::string::npos || as + 4 >= stmt.size() || stmt[as + 4] == '#') return stmt;
+  return stmt.substr(0, as + 4) + "#" + stmt.substr(as + 4);
+}
+
 // 'OPEN "a" FOR INPUT AS #2' and 'OPEN "I", #2, "b"' both open number 2.
-static void addFileNumber(Translator& t, const std::string& stmt) {
+static void addFileNumber(Translator& t, const std::string& written) {
+  std::string stmt = longFormOpen(written);
   std::size_t hash = stmt.find('#', 4);
   if (hash == std::string::npos) return;
   int number = static_cast<int>(basic::intVal(stmt.substr(hash + 1)));

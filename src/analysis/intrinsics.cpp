@@ -40,6 +40,8 @@ enum class Call {
   kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
   kAbsolute,       // ABS(x) gets a cast: fabs of an integer draws a warning
+  kFileArgument,   // LOF(1) becomes LOF_F(fp_1)
+  kErrorWord,      // ERROR n raises errors; after ON, the program handles them
 };
 
 struct Intrinsic {
@@ -102,7 +104,12 @@ static const Intrinsic kIntrinsics[] = {
     {"CSNG", nullptr, false, Routine::CSNG, 0},
     {"CDBL", nullptr, false, Routine::CDBL, 0},
     {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
+    {"LOF", nullptr, false, Routine::RECORDS, 0, Call::kFileArgument},
     {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
+    // ON ERROR: the handler's statements read ERR and ERL.
+    {"ERR", "ERR()", true, Routine::ONERROR, 0},
+    {"ERL", "ERL()", true, Routine::ONERROR, 0},
+    {"ERROR", nullptr, false, Routine::qb_error, 0, Call::kErrorWord},
     // The cursor: PRINT follows it where a program asks for it.
     {"TAB", nullptr, false, Routine::CURSOR, 0},
     {"POS", nullptr, false, Routine::CURSOR, 0},
@@ -121,7 +128,6 @@ static const Intrinsic kIntrinsics[] = {
     {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
     {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LOC", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"LOF", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LPOS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKD$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKDMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -143,8 +149,6 @@ static const Intrinsic kIntrinsics[] = {
     {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"ERL", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"ERR", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"FREEFILE", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
 };
 
@@ -262,7 +266,12 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
                  const Intrinsic& row) {
   if (p + n >= line.size() || line[p + n] != '(') return;
   ArgumentList a = argumentsAt(line, p + n);
-  if (row.call == Call::kInstrStart && a.commas.size() == 1) {
+  if (row.call == Call::kFileArgument && a.commas.empty()) {
+    std::string file = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
+    if (!file.empty() && file[0] == '#') file.erase(0, 1);
+    line.replace(p + n + 1, a.close - p - n - 1, "fp_" + trimmed(file));
+    line.replace(p, n, std::string(row.name) + "_F");
+  } else if (row.call == Call::kInstrStart && a.commas.size() == 1) {
     line.insert(p + n + 1, "1, ");
   } else if (row.call == Call::kInputFromFile && a.commas.size() == 1) {
     std::string file = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
@@ -303,6 +312,8 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   if (row.call == Call::kMachineZero)
     return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
   markFeatures(t, row);
+  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0)
+    markUsed(t, Routine::ONERROR);
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
   std::string replacement = row.replacement;

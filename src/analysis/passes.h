@@ -14,6 +14,9 @@ void prescanSubsAndShared(Translator& t);
 void collectVariables(Translator& t);
 // Third pass: the file numbers of all OPEN statements.
 void collectFileNumbers(Translator& t);
+// An OPEN in its long form: 'OPEN "O", #1, "f"' -> 'OPEN "f" FOR OUTPUT
+// AS #1', 'AS 1' -> 'AS #1'; any other statement as it is.
+std::string longFormOpen(const std::string& stmt);
 // Fourth pass: writes the work file and records intrinsic usage.
 void writeWorkFile(Translator& t);
 

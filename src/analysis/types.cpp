@@ -48,6 +48,7 @@ static int routineResult(std::string_view call, int code) {
       {"LEN(", kIntElem},    {"EOF(", kIntElem},    {"INSTR(", kIntElem},  {"POS(", kIntElem},
       {"CSRLIN(", kIntElem}, {"ASC(", kLongElem},   {"Int(", kLongElem},   {"Nint(", kLongElem},
       {"CLNG(", kLongElem},  {"LBOUND(", kLongElem}, {"UBOUND(", kLongElem}, {"CDBL(", kDoubleElem},
+      {"ERR(", kIntElem},    {"ERL(", kIntElem},    {"LOF_F(", kLongElem},
   };
   while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
   for (const auto& [name, result] : calls)

@@ -68,6 +68,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
+  ONERROR, FILESYS, RECORDS,
   Count
 };
 
@@ -155,6 +156,7 @@ struct OpenLoop {
 struct FileNameEntry {
   int number = 0;
   std::string name;  // C text of the file name
+  bool binary = false;  // opened FOR BINARY: GET and PUT count bytes
 };
 
 // A jump to a label, where the source names it.
@@ -260,6 +262,7 @@ struct Translator {
   std::map<std::string, std::vector<std::string>> arraySizes;
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
+  int resumePoints = 0;  // statements of the main program RESUME can return to
   std::vector<OpenStructure> openStructures;  // innermost last
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;

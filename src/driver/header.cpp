@@ -66,6 +66,10 @@ struct HeaderWriter {
     if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
         used(t, Routine::qb_input) || used(t, Routine::s_join))
       line("#include <stdarg.h>");
+    if (used(t, Routine::ONERROR)) line("#include <setjmp.h>");
+    if (used(t, Routine::FILESYS))
+      for (const char* name : {"errno", "glob", "unistd", "sys/stat"})
+        line(std::string("#include <") + name + ".h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) {

@@ -20,6 +20,7 @@
 #include "core/translator.h"
 #include "stmt/stmt.h"
 #include "expr/arrays.h"
+#include "stmt/errors.h"
 #include "stmt/gosub.h"
 
 namespace vorn {
@@ -30,6 +31,7 @@ static void closeMain(Translator& t) {
   checkNothingOpen(t, "the main program");
   if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
   writeReturnDispatch(t);
+  writeResumeDispatch(t);
   emit(t, "} /* End of MAIN */");
   checkLabelReferences(t);
   t.mainClosed = true;
@@ -77,6 +79,9 @@ void translateEnd(Translator& t) {
 void translateLineLabel(Translator& t) {
   if (!isDigit(charAt(t.stmt, 1))) return;
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
+  // ERL: the last line number passed.
+  if (used(t, Routine::ONERROR) && t.scope == 0)
+    emitIndented(t, "qb__erl = " + trimmed(basic::str(basic::val(t.stmt))) + ";");
   t.handled = true;
 }
 
@@ -133,8 +138,11 @@ void translateWorkLine(Translator& t) {
     }
     t.stmt = t.statements[i];
     checkParentheses(t, t.stmt);
-    if (!t.stmt.empty()) dispatch(t);
-    else if (t.statements.size() == 1) emitEmptyLine(t);
+    if (!t.stmt.empty()) {
+      bool resumable = beginResumePoint(t);
+      dispatch(t);
+      if (resumable) endResumePoint(t);
+    } else if (t.statements.size() == 1) emitEmptyLine(t);
   }
 }
 

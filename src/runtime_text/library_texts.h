@@ -37,4 +37,11 @@ extern const char kSpcText[];
 extern const char kInputCharsText[];
 extern const char kEnvironText[];
 
+// File system.
+extern const char kFileSystemText[];
+extern const char kRecordsText[];
+
+// ON ERROR.
+extern const char kOnErrorText[];
+
 }  // namespace vorn

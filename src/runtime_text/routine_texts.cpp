@@ -510,8 +510,11 @@ extern char *CAT_S(int n, ...)
 )C";
 
 // The one routine through which every run-time error ends the program,
-// with QuickBASIC's message for its number.
+// with QuickBASIC's message for its number, unless an active ON ERROR
+// handler takes it through the hook qb__on_error.
 const char kErrorText[] = R"C(
+void (*qb__on_error)(int, int) = NULL;
+
 extern void qb__error(int code, int line)
 {
  static const struct { int code; const char *text; } m__[] = {
@@ -575,6 +578,7 @@ extern void qb__error(int code, int line)
  const char *text = "Unprintable error";
  size_t i;
 
+ if (qb__on_error != NULL) qb__on_error(code, line);
  for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
   if (m__[i].code == code) text = m__[i].text;
  fflush(stdout);
@@ -922,6 +926,22 @@ const RuntimeRoutine kRoutines[] = {
     {"INPUT_S", Routine::INPUT_S,
      "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
      false, true},
+    {"ONERROR", Routine::ONERROR,
+     "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl;\n"
+     "extern void   qb__onerror(int);\nextern int    ERR(void);\nextern int    ERL(void);",
+     kOnErrorText, false, true},
+    {"FILESYS", Routine::FILESYS,
+     "extern void   KILL_F(char *);\nextern void   NAME_F(char *, char *);\n"
+     "extern void   MKDIR_F(char *);\nextern void   RMDIR_F(char *);\n"
+     "extern void   CHDIR_F(char *);",
+     kFileSystemText, false, true},
+    {"RECORDS", Routine::RECORDS,
+     "extern long   qb__reclen[256];\nextern FILE  *qb__openrw(const char *);\n"
+     "extern void   qb__put(FILE *, long, double, const void *, size_t);\n"
+     "extern void   qb__get(FILE *, long, double, void *, size_t);\n"
+     "extern void   qb__put_s(FILE *, long, double, const char *);\n"
+     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);",
+     kRecordsText, false, true},
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
@@ -958,6 +978,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "q__sub", "q__mod", "q__eol",
+    "ONERROR", "FILESYS", "RECORDS",
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/passes.h"
+#include "analysis/types.h"
 #include "core/basic_string.h"
 #include "analysis/declared.h"
 #include "analysis/tokenizer.h"
@@ -74,10 +76,68 @@ void checkOpen(Translator& t, const std::string& stream) {
 
 }  // namespace
 
+// The record length of a RANDOM file (LEN = n, 128 without it) or 1 for a
+// BINARY file, for GET and PUT.
+static void recordLength(Translator& t, long n, const std::string& afterHash) {
+  bool binary = longFormOpen(t.stmt).find(" BINARY ") != std::string::npos;
+  std::string length = binary ? "1" : "128";
+  std::size_t len = afterHash.find("LEN");
+  std::size_t equals = len == std::string::npos ? len : afterHash.find('=', len);
+  if (!binary && equals != std::string::npos) {
+    length = trimmed(afterHash.substr(equals + 1));
+    rewriteArithmetic(t, length);
+    rewriteSubscripts(t, length);
+  }
+  emitIndented(t, "qb__reclen[" + std::to_string(n) + "] = (long)(" + length + ");");
+  for (FileNameEntry& e : t.fileNameTable)
+    if (e.number == n) e.binary = binary;
+  markUsed(t, Routine::RECORDS);
+}
+
+// GET #1, 3, R  ->  qb__get(fp_1, qb__reclen[1], (double)(3), &R, sizeof R);
+// PUT #1, , A$  ->  qb__put_s(fp_1, qb__reclen[1], -1, A$);
+void translateRecordIo(Translator& t) {
+  bool get = t.stmt[0] == 'G';
+  std::string text = t.stmt.substr(4);
+  std::vector<std::string> parts(1);
+  bool quote = false;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '(') ++depth;
+    if (!quote && c == ')') --depth;
+    if (!quote && depth == 0 && c == ',') parts.emplace_back();
+    else parts.back() += c;
+  }
+  if (parts.size() != 3 || trimmed(parts[2]).empty())
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                    "\nvorn: GET #n, [position], variable (FIELD is not provided)");
+  long n = fileNumber(t, trimmed(parts[0]).substr(1));
+  std::string position = trimmed(parts[1]);
+  if (position.empty()) {
+    position = "-1";
+  } else {
+    rewriteArithmetic(t, position);
+    rewriteSubscripts(t, position);
+    position = "(double)(" + position + ")";
+  }
+  std::string var = trimmed(parts[2]);
+  int code = vartyp(t, var);
+  rewriteSubscripts(t, var);
+  std::string head = fp(n) + ", qb__reclen[" + std::to_string(n) + "], " + position + ", ";
+  std::string call = code == kString || code == kStringElem
+                         ? std::string(get ? "qb__get_s(" : "qb__put_s(") + head + var + ");"
+                         : std::string(get ? "qb__get(" : "qb__put(") + head + "&" + var +
+                               ", sizeof " + var + ");";
+  emitIndented(t, call + t.sourceComment);
+  markUsed(t, Routine::RECORDS);
+  t.handled = true;
+}
+
 // OPEN "data.txt" FOR INPUT AS #1 ->
 //   if((fp_1 = fopen("data.txt", "r")) == NULL) { fprintf(stderr,...); exit(1); }
 void translateOpen(Translator& t) {
-  const std::string& s = t.stmt;
+  const std::string s = longFormOpen(t.stmt);
   long length = static_cast<long>(s.size());
   long forPos = 0, p = 4;
   // A pointer to the literal rather than a std::string: assigning short
@@ -107,11 +167,20 @@ void translateOpen(Translator& t) {
   trimBlanks(name);
   long n = fileNumber(t, basic::mid(s, p + 1));
   std::string stream = fp(n);
-  emitIndented(t, "if((" + stream + " = fopen(" + name + ", \"" + mode + "\")) == NULL)" +
-                      t.sourceComment);
+  // RANDOM and BINARY files are created when missing, as BASIC does.
+  bool records = std::string(mode) == "r+";
+  std::string opening = records ? "qb__openrw(" + name + ")"
+                                : "fopen(" + name + ", \"" + mode + "\")";
+  emitIndented(t, "if((" + stream + " = " + opening + ") == NULL)" + t.sourceComment);
   emitIndented(t, "{");
-  emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
-              "); exit(1);");
+  // Under an ON ERROR handler the failure is QuickBASIC's error, which the
+  // handler can take: File not found for INPUT, Path/File access error else.
+  if (used(t, Routine::ONERROR))
+    emit(t, basic::space(t.braceDepth + 1) + "qb__error(" + (mode[0] == 'r' && !mode[1] ? "53" : "75") +
+                ", " + std::to_string(t.lineNumber) + ");");
+  else
+    emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
+                "); exit(1);");
   emitIndented(t, "}");
   if (t.opt.qb) {
     // A new stream may reuse the address of a closed one: its column starts afresh.
@@ -121,6 +190,7 @@ void translateOpen(Translator& t) {
   t.handled = true;
   ++t.openCounter;
   rememberFileName(t, n, name);
+  if (records) recordLength(t, n, s.substr(static_cast<std::size_t>(p)));
 }
 
 namespace {

@@ -93,6 +93,11 @@ void translateMachine(Translator& t);
 void translateWaitPort(Translator& t);
 void translateBeep(Translator& t);
 
+// Error handling.
+void translateOnError(Translator& t);
+void translateResume(Translator& t);
+void translateError(Translator& t);
+
 // Files.
 void translatePrintFile(Translator& t);
 void translateWriteFile(Translator& t);
@@ -100,6 +105,9 @@ void translateLineInputFile(Translator& t);
 void translateInputFile(Translator& t);
 void translateOpen(Translator& t);
 void translateClose(Translator& t);
+void translateFileSystem(Translator& t);
+void translateName(Translator& t);
+void translateRecordIo(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);

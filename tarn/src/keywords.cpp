@@ -38,7 +38,8 @@ constexpr WordEntry kWords[] = {
     {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
     {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
     {"USING", R},
-    {"USING", R}, {"WRITE", R}, {"SLEEP", R},
+    {"USING", R}, {"WRITE", R}, {"SLEEP", R}, {"ERROR", R}, {"RESUME", R},
+    {"KILL", R}, {"MKDIR", R}, {"RMDIR", R}, {"CHDIR", R},
     // PC hardware statements (translated as no-ops)
     {"OUT", R}, {"POKE", R}, {"DEF", R}, {"SEG", R}, {"PLAY", R}, {"SOUND", R},
     {"WIDTH", R}, {"KEY", R}, {"OFF", R}, {"WAIT", R}, {"BEEP", R},
@@ -61,7 +62,7 @@ constexpr WordEntry kWords[] = {
     {"LBOUND", F}, {"UBOUND", F}, {"LTRIM$", F}, {"RTRIM$", F},
     {"STRING$", F}, {"HEX$", F}, {"OCT$", F}, {"FIX", F}, {"CLNG", F}, {"CSNG", F},
     {"CDBL", F}, {"PEEK", F}, {"INP", F}, {"TAB", F}, {"SPC", F}, {"POS", F},
-    {"CSRLIN", F}, {"INPUT$", F}, {"ENVIRON$", F},
+    {"CSRLIN", F}, {"INPUT$", F}, {"ENVIRON$", F}, {"ERR", F}, {"ERL", F}, {"LOF", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

@@ -53,6 +53,9 @@ const std::vector<ProgramCase> kPrograms = {
     {"OutputStatementsInCapitals", false,
      {"print using \"##.##\"; x", "print #1, using f$; a$;", "write 1, a$", "write #2, x"},
      {"PRINT USING \"##.##\"; x", "PRINT #1, USING f$; a$;", "WRITE 1, a$", "WRITE #2, x"}},
+    {"ErrorHandlingInCapitals", false,
+     {"on error goto h", "error 5", "print err; erl", "resume next", "resume"},
+     {"ON ERROR GOTO h", "ERROR 5", "PRINT ERR; ERL", "RESUME NEXT", "RESUME"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }

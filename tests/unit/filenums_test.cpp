@@ -38,7 +38,9 @@ TEST(FileNumbers, DistinctNumbersInOrderOfFirstOpen) {
       {"x = 1: OPEN \"a\" FOR INPUT AS #3: IF x THEN OPEN \"b\" FOR INPUT AS #12\n",
        "*fp_3, *fp_12"},
       {"   OPEN \"a\" FOR INPUT AS #7.9\n", "*fp_7"},
-      {"OPEN \"a\" FOR INPUT AS 3\nPRINT #1, x\nCLOSE #1\n", ""},
+      // A number after AS needs no '#'; PRINT # and CLOSE open nothing.
+      {"OPEN \"a\" FOR INPUT AS 3\nPRINT #1, x\nCLOSE #1\n", "*fp_3"},
+      {"PRINT #1, x\nCLOSE #1\n", ""},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -63,6 +65,25 @@ TEST(FileNumbers, MoreThan23NumbersStopTheRun) {
   EXPECT_EQ(f.run(source),
             "status1: vorn: Max number of file numbers (23) reached !\n"
             "vorn: Enlarge the file number list in vorn and recompile it.\n");
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// The old short form and a number without its '#' read as the long form.
+TEST(FileNumbers, ShortFormsOfOpen) {
+  const struct { const char* in; const char* out; } cases[] = {
+      {"OPEN \"O\", #1, \"f.txt\"", "OPEN \"f.txt\" FOR OUTPUT AS #1"},
+      {"OPEN \"i\", 2, F$", "OPEN F$ FOR INPUT AS #2"},
+      {"OPEN \"R\", #3, \"r.dat\", 64", "OPEN \"r.dat\" FOR RANDOM AS #3 LEN = 64"},
+      {"OPEN \"b.bin\" FOR BINARY AS 4", "OPEN \"b.bin\" FOR BINARY AS #4"},
+      {"OPEN \"AS 1\" FOR INPUT AS #5", "OPEN \"AS 1\" FOR INPUT AS #5"},
+      {"OPEN \"X\", #1, \"f\"", "OPEN \"X\", #1, \"f\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(longFormOpen(c.in), c.out) << c.in;
 }
 
 }  // namespace

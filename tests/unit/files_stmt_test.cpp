@@ -25,7 +25,6 @@ TEST(Open, ModesAndNumbers) {
   } cases[] = {
       {"OPEN \"data.txt\" FOR INPUT AS #1", "1", "\"data.txt\"", "r"},
       {"OPEN \"x\" FOR OUTPUT AS #1", "1", "\"x\"", "w"},
-      {"OPEN \"y\" FOR RANDOM AS #2", "2", "\"y\"", "r+"},
       {"OPEN \"log\" FOR APPEND AS #3", "3", "\"log\"", "a"},
       {"OPEN \"OUTPUT.TXT\" FOR INPUT AS #4", "4", "\"OUTPUT.TXT\"", "r"},
       {"OPEN \"a\" FOR INPUT AS # 5", "5", "\"a\"", "r"},
@@ -36,7 +35,27 @@ TEST(Open, ModesAndNumbers) {
     EXPECT_EQ(tt.statement(translateOpen, c.stmt), openLines(c.number, c.name, c.mode)) << c.stmt;
     EXPECT_TRUE(tt.t.handled);
   }
-  EXPECT_EQ(tt.t.openCounter, 8);
+  EXPECT_EQ(tt.t.openCounter, 7);
+}
+
+// RANDOM and BINARY files are created when missing and get their record
+// length for GET and PUT: LEN = n, 128 by default, 1 for BINARY.
+TEST(Open, RandomAndBinaryFiles) {
+  test::TestTranslator tt;
+  const struct { const char* stmt; const char* length; } cases[] = {
+      {"OPEN \"y\" FOR RANDOM AS #2", "128"},
+      {"OPEN \"y\" FOR RANDOM AS #2 LEN = 64", "64"},
+      {"OPEN \"y\" FOR BINARY AS #2", "1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tt.statement(translateOpen, c.stmt),
+              std::string(" if((fp_2 = qb__openrw(\"y\")) == NULL)\n {\n"
+                          "  fprintf(stderr,\"Can't open file %s\\n\",\"y\"); exit(1);\n }\n"
+                          " qb__reclen[2] = (long)(") + c.length + ");\n") << c.stmt;
+  EXPECT_EQ(tt.statement(translateRecordIo, "PUT #2, 3, R"),
+            " qb__put(fp_2, qb__reclen[2], (double)(3), &R, sizeof R);\n");
+  EXPECT_EQ(tt.statement(translateRecordIo, "GET #2, , A$"),
+            " qb__get_s(fp_2, qb__reclen[2], -1, A$);\n");
 }
 
 TEST(Open, SourceCommentAndIndentation) {
@@ -76,7 +95,8 @@ TEST(Open, FormsThatCannotBeTranslated) {
     const char* message;
   } cases[] = {
       {"OPEN \"a\" AS #1", "ERROR missing FOR in line No 3 :"},
-      {"OPEN \"a\" FOR INPUT AS N", "ERROR: OPEN without a file number in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT", "ERROR: OPEN without a file number in line No 3 :"},
+      {"OPEN \"a\" FOR INPUT AS N", "ERROR: file number 'N' is not a number in line No 3 :"},
       {"OPEN \"a\" FOR INPUT AS #N", "ERROR: file number 'N' is not a number in line No 3 :"},
   };
   for (const Case& c : cases) {

@@ -98,7 +98,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
 // word or a statement of the same name, it is only text.
 TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
   struct Case { const char* line; const char* name; } stops[] = {
-      {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERR = 53 THEN x = 1", "ERR"},
+      {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERDEV = 2 THEN x = 1", "ERDEV"},
       {"f = FREEFILE", "FREEFILE"}, {"a$ = MKI$(3)", "MKI$"},
   };
   for (const Case& c : stops) {

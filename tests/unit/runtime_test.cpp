@@ -62,7 +62,8 @@ std::vector<std::string> lines(const std::string& text) {
 std::vector<std::string> definedRoutines(const std::string& texts) {
   std::vector<std::string> names;
   for (const std::string& l : lines(texts)) {
-    if (l.empty() || l[0] == ' ' || l.find('(') == std::string::npos) continue;
+    // A definition's head does not end with ';' (a variable's does).
+    if (l.empty() || l[0] == ' ' || l.find('(') == std::string::npos || l.back() == ';') continue;
     std::string head = l.substr(0, l.find('('));
     names.push_back(head.substr(head.find_last_of(" *") + 1));
   }
@@ -182,7 +183,7 @@ TEST(RuntimeTable, TextsKeepTheirExactLines) {
   markUsed(tt.t, Routine::Nint);
   markUsed(tt.t, Routine::STR_S);
   std::string texts = capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); });
-  std::size_t error = texts.find("\nextern void qb__error(int code, int line)\n");
+  std::size_t error = texts.find("\nvoid (*qb__on_error)(int, int) = NULL;\n");
   ASSERT_NE(error, std::string::npos) << texts;
   EXPECT_EQ(texts.substr(0, error),
             "\nextern char *STR_S(double d)\n{\n\n if (++j__S == W__SLOTS) j__S=0;\n"

@@ -1,0 +1,81 @@
+// C text of RANDOM and BINARY files: OPEN creates a missing file, GET and
+// PUT move to a record (RANDOM: record number times the record length) or
+// a byte position (BINARY: length 1) and read or write the variable's
+// bytes; a RANDOM record is padded to its length. A C record can be
+// longer than BASIC's (alignment), so a record slot is at least as long as
+// the variable read or written.
+#include "runtime_text/library_texts.h"
+
+namespace vorn {
+
+const char kRecordsText[] = R"C(
+long qb__reclen[256];
+
+extern FILE *qb__openrw(const char *name_S)
+{
+ FILE *f = fopen(name_S, "r+b");
+
+ return f != NULL ? f : fopen(name_S, "w+b");
+}
+
+/* To the start of record pos (from 1), or where the last record ended. */
+static void qb__seekrec(FILE *f, long reclen, double pos)
+{
+ if (f == NULL) qb__error(52, 0);
+ if (pos < 0) { fseek(f, 0L, SEEK_CUR); return; }
+ if (pos < 1) qb__error(63, 0);
+ if (fseek(f, ((long) pos - 1) * reclen, SEEK_SET) != 0) qb__error(63, 0);
+}
+
+extern void qb__put(FILE *f, long reclen, double pos, const void *v, size_t n)
+{
+ size_t k;
+
+ if (reclen > 1 && (long) n > reclen) reclen = (long) n;
+ qb__seekrec(f, reclen, pos);
+ if (fwrite(v, 1, n, f) != n) qb__error(61, 0);
+ for (k = n; reclen > 1 && (long) k < reclen; k++) fputc(0, f);
+ fflush(f);
+}
+
+extern void qb__get(FILE *f, long reclen, double pos, void *v, size_t n)
+{
+ size_t got;
+
+ if (reclen > 1 && (long) n > reclen) reclen = (long) n;
+ qb__seekrec(f, reclen, pos);
+ got = fread(v, 1, n, f);
+ if (got < n) memset((char *) v + got, 0, n - got);
+ if (reclen > 1 && (long) n < reclen) fseek(f, reclen - (long) n, SEEK_CUR);
+}
+
+/* A string: RANDOM writes its text padded to the record, BINARY its text;
+   GET reads a record (RANDOM) or as many bytes as the string holds. */
+extern void qb__put_s(FILE *f, long reclen, double pos, const char *s_S)
+{
+ qb__put(f, reclen, pos, s_S, strlen(s_S));
+}
+
+extern void qb__get_s(FILE *f, long reclen, double pos, char *s_S)
+{
+ size_t n = reclen > 1 ? (size_t) reclen : strlen(s_S);
+
+ if (n > LMAX-1) n = LMAX-1;
+ qb__get(f, reclen > 1 ? (long) n : 1, pos, s_S, n);
+ s_S[n] = '\0';
+}
+
+extern long LOF_F(FILE *f)
+{
+ long here, end;
+
+ if (f == NULL) qb__error(52, 0);
+ here = ftell(f);
+ fseek(f, 0L, SEEK_END);
+ end = ftell(f);
+ fseek(f, here, SEEK_SET);
+ return end;
+}
+)C";
+
+}  // namespace vorn

@@ -1,0 +1,114 @@
+// Error handling: ON ERROR GOTO enables a handler at a label of the main
+// program, RESUME goes back to the failing statement, the one after it or
+// a label, ERROR raises an error. Every statement of the main program of
+// a program with a handler carries its number (qb__si) and two labels,
+// qb__r<k> before it and qb__n<k> after it, for RESUME to find.
+#include "stmt/errors.h"
+
+#include <string>
+
+#include "core/basic_string.h"
+#include "core/labels.h"
+#include "core/messages.h"
+#include "core/output.h"
+#include "core/translator.h"
+#include "expr/expr.h"
+#include "stmt/stmt.h"
+
+namespace vorn {
+
+namespace {
+
+[[noreturn]] void errorSyntax(Translator& t, const char* form) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                  "\nvorn: " + form);
+}
+
+// The statements that are no statement of their own for RESUME.
+bool countsForResume(const std::string& s) {
+  if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
+  for (const char* word : {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "DIM ", "SHARED "})
+    if (startsWith(s, word)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool beginResumePoint(Translator& t) {
+  if (!used(t, Routine::ONERROR) || t.scope != 0 || t.mainClosed ||
+      t.lineNumber == t.mainEndLine + 1 || !countsForResume(t.stmt))
+    return false;
+  int k = ++t.resumePoints;
+  emitIndented(t, "qb__r" + std::to_string(k) + ": qb__si = " + std::to_string(k) + ";");
+  return true;
+}
+
+void endResumePoint(Translator& t) {
+  if (t.mainClosed) return;
+  emitIndented(t, "qb__n" + std::to_string(t.resumePoints) + ": ;");
+}
+
+// At the end of the main program: RESUME NEXT and RESUME jump back by the
+// failing statement's number.
+void writeResumeDispatch(Translator& t) {
+  if (!used(t, Routine::ONERROR)) return;
+  for (const char* kind : {"next", "retry"}) {
+    emit(t, std::string("qb__resume_") + kind + ":");
+    emitIndented(t, "if (!qb__inerr) qb__error(20, 0);");
+    emitIndented(t, "qb__inerr = 0;");
+    emitIndented(t, "switch (qb__esi) {");
+    const char* target = kind[0] == 'n' ? "qb__n" : "qb__r";
+    for (int k = 1; k <= t.resumePoints; ++k)
+      emitIndented(t, " case " + std::to_string(k) + ": goto " + target + std::to_string(k) + ";");
+    emitIndented(t, "}");
+    emitIndented(t, "return 0;");
+  }
+}
+
+// ON ERROR GOTO Handler -> qb__onerror(1); if (setjmp(qb__jb) != 0) goto Lab_HANDLER;
+// ON ERROR GOTO 0       -> qb__onerror(0);
+void translateOnError(Translator& t) {
+  std::string rest = trimmed(t.stmt.substr(std::string("ON ERROR").size()));
+  if (!startsWith(rest, "GOTO ")) errorSyntax(t, "ON ERROR GOTO label | 0");
+  std::string target = trimmed(rest.substr(5));
+  if (target == "0") {
+    emitIndented(t, "qb__onerror(0);" + t.sourceComment);
+  } else {
+    if (t.scope != 0)
+      fatal(t, 1, "vorn: ON ERROR GOTO in a SUB or FUNCTION is not provided, in line No" +
+                      fmtD(t.lineNumber) + " :" + t.stmt);
+    emitIndented(t, "qb__onerror(1);" + t.sourceComment);
+    emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
+  }
+  markUsed(t, Routine::ONERROR);
+  t.handled = true;
+}
+
+// RESUME / RESUME 0 -> goto qb__resume_retry;  RESUME NEXT -> goto qb__resume_next;
+// RESUME Again -> qb__inerr = 0; goto Lab_AGAIN;
+void translateResume(Translator& t) {
+  if (t.stmt != "RESUME" && !startsWith(t.stmt, "RESUME ")) return;
+  std::string target = trimmed(t.stmt.substr(6));
+  if (target.empty() || target == "0")
+    emitIndented(t, "goto qb__resume_retry;" + t.sourceComment);
+  else if (target == "NEXT")
+    emitIndented(t, "goto qb__resume_next;" + t.sourceComment);
+  else
+    emitIndented(t, "qb__inerr = 0; goto " + cLabel(target) + ";" + t.sourceComment);
+  markUsed(t, Routine::ONERROR);
+  t.handled = true;
+}
+
+// ERROR 53 -> qb__error(53, 0);  codes outside 1..255 are error 5.
+void translateError(Translator& t) {
+  std::string code = trimmed(t.stmt.substr(5));
+  if (code.empty()) errorSyntax(t, "ERROR code");
+  rewriteArithmetic(t, code);
+  rewriteSubscripts(t, code);
+  emitIndented(t, "{ int e__ = (int)(" + code + "); qb__error(e__ >= 1 && e__ <= 255 ? e__ : 5, " +
+                      std::to_string(t.lineNumber) + "); }" + t.sourceComment);
+  markUsed(t, Routine::qb_error);
+  t.handled = true;
+}
+
+}  // namespace vorn

@@ -1,0 +1,17 @@
+// The resume points that the translation loop puts around the statements
+// of the main program of a program with an ON ERROR handler.
+#pragma once
+
+namespace vorn {
+
+struct Translator;
+
+// Before a statement: writes its number and retry label; false when the
+// statement gets none.
+bool beginResumePoint(Translator& t);
+// After a statement that got a resume point: its "next" label.
+void endResumePoint(Translator& t);
+// At the end of the main program: the jumps back of RESUME and RESUME NEXT.
+void writeResumeDispatch(Translator& t);
+
+}  // namespace vorn
