@@ -369,6 +369,15 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
 
 }  // namespace
 
+// A name that is no SUB of the program has no C function unless C lines
+// of the program (-c) define one: without -c the run stops.
+static void unknownSub(Translator& t, const std::string& name) {
+  std::string text = name + " is not a user defined SUBroutine or FUNCTION";
+  if (!t.opt.cLines)
+    fatal(t, 1, "ERROR: " + text + " in line No" + fmtD(t.lineNumber) + " :" + trimmed(t.line));
+  say(t, "WARNING: " + text + "\n");
+}
+
 // "CALL Plot(X + 1, B%, "t")" -> "i__ftmp = ++i__f % 16;",
 // "w__f[(i__ftmp + 0 ) % 16] = X + 1;", "i__f = (i__f + 0 ) % 16;",
 // "Plot(&w__f[(i__ftmp+0)%16], &B%, "t");"
@@ -377,6 +386,7 @@ void translateCall(Translator& t) {
   std::size_t found = t.stmt.find('(', 4);
   std::string rest = trimmed(basic::mid(t.stmt, 5));
   if (found == std::string::npos) {
+    if (findSub(t, rest) == 0) unknownSub(t, rest);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }
@@ -384,7 +394,7 @@ void translateCall(Translator& t) {
   std::string name = trimmed(basic::mid(t.stmt, 5, k - 5));
   int sub = findSub(t, name);
   if (sub == 0) {
-    say(t, "WARNING: " + name + " is not a user defined SUBroutine or FUNCTION\n");
+    unknownSub(t, name);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }
