@@ -1,5 +1,8 @@
 // Array subscripts: a reference to an array of the current scope's list,
-// A(I, J), becomes A[I][J]. Only `arrayNames` decides what is an array.
+// A(I, J), becomes A[S__(I, A, line)][S__(J, A[0], line)]. Only
+// `arrayNames` decides what is an array. S__ checks the subscript against
+// the dimension's size (sizeof of the array at that depth) and is the bare
+// subscript when the program is compiled with -DVORN_NO_CHECKS.
 #include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
@@ -32,6 +35,14 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
+// The checked form of one subscript that starts at text position `from`:
+// "S__(" before it, and ", A[0]..., line)" is what closes it.
+struct SubscriptCheck {
+  std::string array;  // the array's name, "[0]" added per dimension
+  std::string line;
+  std::string close() const { return ", " + array + ", " + line + ")"; }
+};
+
 static bool isIntegerCode(int code) {
   return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
          code == kIntElem || code == kLongElem || code == kByteElem;
@@ -55,7 +66,9 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
       if (operand == op) return true;  // a comparison's value is an int
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
-    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
+    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(") ||
+        startsWith(operand, "q__mod(") || startsWith(operand, "S__("))
+      continue;
     if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
   }
   return allInteger;
@@ -65,16 +78,20 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
 // (halves to even).
 static std::string cSubscript(Translator& t, const std::string& item) {
   std::string text = trimmed(item);
-  if (isIntegerValued(t, text)) return item;
+  if (isIntegerValued(t, text)) return text;
   t.hdr.math = true;
   return "(int)lrint(" + text + ")";
 }
 
 // From the '(' at p (already a '['): every comma of the list, with the
-// blank after it, becomes "][" and the closing ')' becomes ']'. Commas of
-// calls inside the list stay, or F(1, 2) would not be a call any more.
+// blank after it, becomes "][" and the closing ')' becomes ']', each
+// subscript rounded when it is not an integer and wrapped in its check.
+// Commas of calls inside the list stay, or F(1, 2) would not be a call any
+// more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
+  SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};
+  markUsed(t, Routine::q_sub);
   int depth = 1;
   bool quote = false;
   std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
@@ -86,11 +103,12 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      list += cSubscript(t, text.substr(itemStart, j - itemStart)) + "]";
+      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "]";
       text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
       return;
     } else if (c == ',' && depth == 1) {
-      list += cSubscript(t, text.substr(itemStart, j - itemStart)) + "][";
+      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "][";
+      check.array += "[0]";
       itemStart = j + 1;
       if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }
