@@ -8,7 +8,7 @@ build=${1:-$top/build-bench}
 runs=${RUNS:-5}
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORN_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vorn vorn_bench_gen >/dev/null
+cmake --build "$build" -j "${JOBS:-4}" --target vorn vorn_bench_gen >/dev/null
 vorn=$build/src/vorn
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,15 +41,19 @@ done
 
 echo
 echo "== run time: translated program against hand-written C, both cc -O2"
-printf '%-10s %10s %10s %8s  %s\n' program vorn_s hand_s ratio checksums
+echo "   (checks: run-time checks on; nochk: built with -DVORN_NO_CHECKS)"
+printf '%-10s %10s %10s %10s %8s %8s  %s\n' program checks_s nochk_s hand_s checks nochk checksums
 for b in sieve loops strings gosub files; do
   cp "$top/bench/runtime/$b.bas" .
   "$vorn" "$b" > /dev/null
   cc -O2 -w -o "$b.vorn" "$b.c" -lm
+  cc -O2 -w -DVORN_NO_CHECKS -o "$b.nochk" "$b.c" -lm
   cc -O2 -w -o "$b.hand" "$top/bench/runtime/$b.c" -lm
   sum_v=$("./$b.vorn" | tr -s ' ' | head -c 40)
   sum_h=$("./$b.hand" | tr -s ' ' | head -c 40)
   tv=$(runs=3 timed "./$b.vorn")
+  tn=$(runs=3 timed "./$b.nochk")
   th=$(runs=3 timed "./$b.hand")
-  printf '%-10s %10.3f %10.3f %7.2fx  %s | %s\n' "$b" "$tv" "$th" "$(awk "BEGIN { print $tv / $th }")" "$sum_v" "$sum_h"
+  printf '%-10s %10.3f %10.3f %10.3f %7.2fx %7.2fx  %s | %s\n' "$b" "$tv" "$tn" "$th" \
+    "$(awk "BEGIN { print $tv / $th }")" "$(awk "BEGIN { print $tn / $th }")" "$sum_v" "$sum_h"
 done

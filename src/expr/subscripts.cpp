@@ -2,7 +2,8 @@
 // A(I, J), becomes A[S__(I, A, line)][S__(J, A[0], line)]. Only
 // `arrayNames` decides what is an array. S__ checks the subscript against
 // the dimension's size (sizeof of the array at that depth) and is the bare
-// subscript when the program is compiled with -DVORN_NO_CHECKS.
+// subscript when the program is compiled with -DVORN_NO_CHECKS. A subscript
+// that is not an integer is rounded first, as BASIC rounds it.
 #include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
@@ -66,9 +67,7 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
       if (operand == op) return true;  // a comparison's value is an int
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
-    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(") ||
-        startsWith(operand, "q__mod(") || startsWith(operand, "S__("))
-      continue;
+    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
     if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
   }
   return allInteger;
@@ -78,16 +77,15 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
 // (halves to even).
 static std::string cSubscript(Translator& t, const std::string& item) {
   std::string text = trimmed(item);
-  if (isIntegerValued(t, text)) return text;
+  if (isIntegerValued(t, text)) return item;
   t.hdr.math = true;
   return "(int)lrint(" + text + ")";
 }
 
 // From the '(' at p (already a '['): every comma of the list, with the
 // blank after it, becomes "][" and the closing ')' becomes ']', each
-// subscript rounded when it is not an integer and wrapped in its check.
-// Commas of calls inside the list stay, or F(1, 2) would not be a call any
-// more.
+// subscript wrapped in its check. Commas of calls inside the list stay, or
+// F(1, 2) would not be a call any more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
   SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};

@@ -194,8 +194,33 @@ std::string comparisonValue(Translator& t, std::string item) {
   return "-(" + item + ")";
 }
 
+// An expression of integer variables and integer literals joined by +, -
+// and * (in the editor's layout, one blank on each side): its value is an
+// integer, printed as one without going through a double.
+bool isIntegerSum(const Translator& t, const std::string& item) {
+  std::size_t start = 0;
+  bool operand = true;
+  while (start <= item.size()) {
+    std::size_t blank = item.find(' ', start);
+    std::string word = item.substr(start, blank == std::string::npos ? std::string::npos
+                                                                     : blank - start);
+    if (operand) {
+      bool literal = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos &&
+                     word.size() < 10;
+      int code = literal ? kInteger : vartyp(t, word);
+      if (!(literal || code == kInteger || code == kLong)) return false;
+    } else if (word != "+" && word != "-" && word != "*") {
+      return false;
+    }
+    operand = !operand;
+    if (blank == std::string::npos) return !operand;
+    start = blank + 1;
+  }
+  return false;
+}
+
 // Adds the conversion and argument of one non-empty item.
-void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
+void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool integerSums) {
   if (startsWith(item, "TAB("))
     fatal(t, 1, "vorn: TAB is not provided here (only in PRINT to the screen), in line No" +
                     fmtD(t.lineNumber) + " :" + t.stmt);
@@ -212,7 +237,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
     std::string inner = trimmed(item.substr(1, item.size() - 2));
     int code = vartyp(t, inner);
     if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
-      return addItem(t, inner, field, pf);
+      return addItem(t, inner, field, pf, integerSums);
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   }
   int code = vartyp(t, item);
@@ -224,6 +249,8 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
   if (code == kSingleElem && !isFloatingCall(t, item))
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   if (code == kSingleElem) return add(kSingleConversion, withOperators(t, item));
+  if (code == kNumericExpr && integerSums && isIntegerSum(t, item))
+    return add(kLongConversion, "(long)(" + item + ")");
   if (code == kNumericExpr) {
     rewriteArithmetic(t, item);
     return add(kSingleConversion, throughDbl(t, item));
@@ -243,7 +270,7 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
 // An empty item prints nothing after a ';' and an empty 14-column field
 // after a ','; a list that ends with ',' keeps the line open after its
 // field, as BASIC does.
-PrintFormat printfmt(Translator& t, std::string& list) {
+PrintFormat printfmt(Translator& t, std::string& list, bool integerSums) {
   PrintFormat pf;
   char last = list.empty() ? '\0' : list.back();
   if (last == ';' || last == ',') pf.newline = false;
@@ -260,7 +287,7 @@ PrintFormat printfmt(Translator& t, std::string& list) {
     if (depth != 0 || (c != ';' && c != ',')) continue;
     std::string item = trimmed(basic::midView(list, start, p - start));
     bool field = c == ',';
-    if (!item.empty()) addItem(t, std::move(item), field, pf);
+    if (!item.empty()) addItem(t, std::move(item), field, pf, integerSums);
     else if (field) pf.format += "%-14s", pf.args += ",\"\"";
     start = p + 1;
   }
@@ -338,12 +365,12 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
   for (const std::string& item : items) {
     int code = vartyp(t, item);
     std::string conversion = inputConversion(code);
-    if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     // A string item takes no more than its storage holds: on the keyboard
     // everything up to the next comma (the line has at most 254
     // characters), in a file one word of at most 1023.
     bool isString = conversion == "%s";
     if (isString) conversion = console ? " %254[^,]" : "%1023s";
+    if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     in.format += separator + conversion;
     in.args += (isString ? "," : ",&") + item;
   }

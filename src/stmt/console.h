@@ -15,8 +15,10 @@ struct PrintFormat {
 };
 
 // Turns a BASIC print list (items separated by ';' and ',') into a printf
-// format and argument list. May append a ';' to `list`.
-PrintFormat printfmt(Translator& t, std::string& list);
+// format and argument list. May append a ';' to `list`. With integerSums
+// (PRINT #), a sum or product of integers is printed as a long, without
+// the round trip through a double.
+PrintFormat printfmt(Translator& t, std::string& list, bool integerSums = false);
 
 // Writes indent + s__join(tws__S, line, n, ...); for a string expression,
 // so that the caller can pass tws__S in its place.

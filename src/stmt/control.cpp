@@ -210,8 +210,7 @@ struct ForParts {
 };
 
 ForParts splitFor(Translator& t) {
-  std::string s = t.stmt;
-  dblslash(s);
+  const std::string& s = t.stmt;
   long length = static_cast<long>(s.size());
   long k = 5;
   while (k < length && !textAt(s, k, "TO ")) ++k;
@@ -243,10 +242,20 @@ static bool isConstant(const Translator& t, const std::string& text) {
   return isDigit(text[0]) || text[0] == '.' || text[0] == '-' || text[0] == '+';
 }
 
+// The C type that holds a loop's limit and step: the counter's own for an
+// integer counter, so that the loop counts in integers; else double.
+static const char* limitType(const Translator& t, const std::string& counter) {
+  switch (vartyp(t, counter)) {
+    case kInteger: return t.opt.longIntegers ? "long" : "int";
+    case kLong: return "long";
+    default: return "double";
+  }
+}
+
 // A limit or step that may change is taken once, before the first pass,
 // into a block of its own around the loop: { double f__l = N; for(...) }.
 static void holdLimitAndStep(Translator& t, ForParts& f) {
-  std::string line = "{ double f__l = " + f.limit;
+  std::string line = std::string("{ ") + limitType(t, f.variable) + " f__l = " + f.limit;
   f.limit = "f__l";
   bool variableStep = f.hasStep && !isConstant(t, f.step);
   if (variableStep) {

@@ -140,6 +140,12 @@ void closeOne(Translator& t, long n, const std::string& comment) {
                       comment);
 }
 
+bool opened(const Translator& t, long n) {
+  for (int number : t.fileNumbers)
+    if (number == n) return true;
+  return false;
+}
+
 // A CLOSE without numbers closes every stream that is open.
 void closeAll(Translator& t) {
   std::string comment = t.sourceComment;
@@ -165,7 +171,10 @@ void translateClose(Translator& t) {
   std::vector<std::string> items = splitItems(t, basic::mid(s, p), ',');
   std::string comment = t.sourceComment;
   for (const std::string& item : items) {
-    closeOne(t, fileNumber(t, startsWith(item, "#") ? item.substr(1) : item), comment);
+    long n = fileNumber(t, startsWith(item, "#") ? item.substr(1) : item);
+    // A number that no OPEN names is never open: closing it does nothing.
+    if (!opened(t, n)) continue;
+    closeOne(t, n, comment);
     comment.clear();
   }
   t.handled = true;
@@ -190,7 +199,7 @@ void translatePrintFile(Translator& t) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
   } else {
-    PrintFormat f = printfmt(t, list);
+    PrintFormat f = printfmt(t, list, true);
     rewriteSubscripts(t, f.args);
     if (f.newline) f.format += "\\n";
     line = "fprintf(" + stream + ",\"" + f.format + "\"" + f.args + ");";

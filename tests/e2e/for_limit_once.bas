@@ -4,6 +4,7 @@ REM sanitize: yes
 REM expect:  1  2  3 
 REM expect:  10  7  4  1 
 REM expect:  3  5 
+REM expect:  1  3  5 
 N = 3
 FOR I = 1 TO N
   PRINT I;
@@ -23,3 +24,11 @@ FOR I = 1 TO N
   IF I = 5 THEN EXIT FOR
 NEXT I
 PRINT J; I
+M% = 5
+D% = 2
+FOR K% = 1 TO M% STEP D%
+  PRINT K%;
+  M% = 0
+  D% = 1
+NEXT K%
+PRINT

@@ -102,7 +102,7 @@ const std::vector<Compiler>& compilerMatrix() {
   static const std::vector<Compiler> list = {
       {"gcc", "gcc"},
       {"clang-19", "clang-19"},
-      {"gcc strict", std::string("gcc ") + kStrictFlags + " " + kUnboundedWrites},
+      {"gcc strict", std::string("gcc ") + kStrictFlags},
       {"clang-19 strict", std::string("clang-19 ") + kStrictFlags},
       {"gcc -std=gnu89", "gcc -std=gnu89"},
       {"tcc", "tcc"},

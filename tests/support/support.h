@@ -29,11 +29,6 @@ const std::vector<Compiler>& compilerMatrix();
 // each under its label: empty when every one was silent.
 std::string matrixDiagnostics(const std::string& file, const std::string& flags = "");
 
-// gcc's format-overflow analysis sees that a sprintf concatenation into an
-// LMAX buffer can overrun it; until those writes are bounded the checks
-// leave that one warning out.
-inline constexpr char kUnboundedWrites[] = "-Wno-format-overflow";
-
 // Creates a fresh directory and makes it the current one for the lifetime
 // of the object.
 class TempDir {

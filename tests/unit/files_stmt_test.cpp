@@ -102,7 +102,8 @@ TEST(Close, EveryListedNumberIsClosed) {
   EXPECT_FALSE(tt.t.handled);
   // A number that no OPEN names has no stream: closing it does nothing.
   tt.t.sourceComment.clear();
-  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), " /* CLOSE #7: never opened */\n");
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), "");
+  EXPECT_TRUE(tt.t.handled);
 }
 
 TEST(Close, WithoutNumbersEveryOpenStreamIsClosed) {
@@ -163,6 +164,15 @@ TEST(PrintFile, FormatsOfTheConsole) {
         << c.stmt;
     EXPECT_TRUE(tt.t.handled);
   }
+}
+
+// A sum or product of integers goes to the file as a long; anything else
+// numeric keeps the double conversion.
+TEST(PrintFile, IntegerSumsArePrintedAsLongs) {
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #1, I&; I& * 2 + N%; X + 1"),
+            " if(fp_1 == NULL) qb__error(52, 0);\n"
+            " fprintf(fp_1,\"% ld % ld % .7G \\n\",(long)(I&),(long)(I& * 2 + N%),DBL(X + 1));\n");
 }
 
 TEST(InputFile, ListsAndSingleStrings) {

@@ -1,0 +1,9 @@
+REM Integer division by zero is the division-by-zero error, not a crash.
+REM sanitize: yes
+REM expect:  3 
+REM stderr: Division by zero in line 9
+REM status: 1
+A% = 2
+PRINT 7 \ A%
+A% = 0
+PRINT 7 \ A%
