@@ -1,0 +1,157 @@
+// Arithmetic rewriting (^, MOD, !, division) and array subscripts.
+#include <gtest/gtest.h>
+
+#include "core/messages.h"
+#include "expr/expr.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+  const char* in;
+  const char* out;
+};
+
+std::string arithmetic(test::TestTranslator& tt, std::string text) {
+  rewriteArithmetic(tt.t, text);
+  return text;
+}
+
+std::string subscripts(test::TestTranslator& tt, std::string text) {
+  rewriteSubscripts(tt.t, text);
+  return text;
+}
+
+TEST(Arithmetic, WorkedExamples) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"Y = (A + B) ^ 2", "Y = pow((A + B),2)"},
+      {"Z = 2 * X ^ 3", "Z = 2 * pow(X,3)"},
+      {"K% = N% MOD 7", "K% = ((int)(.5+N%)) % ((int)(.5+7))"},
+      {"R = 2! * PI", "R = 2. * PI"},
+      {"\"X ^ 2!\"", "\"X ^ 2!\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+  EXPECT_TRUE(tt.t.hdr.math);
+}
+
+TEST(Arithmetic, EdgeCases) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"X = A^2", "X = A^2"},
+      {"X = A^2 + 1", "X = pow(A,2) + 1"},
+      {"A MOD(B)", "A MOD(B)"},
+      {"A ^ B ^ C", "pow(pow(A,B),C)"},
+      {"A ^ (B + 1)", "pow(A,(B + 1))"},
+      {"-X ^ 2", "-pow(X,2)"},  // ^ binds tighter than the sign
+      {"2 ^ -1", "pow(2,-1)"},
+      {"PRINT \"A MOD B\"; A MOD B",
+       "PRINT \"A MOD B\"; q__mod((int)(.5+A), (int)(.5+B), 0)"},
+      // Only a literal divisor that can not be 0 goes without the check.
+      {"A MOD 7", "((int)(.5+A)) % ((int)(.5+7))"},
+      {"A MOD 0", "q__mod((int)(.5+A), (int)(.5+0), 0)"},
+      {"A MOD .4", "q__mod((int)(.5+A), (int)(.5+.4), 0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+}
+
+// The right operand ends at a comma of an argument or subscript list.
+TEST(Arithmetic, OperandsInListsStopAtTheComma) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  const Case cases[] = {
+      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__((int)lrint(J), A[0], 0)]"},
+      {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
+      {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
+      {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
+      {"F(Y, X ^ 2)", "F(Y, pow(X,2))"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(subscripts(tt, arithmetic(tt, c.in)), c.out) << c.in;
+}
+
+// Integers divide with their fraction, as in BASIC.
+TEST(Arithmetic, DivisionOfIntegersIsFloating) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  const Case cases[] = {
+      {"7 / 2", "(double)7 / 2"},
+      {"X = N% / K%", "X = (double)N% / K%"},
+      {"(A% + B%) / 2", "(double)(A% + B%) / 2"},
+      {"F(N% / 2)", "F((double)N% / 2)"},
+      {"LEN(A$) / 2", "(double)LEN(A$) / 2"},
+      {"A% / B% / C%", "(double)A% / (double)B% / C%"},
+      {"X / 2", "X / 2"},
+      {"N% / 2.5", "N% / 2.5"},
+      {"sqrt(N%) / 2", "sqrt(N%) / 2"},
+      {"A(I / 2)", "A(I / 2)"},
+      {"\"1 / 2\"", "\"1 / 2\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+}
+
+TEST(Arithmetic, LogicalRewriteOfAnAssignedValue) {
+  test::TestTranslator tt;
+  tt.t.assignmentMode = true;
+  EXPECT_EQ(arithmetic(tt, "F% = A > B AND P > Q"), "F% = A > B && P > Q");
+  EXPECT_EQ(arithmetic(tt, "T% = A = B"), "T% = A == B");
+  tt.t.opt.logicalAssign = false;
+  EXPECT_EQ(arithmetic(tt, "X% = A AND B"), "X% = A AND B");
+}
+
+TEST(Arithmetic, OperatorWithoutLeftOperandStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 7;
+  std::string text = "^ 2";
+  try {
+    rewriteArithmetic(tt.t, text);
+    ADD_FAILURE() << "no error";
+  } catch (const FatalExit& e) {
+    EXPECT_EQ(e.status, 1);
+  }
+  EXPECT_EQ(tt.messages(), "ERROR in parsing math expression:  ^ 2 in line No 7 \n");
+}
+
+TEST(Arithmetic, TextPastTheSlotStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 3;
+  std::string text = "X = A MOD B";
+  for (int i = 0; i < 50; ++i) text += " + A MOD B";
+  tt.t.stmt = text;
+  EXPECT_THROW(rewriteArithmetic(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(), "vorn: expression longer than 1024 characters in line No 3 :" +
+                               tt.t.stmt + "\n");
+}
+
+TEST(Subscripts, WorkedExamplesAndEdges) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A(", "B("};
+  const Case cases[] = {
+      // A subscript that is not an integer is rounded, as BASIC rounds it.
+      {"A(I, J + 1) * 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J + 1), A[0], 0)] * 2"},
+      {"A(I%, J% + 1, K& * 2)", "A[S__(I%, A, 0)][S__(J% + 1, A[0], 0)][S__(K& * 2, A[0][0], 0)]"},
+      {"BA(3) + A(2)", "BA(3) + A[S__(2, A, 0)]"},
+      {"XA(1)", "XA(1)"},
+      {"1A(1)", "1A[S__(1, A, 0)]"},
+      {"A(B(1), 2)", "A[S__((int)lrint(B[S__(1, B, 0)]), A, 0)][S__(2, A[0], 0)]"},
+      {"A(F(1, 2), B(3, 4))",
+       "A[S__((int)lrint(F(1, 2)), A, 0)][S__((int)lrint(B[S__(3, B, 0)][S__(4, B[0], 0)]), A[0], 0)]"},
+      {"\"A(1)\"", "\"A(1)\""},
+      {"  A(1)  ", "A[S__(1, A, 0)]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(subscripts(tt, c.in), c.out) << c.in;
+}
+
+TEST(Subscripts, MissingClosingParenthesisStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  tt.t.lineNumber = 4;
+  tt.t.stmt = "X = A(1, 2";
+  std::string text = tt.t.stmt;
+  EXPECT_THROW(rewriteSubscripts(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(),
+            "vorn: SYNTAX ERROR in line No 4 :X = A(1, 2\nvorn: Missing ) after the subscripts of A(\n");
+}
+
+}  // namespace
+}  // namespace vorn
