@@ -367,12 +367,22 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
 
 }  // namespace
 
+// A name that is no SUB of the program has no C function unless C lines
+// of the program (-c) define one: without -c the run stops.
+static void unknownSub(Translator& t, const std::string& name) {
+  std::string text = name + " is not a user defined SUBroutine or FUNCTION";
+  if (!t.opt.cLines)
+    fatal(t, 1, "ERROR: " + text + " in line No" + fmtD(t.lineNumber) + " :" + trimmed(t.line));
+  say(t, "WARNING: " + text + "\n");
+}
+
 // "CALL Plot(X + 1, B%, "t")" -> "Plot(&(float){X + 1}, &B%, strcpy((char[LMAX]){0}, "t"));"
 void translateCall(Translator& t) {
   t.handled = true;
   std::size_t found = t.stmt.find('(', 4);
   std::string rest = trimmed(basic::mid(t.stmt, 5));
   if (found == std::string::npos) {
+    if (findSub(t, rest) == 0) unknownSub(t, rest);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }
@@ -380,7 +390,7 @@ void translateCall(Translator& t) {
   std::string name = trimmed(basic::mid(t.stmt, 5, k - 5));
   int sub = findSub(t, name);
   if (sub == 0) {
-    say(t, "WARNING: " + name + " is not a user defined SUBroutine or FUNCTION\n");
+    unknownSub(t, name);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }

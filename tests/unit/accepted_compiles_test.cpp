@@ -64,6 +64,8 @@ const Case kCases[] = {
      nullptr},
     {"INPUT of an item nothing can be read into", "INPUT A B\nEND\n", nullptr,
      "Error in input format of A Bin line No 1"},
+    {"CALL of a SUB the program does not have", "X = 1\nCALL Redraw\nEND\n", nullptr,
+     "Redraw is not a user defined SUBroutine or FUNCTION in line No 2 :CALL Redraw"},
     {"a remark that holds the end of a C comment",
      "REM a */ b\nX = 1 ' c */ d\nPRINT X\nEND\n", " 1 \n", nullptr},
     {"a string comparison with the literal on the left",

@@ -211,7 +211,10 @@ class Generator {
       case 5: return "PRINT #1, " + printList();
       case 6: return "CALL Show(" + std::string(any({"A", "X", "V(1)", "B * 2"})) + ", " + any({"K%", "N%", "3", "-K%"}) + ", " +
                      any({"S$", "\"q\"", "PATH$"}) + ")";
-      case 7: return "GOSUB " + std::string(any({"100", "200"}));
+      case 7:
+        // A RETURN into a FOR block skips the block's start, where its limit
+        // is set: compilers warn (a GOSUB inside a FOR is left out here).
+        return depth == 0 ? "GOSUB " + std::string(any({"100", "200"})) : "A = A + 1";
       case 8: return "LOCATE " + numeric(depth) + ", 1";
       case 9: return "COLOR " + numeric(depth);
       case 10: return "B$ = " + text(depth) + " ' remark";

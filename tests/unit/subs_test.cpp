@@ -9,12 +9,13 @@
 namespace vorn {
 namespace {
 
-// A program with SUB Plot (A, B%, S$), FUNCTION Area# (W#, H#) and
-// SUB Twice (N%, M%).
+// A program with SUB Plot (A, B%, S$), FUNCTION Area# (W#, H#),
+// SUB Twice (N%, M%) and SUB Redraw.
 struct SubsTest : ::testing::Test {
   SubsTest() {
     Translator& t = tt.t;
-    t.subCount = 3;
+    t.subCount = 4;
+    t.scopes[4].name = "Redraw";
     t.scopes[1].name = "Plot";
     t.scopes[1].params = {"A", "B%", "S$"};
     t.scopes[2].name = "Area#";
@@ -147,11 +148,25 @@ TEST_F(SubsTest, ValuesWithoutAnAddressGoThroughTheRing) {
             " Plot(&(float){Area#(1, 2)}, &(int){LIMIT}, strcpy((char[LMAX]){0}, TITLE$));\n");
 }
 
+// With C lines (-c) the program may define the function itself.
 TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
+  tt.t.opt.cLines = true;
   EXPECT_EQ(tt.statement(translateCall, "CALL Foo(A)"), " Foo(A)();\n");
   EXPECT_EQ(tt.messages(), "WARNING: Foo is not a user defined SUBroutine or FUNCTION\n");
   EXPECT_TRUE(tt.t.handled);
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice()"), " Twice();\n");
+}
+
+// Without them there is no function to call: the run stops.
+TEST_F(SubsTest, CallOfAnUnknownNameStopsTheRun) {
+  for (const char* stmt : {"CALL Foo(A)", "CALL Redraw"}) {
+    test::TestTranslator other;
+    other.t.lineNumber = 3;
+    EXPECT_EQ(test::stopped(other, translateCall, stmt).status, 1) << stmt;
+    EXPECT_NE(other.messages().find("is not a user defined SUBroutine or FUNCTION in line No 3"),
+              std::string::npos)
+        << other.messages();
+  }
 }
 
 // A variable in parentheses and a string expression are values: the SUB
