@@ -176,6 +176,11 @@ void removeFilesOfFailedRun(Translator& t) {
   if (t.preprocessed) unlink(t.preprocessedName.c_str());
 }
 
+bool isSpecialFile(const std::string& name) {
+  struct stat st;
+  return lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   struct stat sa, sb;

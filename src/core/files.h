@@ -32,6 +32,9 @@ std::FILE* createBeside(Translator& t, const std::string& name, std::string& cre
 // run made, and the pre-processor's file, so that no partial file is left.
 void removeFilesOfFailedRun(Translator& t);
 
+// Whether the name is a device, a pipe, a socket or a directory: an output
+// there would be replaced by a regular file (or removed after a failure).
+bool isSpecialFile(const std::string& name);
 // Whether two names refer to the same existing file (or are equal).
 bool sameFile(const std::string& a, const std::string& b);
 
