@@ -1,5 +1,6 @@
 REM -Q: POS(0) and CSRLIN follow what PRINT writes, TAB and SPC count from
 REM the same column.
+REM sanitize: yes
 REM options: -Q
 REM expect: Name     Age
 REM expect: Christopher

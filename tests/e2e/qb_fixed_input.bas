@@ -1,5 +1,6 @@
 REM -Q: INPUT and INPUT # into a STRING * n cut or pad it, never writing past
 REM its length.
+REM sanitize: yes
 REM options: -Q
 REM stdin: abcdefgh
 REM stdin: xy

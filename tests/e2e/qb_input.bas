@@ -1,5 +1,6 @@
 REM -Q: INPUT and INPUT # split fields at commas, keep the commas of quoted
 REM strings, skip leading blanks and ask again on a bad number.
+REM sanitize: yes
 REM options: -Q
 REM expect: player 1| 1.5 
 REM expect: Smith, J| 42 -1.5 |x  y 7|-1 

@@ -1,6 +1,7 @@
 REM -Q: numbers as QuickBASIC writes them: a sign blank, no leading zero,
 REM 7 significant digits for a single and 16 for a double, E+nn and D+nn
 REM beyond QuickBASIC's thresholds, integers and longs with all digits.
+REM sanitize: yes
 REM options: -Q
 REM expect:  5 -5  0  32767 -32768 
 REM expect:  1234567  12345678 -12345678  40001 

@@ -1,5 +1,6 @@
 REM -Q: print zones of 14 columns, a line of 80, TAB and SPC, STR$ without
 REM the trailing blank.
+REM sanitize: yes
 REM options: -Q
 REM expect:  1             2             3 
 REM expect: abc           def           -4 

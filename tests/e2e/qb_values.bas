@@ -1,6 +1,7 @@
 REM -Q: QuickBASIC's values: comparisons are -1 or 0, logic is bitwise on
 REM integers, \ and MOD round their operands and truncate toward zero,
 REM conversions to integers round halves to even, literals have their types.
+REM sanitize: yes
 REM options: -Q
 REM expect: -1  0 -1 
 REM expect: -1 -5 
