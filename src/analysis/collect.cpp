@@ -26,6 +26,7 @@ namespace {
 struct Collection {
   Translator& t;
   int lineNumber = 0;
+  int procedures = 0;  // SUB and FUNCTION headers so far
   bool functionHeader = false;
   std::string functionName;  // stays in force until the next FUNCTION
   // How the current FUNCTION sets its result.
@@ -350,17 +351,27 @@ void changeScope(Collection& c, const std::string& line) {
     std::string text = basic::mid(line, 10);
     c.functionName = headerName(text.substr(0, text.find('(')));
   }
-  closeScope(c);
-  checkSubCount(c.t, c.t.scope + 1);
-  ++c.t.scope;
+  // With main-program lines after SUBs, the main program collects until
+  // the end of the file.
+  if (c.t.scope != 0 || !c.t.lateMain) closeScope(c);
+  checkSubCount(c.t, c.procedures + 1);
+  c.t.scope = ++c.procedures;
   c.t.scopes[c.t.scope].collected.clear();
   readHeader(c, line);
+}
+
+// END SUB or END FUNCTION with main-program lines after SUBs: the main
+// program goes on collecting.
+void backToMain(Collection& c) {
+  closeScope(c);
+  c.t.scope = 0;
+  c.functionName.clear();
 }
 
 }  // namespace
 
 void collectVariables(Translator& t) {
-  Collection c{t, 0, false, ""};
+  Collection c{t, 0, 0, false, "", 0, false, false};
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();
@@ -371,10 +382,19 @@ void collectVariables(Translator& t) {
       c.lineNumber = reader.lineNumber();
       trimBlanks(line);
       if (startsWith(line, "FUNCTION ")) c.functionHeader = true;
-      if (startsWith(line, "SUB ") || c.functionHeader) changeScope(c, line);
-      else if (!skippedLine(t, line)) collectLine(c, line);
+      if (startsWith(line, "SUB ") || c.functionHeader) {
+        changeScope(c, line);
+        continue;
+      }
+      bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION");
+      if (!skippedLine(t, line)) collectLine(c, line);
+      if (t.lateMain && t.scope != 0 && endsProcedure) backToMain(c);
     }
     closeScope(c);
+    if (t.scope != 0 && t.lateMain) {
+      t.scope = 0;
+      closeScope(c);
+    }
     if (!t.firstSubSeen) t.mainEndLine = reader.lineNumber();
   }
   t.scope = 0;

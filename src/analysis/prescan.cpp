@@ -92,8 +92,24 @@ static std::string procedureName(const std::string& line, bool isFunction) {
   return name;
 }
 
-static void prescanLine(Translator& t, const std::string& line, int lineNumber) {
+// Whether a line outside SUBs and FUNCTIONs does something at run time.
+static bool isMainStatement(const std::string& line) {
+  for (const char* quiet : {"REM", "'", "DECLARE ", "DEFINT ", "DEFSNG ", "DEFDBL ", "DEFLNG ",
+                            "DEFSTR "})
+    if (startsWith(line, quiet)) return false;
+  return true;
+}
+
+static void prescanLine(Translator& t, const std::string& line, int lineNumber, bool& inProc) {
+  if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION")) {
+    inProc = false;
+    return;
+  }
+  if (!inProc && t.subCount > 0 && !startsWith(line, "SUB ") && !startsWith(line, "FUNCTION ") &&
+      isMainStatement(line))
+    t.lateMain = true;
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
+    inProc = true;
     checkSubCount(t, ++t.subCount);
     t.scopes[t.subCount].shared.clear();
     bool isFunction = line[0] == 'F';
@@ -104,7 +120,7 @@ static void prescanLine(Translator& t, const std::string& line, int lineNumber) 
       t.mainEndLine = lineNumber - 1;
     }
   }
-  if (t.subCount == 0 && startsWith(line, "DIM ")) addGlobalArrays(t, line, lineNumber);
+  if (!inProc && startsWith(line, "DIM ")) addGlobalArrays(t, line, lineNumber);
   if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
 }
 
@@ -153,12 +169,14 @@ void prescanSubsAndShared(Translator& t) {
   t.globalShared.clear();
   t.sharedLists = {};
   t.scopes[0].shared.clear();
+  t.lateMain = false;
   {
     LineReader reader(t, t.inputName);
     std::string line;
+    bool inProc = false;
     while (reader.next(line)) {
       trimBlanks(line);
-      if (!line.empty()) prescanLine(t, line, reader.lineNumber());
+      if (!line.empty()) prescanLine(t, line, reader.lineNumber(), inProc);
     }
   }
   if (!t.globalShared.empty()) buildSharedDeclarations(t);

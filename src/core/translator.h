@@ -134,6 +134,15 @@ struct Translator {
   std::string workFileName;  // the work file this run owns right now
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
+  // Main-program lines after a SUB: the SUBs are written to a file of
+  // their own while the main program's stream waits, and follow the main
+  // program at the end.
+  bool lateMain = false;
+  std::FILE* mainOutput = nullptr;
+  std::FILE* procOutput = nullptr;
+  int procedureCount = 0;            // SUB and FUNCTION headers so far
+  std::vector<int> mainGosubSites;   // the main program's, while a SUB is written
+  bool mainReturnSeen = false;
   std::string outputBlock;  // body text emit has not handed to `output` yet
   long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 

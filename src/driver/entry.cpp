@@ -19,7 +19,9 @@ namespace vorn {
 
 Translator::~Translator() {
   // What the body holds so far stays on disk also after a fatal error.
+  if (mainOutput) backToMain(*this);
   if (output) closeOutput(*this);
+  if (procOutput) std::fclose(procOutput);
   if (workFileLock >= 0) releaseWorkFile(*this);
 }
 

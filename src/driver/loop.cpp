@@ -36,8 +36,9 @@ static void closeMain(Translator& t) {
     fatalErr(t, 1, "ERROR: Misscount at the 'End of MAIN' brace: " + std::to_string(t.braceDepth));
 }
 
+// With main-program lines after SUBs the main program closes at the end.
 void checkEndOfMain(Translator& t) {
-  if (!t.mainClosed && t.lineNumber == t.mainEndLine + 1) closeMain(t);
+  if (!t.mainClosed && !t.lateMain && t.lineNumber == t.mainEndLine + 1) closeMain(t);
 }
 
 // "REM text" -> "/* text */"; a bare REM writes nothing.
@@ -132,7 +133,9 @@ void translateWorkFile(Translator& t) {
       translateWorkLine(t);
     }
   }
+  backToMain(t);
   if (!t.mainClosed) closeMain(t);
+  appendProcedures(t);
   finishBody(t);
 }
 

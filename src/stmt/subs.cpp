@@ -190,6 +190,26 @@ void writeResultReturn(Translator& t) {
                          t.sourceComment));
 }
 
+// With main-program lines after SUBs, the main program waits while a SUB
+// is written: its stream and its GOSUB sites are set aside.
+void leaveMain(Translator& t) {
+  divertToProcedures(t);
+  t.mainGosubSites.swap(t.gosubSites);
+  t.mainReturnSeen = t.returnSeen;
+  t.gosubSites.clear();
+  t.returnSeen = false;
+}
+
+void resumeMain(Translator& t) {
+  backToMain(t);
+  t.scope = 0;
+  setBraceDepth(t, 1);
+  fillArrayNames(t);
+  t.gosubSites.swap(t.mainGosubSites);
+  t.returnSeen = t.mainReturnSeen;
+  t.currentFunction.clear();
+}
+
 }  // namespace
 
 // "SUB Plot (A, B%, S$) STATIC" -> "void Plot(float *A, int   *B%, char  *S$)"
@@ -201,10 +221,11 @@ void translateSubHeader(Translator& t) {
     t.inFunction = true;
     ++t.functionCount;
   }
-  checkLimit(t, t.scope + 1, kMaxSubs,
+  checkLimit(t, t.procedureCount + 1, kMaxSubs,
              "Max. number of SUBroutines and FUNCTIONs reached !\n"
              "Enlarge the NSMX parameter in VORN, and recompile it !", -1);
-  ++t.scope;
+  if (t.scope == 0 && t.lateMain) leaveMain(t);
+  t.scope = ++t.procedureCount;
   t.openCounter = 0;
   setBraceDepth(t, 1);
   Scope& scope = t.scopes[t.scope];
@@ -427,6 +448,7 @@ void translateEndSub(Translator& t) {
   }
   t.handled = true;
   t.inFunction = false;
+  if (t.lateMain) resumeMain(t);
 }
 
 }  // namespace vorn
