@@ -1,10 +1,9 @@
 /* ix.h - the ix graphics routines: windows, drawing, attributes, input and
  * GIF images on X11, for C programs translated from QuickBASIC by vorn.
  *
- * Calling convention.  A translated program declares none of these
- * routines, so every call is a call without a prototype and its arguments
- * undergo the default promotions.  Every routine is therefore defined with
- * an int result and with promoted parameter types only:
+ * Calling convention.  A translated program includes this header.  Every
+ * routine is defined with an int result and with promoted parameter types
+ * only, so that a call made without this header behaves the same:
  *   - int     where a call passes an int, a short or a cast to int;
  *   - double  where a call passes a (float) cast or a literal like 6.2832;
  *   - a pointer where a call passes an array or the address of a variable.
@@ -118,6 +117,43 @@ int ixpicanim(int x, int y, void *image, int width, int height,
               int from_x, int from_y, int part_width, int part_height);
                                           /* like ixpicput, but xor: drawn over the background the image shows
                                            * in its colours, and a second call at the same place removes it */
+
+/* QuickBASIC's graphics screens (SCREEN 1, 2, 7, 8, 9, 11, 12, 13): one
+ * window of the mode's resolution, colours and palette, shown scaled
+ * where the mode is small.  Coordinates are those of the statements:
+ * pixels of the viewport, or WINDOW's logical ones.  A colour of -1 is the
+ * default one; `step` makes a point relative to the graphics cursor.  The
+ * screen is shown at least 60 times a second while the program draws,
+ * and whenever it waits (SLEEP, WAIT, INKEY$). */
+int ixqscreen(int mode);                  /* 0 closes the graphics screen */
+int ixqcls(int what);                     /* -1 = CLS alone, else CLS 0, 1 or 2 */
+int ixqcolor(int first, int second);      /* COLOR's two values, -1 = not given */
+int ixqcolours(void);                     /* attributes of the open screen, 0 = none */
+int ixqpalette(int attribute, double colour);
+                                          /* VGA: 65536 * blue + 256 * green + red (0 to 63);
+                                           * EGA modes 7 to 9: 0 to 63; -1 changes nothing */
+int ixqpalreset(void);
+int ixqsleep(double seconds);             /* 0 = until a key is pressed */
+int ixqwait(int port, int and_mask, int xor_mask);  /* &H3DA, 8: the next frame at 60 Hz */
+int ixqpset(int step, double x, double y, int colour, int preset);
+int ixqline(int from, int step1, double x1, double y1, int step2, double x2, double y2,
+            int colour, int box, int style);
+                                          /* from 0 = from the cursor; box 1 = B, 2 = BF; style -1 = solid */
+int ixqcirc(int step, double x, double y, double radius, int colour, double start, double end,
+            double aspect, int given);    /* given: 1 start, 2 end, 4 aspect */
+int ixqpaint(int step, double x, double y, int colour, char *tile, int border);
+int ixqdraw(char *commands);
+int ixqview(int given, int screen, int x1, int y1, int x2, int y2, int fill, int border);
+int ixqwindow(int given, int screen, double x1, double y1, double x2, double y2);
+double ixqpmap(double value, int n);
+int ixqpoint(double x, double y);
+double ixqpointn(int n);
+int ixqget(int step1, double x1, double y1, int step2, double x2, double y2,
+           void *array, long size, int element, int integer, int line);
+int ixqput(int step, double x, double y, void *array, long size, int element, int integer,
+           int action, int line);        /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR */
+int ixqlocate(int row, int column);       /* -1 = not given */
+int ixqprintf(const char *format, ...);   /* printf of PRINT: to the screen when one is open */
 
 #ifdef __cplusplus
 }

@@ -8,5 +8,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return vorn::runVorn(args, stdout, stderr, vorn::executableDir());
+  return vorn::runVorn(args, stdout, stderr, vorn::executableDir(argv[0]));
 }

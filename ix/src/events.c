@@ -20,7 +20,7 @@ void ix_repair(IxWindow *w, int x, int y, int width, int height)
               (unsigned)width, (unsigned)height, x, y);
 }
 
-static void handle_event(XEvent *event)
+void ix_handle_event(XEvent *event)
 {
     IxWindow *w = window_of(event->xany.window);
     if (!w)
@@ -35,9 +35,9 @@ void ix_handle_pending_exposures(void)
 {
     XEvent event;
     while (XCheckTypedEvent(ix.display, Expose, &event))
-        handle_event(&event);
+        ix_handle_event(&event);
     while (XCheckTypedEvent(ix.display, ClientMessage, &event))
-        handle_event(&event);
+        ix_handle_event(&event);
 }
 
 static long mask_of_type(int type)
@@ -56,6 +56,6 @@ void ix_next_input_event(long types_mask, XEvent *event)
         XNextEvent(ix.display, event);
         if ((mask_of_type(event->type) & types_mask) && window_of(event->xany.window))
             return;
-        handle_event(event);
+        ix_handle_event(event);
     }
 }

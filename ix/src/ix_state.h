@@ -91,11 +91,14 @@ void ix_gc_for_pixels(IxWindow *w, int xor_mode);
 
 /* events.c */
 void ix_handle_pending_exposures(void);
+void ix_handle_event(XEvent *event);
 void ix_next_input_event(long types_mask, XEvent *event);  /* waits; returns only masked types */
 void ix_repair(IxWindow *w, int x, int y, int width, int height);
 
 /* keys.c */
 int ix_next_key(char *text, int size);     /* waits; the key's text, at most size - 1 bytes */
+int ix_poll_keys(void);                    /* takes the keys pressed so far; returns how many wait */
+int ix_pop_key(char *text, int size);      /* the oldest waiting key, "" when none; its length */
 
 /* image.c: pixel areas of the backing pixmap as 0xRRGGBB */
 unsigned *ix_read_rgb(IxWindow *w, int x, int y, int width, int height);

@@ -3,6 +3,7 @@
  * scan code, which is how the terminal INKEY$ of translated programs
  * reports them.  Ctrl-C ends the program, as it does on the terminal. */
 #include <stdlib.h>
+#include <string.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include "ix_state.h"
@@ -36,10 +37,51 @@ static int key_text(XKeyEvent *key, char *text, int size)
     return len;
 }
 
+#define QUEUE 64
+static char queue[QUEUE][8];
+static int queue_start, queue_count;
+
+int ix_poll_keys(void)
+{
+    XEvent event;
+    char text[8];
+    if (!ix.display)
+        return 0;
+    while (XPending(ix.display)) {
+        XNextEvent(ix.display, &event);
+        if (event.type == KeyPress) {
+            /* A full queue drops the key, as the PC's keyboard buffer does. */
+            if (key_text(&event.xkey, text, sizeof text) > 0 && queue_count < QUEUE) {
+                memcpy(queue[(queue_start + queue_count) % QUEUE], text, sizeof text);
+                queue_count++;
+            }
+        } else {
+            ix_handle_event(&event);
+        }
+    }
+    return queue_count;
+}
+
+int ix_pop_key(char *text, int size)
+{
+    int len;
+    text[0] = '\0';
+    if (queue_count == 0 || size < 1)
+        return 0;
+    strncpy(text, queue[queue_start], (size_t)size - 1);
+    text[size - 1] = '\0';
+    queue_start = (queue_start + 1) % QUEUE;
+    queue_count--;
+    len = (int)strlen(text);
+    return len;
+}
+
 int ix_next_key(char *text, int size)
 {
     XEvent event;
     int len;
+    if (queue_count > 0)
+        return ix_pop_key(text, size);
     do {
         ix_next_input_event(KeyPressMask, &event);
         len = key_text(&event.xkey, text, size);

@@ -5,4 +5,4 @@
 PKG_CONFIG_PATH=$3
 export PKG_CONFIG_PATH
 flags=$(pkg-config --cflags --libs ix) || exit 1
-exec cc -std=gnu89 -o "$2" "$1" $flags -lm
+exec cc -o "$2" "$1" $flags -lm

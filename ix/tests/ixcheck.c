@@ -11,8 +11,10 @@
  *   png FILE                       save the window as a PNG
  *   cover                          hide the window under another one and
  *                                  show it again (the program must repair it)
+ *   pause MS                       wait so long (a program drawing after its window opened)
  *   file NAME                      create an empty file (a signal to the program)
  *   out TEXT                       (for run_case.sh: expected output)
+ *   took MIN MAX                   (for bas_case.sh: seconds the run may take)
  * Every failed check is reported; the status is 1 if any failed. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -249,7 +251,8 @@ static void run_line(int line, char *text)
     unsigned rgb;
     KeySym sym;
     text[strcspn(text, "\n")] = '\0';
-    if (sscanf(text, "%15s", word) != 1 || word[0] == '#' || strcmp(word, "out") == 0)
+    if (sscanf(text, "%15s", word) != 1 || word[0] == '#' || strcmp(word, "out") == 0 ||
+        strcmp(word, "took") == 0)
         return;
     if (strcmp(word, "window") == 0 && sscanf(text, "%*s %255[^\n]", arg) == 1) {
         if (!wait_for_window(arg)) {
@@ -267,6 +270,9 @@ static void run_line(int line, char *text)
         check_gif(line, arg);
     } else if (strcmp(word, "png") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
         save_png(line, arg);
+    } else if (strcmp(word, "pause") == 0 && sscanf(text, "%*s %d", &x) == 1) {
+        XSync(display, False);
+        usleep((useconds_t)x * 1000);
     } else if (strcmp(word, "file") == 0 && sscanf(text, "%*s %255s", arg) == 1) {
         FILE *f = fopen(arg, "w");
         if (!f || fclose(f) != 0)

@@ -69,7 +69,26 @@ static const Intrinsic kIntrinsics[] = {
     {"RANDOMIZE", nullptr, false, Routine::RANDOMIZE, 0},
     {"SHELL", nullptr, false, std::nullopt, kTextBuffer},
     {"COMMAND$", nullptr, false, Routine::COMMAND_S, kStringRing},
+    // The graphics screen's functions, routines of the ix library.
+    {"PMAP", "ixqpmap", false, std::nullopt, 0},
+    {"POINT", "ixqpoint", false, std::nullopt, 0},
 };
+
+// POINT(n) asks for the graphics cursor, POINT(x, y) for a pixel: two
+// routines, told apart by a comma at the top level of the parentheses.
+bool singleArgument(const std::string& line, std::size_t open) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = open; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return true;
+    if (c == ',' && depth == 1) return false;
+  }
+  return true;
+}
 
 bool partOfName(char c) { return isLetter(c) || c == '_'; }
 
@@ -134,8 +153,14 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   std::size_t n = std::char_traits<char>::length(row.name);
   char after = p + n < line.size() ? line[p + n] : '\0';
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
-  line.replace(p, n, row.replacement);
-  return p + std::char_traits<char>::length(row.replacement);
+  std::string replacement = row.replacement;
+  if (replacement == "ixqpoint") {
+    std::size_t open = line.find_first_not_of(' ', p + n);
+    if (open != std::string::npos && line[open] == '(' && singleArgument(line, open))
+      replacement = "ixqpointn";
+  }
+  line.replace(p, n, replacement);
+  return p + replacement.size();
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ void writeWorkFile(Translator& t);
 // run-time routines and header features it needs.
 void scanIntrinsics(Translator& t, std::string& line);
 
+// Notes a line that opens one of QuickBASIC's graphics screens (t.qbGraphics).
+void noteGraphicsScreen(Translator& t, const std::string& line);
+
 // The limits the passes share: NSMX SUBs and FUNCTIONs (status -1), and
 // names of the analysis tables of at most 80 characters.
 void checkSubCount(Translator& t, int count);

@@ -56,9 +56,11 @@ void dblslash(std::string& s) {
   if (s.find('\\') == std::string::npos) return;
   std::string r;
   r.reserve(s.size() + 8);
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    r += s[i];
-    if (s[i] == '\\' && i + 1 < s.size()) r += '\\';
+  bool inString = false;
+  for (char c : s) {
+    r += c;
+    if (c == '"') inString = !inString;
+    if (c == '\\' && inString) r += '\\';
   }
   s = std::move(r);
 }

@@ -22,7 +22,8 @@ std::vector<std::string> splitItems(Translator& t, std::string_view text,
 // keep what an earlier split left there. Returns the count.
 int tokenix(Translator& t, std::string_view text, char d1, char d2 = 0);
 
-// Doubles every backslash but one in the last position.
+// Doubles every backslash inside a string literal, so that the literal
+// reads the same in C; an integer division's backslash stays.
 void dblslash(std::string& s);
 
 }  // namespace vorn

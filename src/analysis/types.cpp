@@ -33,9 +33,10 @@ static int expressionClass(const std::string& s, bool& isLiteral) {
   return isString ? kStringExpr : kNumericExpr;
 }
 
-// A number literal is an integer unless it holds a '.' or a '!'.
+// A number literal is an integer unless it holds a '.', a '!' or an
+// exponent.
 static int literalClass(const std::string& s) {
-  return s.find_first_of(".!") == std::string::npos ? kInteger : kSingle;
+  return s.find_first_of(".!Ee") == std::string::npos ? kInteger : kSingle;
 }
 
 static int nameClass(const Translator& t, const std::string& s) {
@@ -69,8 +70,12 @@ static int nameClass(const Translator& t, const std::string& s) {
   }
   code += offset;
   if (code == kSingleElem) {
-    if (startsWith(s, "LEN(") || startsWith(s, "ASC(") || startsWith(s, "EOF(")) code = kIntElem;
-    else if (startsWith(s, "Int(") || startsWith(s, "Nint(")) code = kLongElem;
+    // A sign before the call does not change its type.
+    std::string_view call(s);
+    while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
+    auto calls = [&](std::string_view name) { return call.substr(0, name.size()) == name; };
+    if (calls("LEN(") || calls("EOF(")) code = kIntElem;
+    else if (calls("ASC(") || calls("Int(") || calls("Nint(")) code = kLongElem;
   }
   if (code == kSingle && s == "RND") code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;

@@ -52,7 +52,10 @@ void writeWorkFile(Translator& t) {
   std::string line;
   while (reader.next(line)) {
     trimBlanks(line);
-    if (!setAside(t, line)) scanIntrinsics(t, line);
+    if (!setAside(t, line)) {
+      scanIntrinsics(t, line);
+      noteGraphicsScreen(t, line);
+    }
     work.put(line);
   }
   if (!work.close()) cantOpen(t, t.workFileName);

@@ -85,7 +85,9 @@ static int createLocked(Translator& t, const std::string& name) {
 std::FILE* createWorkFile(Translator& t) {
   releaseWorkFile(t);
   for (int k = 0; k < 10000; ++k) {
-    std::string name = t.workFileStem + (k ? "-" + std::to_string(k) : "") + ".vrt";
+    std::string name = t.workFileStem;
+    if (k) name += '-' + std::to_string(k);
+    name += ".vrt";
     int fd = createLocked(t, name);
     if (fd < 0) continue;
     t.workFileName = name;
@@ -143,11 +145,11 @@ bool sameFile(const std::string& a, const std::string& b) {
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sameInode(sa, sb);
 }
 
-std::string executableDir() {
+std::string executableDir(const char* argv0) {
   std::string path(4096, '\0');
   ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return {};
-  path.resize(static_cast<std::size_t>(n));
+  if (n > 0 && static_cast<std::size_t>(n) < path.size()) path.resize(static_cast<std::size_t>(n));
+  else path = argv0 ? argv0 : "";
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash ? slash : 1);
 }

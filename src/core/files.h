@@ -26,8 +26,9 @@ void releaseWorkFile(Translator& t);
 // Whether two names refer to the same existing file (or are equal).
 bool sameFile(const std::string& a, const std::string& b);
 
-// The folder of the running executable; empty when the system does not say.
-std::string executableDir();
+// The folder of the running executable: what the system says, else the
+// folder of `argv0` when it names one; empty when neither does.
+std::string executableDir(const char* argv0);
 
 // Whether `name` is a regular file this process may execute.
 bool isExecutableFile(const std::string& name);

@@ -8,6 +8,7 @@
 #include "core/basic_string.h"
 #include "core/limits.h"
 #include "core/messages.h"
+#include "core/source_text.h"
 #include "core/translator.h"
 
 namespace vorn {
@@ -70,6 +71,7 @@ bool LineReader::next(std::string& line) {
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
   line.assign(text, n);
+  if (sourceLimits_) cleanSourceLine(t_, line, lineNumber_);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/basic_string.h"
+#include "core/label_check.h"
 #include "core/line_reader.h"
 #include "core/translator.h"
 
@@ -13,7 +14,10 @@ namespace vorn {
 void emit(Translator& t, std::string_view text) {
   t.outputBlock.append(text);
   t.outputBlock += '\n';
-  if (!text.empty() && text.substr(0, 2) != "/*") ++t.codeLines;
+  if (!text.empty() && text.substr(0, 2) != "/*") {
+    ++t.codeLines;
+    noteLabels(t, text);
+  }
   if (t.outputBlock.size() >= kStreamBuffer) flushOutput(t);
 }
 

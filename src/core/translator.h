@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/limits.h"
@@ -59,7 +60,7 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
-  CAT_S,
+  CAT_S, IDIV,
   Count
 };
 
@@ -112,6 +113,13 @@ struct OpenLoop {
 struct FileNameEntry {
   int number = 0;
   std::string name;  // C text of the file name
+};
+
+// A jump to a label, where the source names it.
+struct LabelUse {
+  std::string label;  // the C label
+  int line = 0;
+  std::string text;   // the source line
 };
 
 struct Translator {
@@ -196,7 +204,10 @@ struct Translator {
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;
   int loopCount = 0;
-  long endExitLine = -1;  // codeLines after an END of the main program's level
+  long endExitLine = -1;
+  // Labels of the scope being written, and the jumps to them.
+  std::unordered_set<std::string> labelsDefined;
+  std::vector<LabelUse> labelsUsed;  // codeLines after an END of the main program's level
 
   // GOSUB sites: numbered through the program; those of the current
   // function, and whether it has a RETURN.
@@ -214,6 +225,9 @@ struct Translator {
   // Expression and assignment state.
   bool assignmentMode = false;
   std::string windowTarget;  // target of "X = XWINDOW ..." while it is written
+  // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
+  // its drawing, text and palette statements then mean what they mean there.
+  bool qbGraphics = false;
 };
 
 bool used(const Translator& t, Routine r);

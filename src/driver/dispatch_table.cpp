@@ -52,6 +52,9 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
+      // nothing in a program without one.
+      {ALWAYS, translateQbGraphics},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},

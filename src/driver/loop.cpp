@@ -5,6 +5,8 @@
 #include "driver/loop.h"
 
 #include "core/basic_string.h"
+#include "core/label_check.h"
+#include "core/source_text.h"
 #include "driver/assembly.h"
 #include "driver/dispatch_table.h"
 #include "core/labels.h"
@@ -27,6 +29,7 @@ static void closeMain(Translator& t) {
   if (t.endExitLine != t.codeLines) emitIndented(t, "return 0;");
   writeReturnDispatch(t);
   emit(t, "} /* End of MAIN */");
+  checkLabelReferences(t);
   t.mainClosed = true;
   setBraceDepth(t, t.braceDepth - 1);
   if (t.braceDepth < 0)
@@ -119,6 +122,7 @@ void translateWorkLine(Translator& t) {
       t.remarkPending = false;
     }
     t.stmt = t.statements[i];
+    checkParentheses(t, t.stmt);
     if (!t.stmt.empty()) dispatch(t);
     else if (t.statements.size() == 1) emitEmptyLine(t);
   }

@@ -100,8 +100,14 @@ void rewriteOperator(Translator& t, std::string& text, long& p, const std::strin
   }
   bool isPower = op == "^";
   Operands o = findOperands(t, text, p, isPower ? 1 : 3);
+  // ^ binds tighter than a sign: -X ^ 2 is -(X ^ 2).
+  std::string sign;
+  if (isPower && o.left.size() > 1 && (o.left[0] == '-' || o.left[0] == '+')) {
+    sign = o.left.substr(0, 1);
+    o.left.erase(0, 1);
+  }
   std::string replacement =
-      isPower ? "pow(" + o.left + "," + o.right + ")"
+      isPower ? sign + "pow(" + o.left + "," + o.right + ")"
               : "((int)(.5+" + o.left + ")) % ((int)(.5+" + o.right + "))";
   spliceOperation(t, text, o, replacement);
   p = o.leftStart + static_cast<long>(replacement.size());
@@ -148,14 +154,27 @@ static void rewriteDivision(Translator& t, std::string& text, long& i) {
 static bool mayHoldOperator(const std::string& text) {
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
-    if (c == '!' || c == '^' || c == '/' || (c == 'M' && textAt(text, i, "MOD"))) return true;
+    if (c == '!' || c == '^' || c == '/' || c == '\\' || (c == 'M' && textAt(text, i, "MOD")))
+      return true;
   }
   return false;
 }
 
+// "7 \ 2" -> "IDIV(7,2,line)": the operands rounded, the quotient
+// truncated, a divisor that rounds to 0 a run-time error.
+static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
+  Operands o = findOperands(t, text, i, 1);
+  std::string replacement =
+      "IDIV(" + o.left + "," + o.right + "," + std::to_string(t.lineNumber) + ")";
+  spliceOperation(t, text, o, replacement);
+  i = o.leftStart + static_cast<long>(replacement.size());
+  markUsed(t, Routine::IDIV);
+  t.hdr.math = true;
+}
+
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
   if (!mayHoldOperator(text)) return;
-  text.insert(0, " ");
+  text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
@@ -171,6 +190,8 @@ void rewriteArithmeticOperators(Translator& t, std::string& text) {
       t.hdr.math = true;
     } else if (c == '/') {
       rewriteDivision(t, text, i);
+    } else if (c == '\\' && charAt(text, i - 1) == ' ' && charAt(text, i + 1) == ' ') {
+      rewriteIntegerDivision(t, text, i);
     } else if (c == ' ' && textAt(text, i, " MOD ")) {
       ++i;
       rewriteOperator(t, text, i, "MOD");

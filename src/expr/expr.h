@@ -16,6 +16,8 @@ void rewriteArithmetic(Translator& t, std::string& text);
 // logical rewrite of an assignment's right side.
 void rewriteArithmeticOperators(Translator& t, std::string& text);
 void rewriteLogical(Translator& t, std::string& text);
+// The EOF(n) part of rewriteLogical alone: EOF(1) -> eof(fp_1).
+void rewriteEofCalls(Translator& t, std::string& text);
 void rewriteSubscripts(Translator& t, std::string& text);
 
 // The operands of the infix operator of length n at 1-based position p.

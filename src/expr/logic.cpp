@@ -86,11 +86,25 @@ static void rewriteKeyword(Translator& t, std::string& text, long& i) {
   }
 }
 
+void rewriteEofCalls(Translator& t, std::string& text) {
+  if (text.find("EOF") == std::string::npos) return;
+  bool quote = false;
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    char c = charAt(text, i);
+    if (c == '"') quote = !quote;
+    if (!quote && c == 'E' && keywordAt(text, i, "EOF")) rewriteEof(t, text, i);
+  }
+}
+
 void rewriteLogical(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
   rewriteStringComparisons(t, text);
+  bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
+    // Literals keep their text: "A OR B" is no condition.
+    if (c == '"') quote = !quote;
+    if (quote || c == '"') continue;
     if (c == '=' && charAt(text, i - 1) == ' ')
       rewriteOperator(t, text, i, equals);
     else if (c == '<' && charAt(text, i + 1) == '>')

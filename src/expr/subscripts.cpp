@@ -59,7 +59,7 @@ void rewriteSubscripts(Translator& t, std::string& text) {
     trimBlanks(text);
     return;
   }
-  text.insert(0, " ");
+  text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i < static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);

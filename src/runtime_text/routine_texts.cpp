@@ -216,7 +216,7 @@ extern void RANDOMIZE(long n)
 )C";
 
 const char kTimerText[] = R"C(
-extern float TIMER()
+extern float TIMER(void)
 {
  time_t etime;
  char w_S[12];
@@ -268,9 +268,26 @@ extern char *TIME_S(int i)
 )C";
 
 // INKEY_S returns the empty text when standard input has ended instead of
-// waiting for ever; keybd__init treats a missing or too long HOME like a
-// missing calibration file and keeps the keys a short file leaves out empty.
+// waiting for ever, and maps a special key only when the bytes read are
+// its whole sequence (a lone Escape is not the start of F1). Without a
+// calibration file (or HOME) the keys are those of xterm, VT100/VT220,
+// rxvt and the Linux console, in silence; a calibration file that exists
+// but cannot be read or holds a sequence too long for its slot is
+// reported on standard error, and the built-in sequences are used.
 const char kInkeyText[] = R"C(
+static const struct { char seq[8]; int key; } keyd__T[] = {
+ {"\033OP",0}, {"\033OQ",1}, {"\033OR",2}, {"\033OS",3},
+ {"\033[11~",0}, {"\033[12~",1}, {"\033[13~",2}, {"\033[14~",3},
+ {"\033[[A",0}, {"\033[[B",1}, {"\033[[C",2}, {"\033[[D",3}, {"\033[[E",4},
+ {"\033[15~",4}, {"\033[17~",5}, {"\033[18~",6}, {"\033[19~",7},
+ {"\033[20~",8}, {"\033[21~",9}, {"\033[23~",10}, {"\033[24~",11},
+ {"\033[2~",12}, {"\033[H",13}, {"\033OH",13}, {"\033[1~",13}, {"\033[7~",13},
+ {"\033[5~",14}, {"\033[3~",15}, {"\033[F",16}, {"\033OF",16}, {"\033[4~",16},
+ {"\033[8~",16}, {"\033[6~",17}, {"\033[A",18}, {"\033OA",18}, {"\033[D",19},
+ {"\033OD",19}, {"\033[B",20}, {"\033OB",20}, {"\033[C",21}, {"\033OC",21}
+};
+static int keyb__n;
+
 extern char  *INKEY_S(void)
 {
  int  i, len;
@@ -286,8 +303,11 @@ extern char  *INKEY_S(void)
  while (b[i] != 27 && b[i] != '\0' && i < len) i++;
  if (b[i] == 27) len = i;
  b[len]='\0';
- for(i = 0; i <= 21; i++)
- if(memcmp(b, keyb__S[i], len) == 0) return (keyq__S[i]);
+ for(i = 0; i < keyb__n; i++)
+ if(keyb__S[i][0] != '\0' && strcmp(b, keyb__S[i]) == 0) return (keyq__S[i]);
+ if(keyb__n == 0)
+ for(i = 0; i < (int) (sizeof keyd__T / sizeof keyd__T[0]); i++)
+ if(strcmp(b, keyd__T[i].seq) == 0) return (keyq__S[keyd__T[i].key]);
 
  return (b);
 }
@@ -332,29 +352,38 @@ int input_mode(void)
 int keybd__init(void)
 {
  FILE *filep = NULL;
- int i;
- char w_S[LMAX];
+ int i, n;
+ char w_S[LMAX], l_S[LMAX];
  const char *home_S = getenv("HOME");
 
- if (home_S == NULL) home_S = "$HOME";
- else if (strlen(home_S) < LMAX-9) {
-  strcpy(w_S,home_S);
-  strcat(w_S,"/.kbcalib");
-  filep=fopen(w_S, "r"); }
- if(filep == NULL)
- { printf("Cant open file %s/.kbcalib ! No default !\n", home_S);
-   return -1; }
- for(i = 0; i <= 21; i++) {
-  if(fgets(keyb__S[i], 8, filep) == NULL) keyb__S[i][0]='\0';
-  if(keyb__S[i][0] != '\0') keyb__S[i][strlen(keyb__S[i])-1]='\0';
-  keyq__S[i][0]=1; }
- for(i = 0; i <= 9; i++) {
-  keyq__S[i][1]=59+i; }
- keyq__S[10][1]=133; keyq__S[11][1]=134; keyq__S[12][1]=82;
+ for(i = 0; i <= 21; i++) keyq__S[i][0]=1;
+ for(i = 0; i <= 9; i++) keyq__S[i][1]=59+i;
+ keyq__S[10][1]=(char) 133; keyq__S[11][1]=(char) 134; keyq__S[12][1]=82;
  keyq__S[13][1]=71;  keyq__S[14][1]=73;  keyq__S[15][1]=83;
  keyq__S[16][1]=79;  keyq__S[17][1]=81;  keyq__S[18][1]=72;
  keyq__S[19][1]=75;  keyq__S[20][1]=80;  keyq__S[21][1]=77;
- return fclose(filep);
+ keyb__n = 0;
+ if (home_S == NULL || strlen(home_S) >= LMAX-9) return -1;
+ strcpy(w_S,home_S);
+ strcat(w_S,"/.kbcalib");
+ filep=fopen(w_S, "r");
+ if(filep == NULL) {
+  if(access(w_S, F_OK) == 0)
+   fprintf(stderr,"%s cannot be read: INKEY$ uses the built-in key sequences\n", w_S);
+  return -1; }
+ for(n = 0; n <= 21 && fgets(l_S, LMAX, filep) != NULL; n++) {
+  i = (int) strlen(l_S);
+  if(i > 0 && l_S[i-1] == '\n') l_S[--i]='\0';
+  if(i > 8) {
+   fprintf(stderr,"%s, line %d: a key sequence of more than 8 bytes: INKEY$ uses the built-in key sequences\n", w_S, n+1);
+   fclose(filep);
+   return -1; }
+  strcpy(keyb__S[n], l_S); }
+ fclose(filep);
+ if(n == 0)
+  fprintf(stderr,"%s holds no key sequences: INKEY$ uses the built-in key sequences\n", w_S);
+ keyb__n = n;
+ return n > 0 ? 0 : -1;
 }
 )C";
 
@@ -514,6 +543,18 @@ extern void qb__error(int code, int line)
 }
 )C";
 
+// Integer division: both operands rounded to integers (halves to even,
+// lrint in the default rounding mode), the quotient truncated toward zero.
+const char kIdivText[] = R"C(
+extern long IDIV(double a, double b, int line)
+{
+ long d = lrint(b);
+
+ if (d == 0) qb__error(11, line);
+ return lrint(a) / d;
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -546,6 +587,7 @@ const RuntimeRoutine kRoutines[] = {
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
+    {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
 };
 
@@ -554,7 +596,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error",
 };
 
 }  // namespace

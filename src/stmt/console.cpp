@@ -52,10 +52,76 @@ const ConstEntry* findConst(const Translator& t, const std::string& name) {
   return nullptr;
 }
 
-// MIN, MAX and EXISTS look like single-precision calls by their names, but
-// their C value may be an int: they print through DBL.
-bool isIntCall(const std::string& item) {
-  return startsWith(item, "MIN(") || startsWith(item, "MAX(") || startsWith(item, "EXISTS(");
+// Calls whose C value is a float or a double: the single-precision array
+// elements of the scope, the program's FUNCTIONs and the floating
+// intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised
+// expression, a signed call) has a C type the classifier does not know.
+bool isFloatingCall(const Translator& t, const std::string& item) {
+  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos",
+                                          "tan",  "exp",  "VAL",  "SGN", "RND", "TIMER"};
+  std::size_t paren = item.find('(');
+  if (paren == std::string::npos || paren == 0) return false;
+  std::string name = item.substr(0, paren);
+  for (const std::string& array : t.arrayNames)
+    if (array.size() == paren + 1 && item.compare(0, paren + 1, array) == 0) return true;
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (t.scopes[s].isFunction && t.scopes[s].name == name) return true;
+  for (const char* f : kFloating)
+    if (name == f) return true;
+  return false;
+}
+
+// Position of the first relational operator outside strings and
+// parentheses, or npos: such an item is a comparison.
+std::size_t comparisonAt(const std::string& item) {
+  bool inString = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    char c = item[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth == 0 && (c == '=' || c == '<' || c == '>')) return i;
+  }
+  return std::string::npos;
+}
+
+// Whether a logical operator stands outside strings and parentheses.
+bool holdsLogicalOperator(const std::string& item) {
+  static const char* const kWords[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+  bool inString = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    char c = item[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0 || (i > 0 && item[i - 1] != ' ')) continue;
+    for (const char* w : kWords) {
+      std::size_t n = std::char_traits<char>::length(w);
+      if (item.compare(i, n, w) == 0 && (i + n == item.size() || item[i + n] == ' ' ||
+                                         item[i + n] == '('))
+        return true;
+    }
+  }
+  return false;
+}
+
+// "(...)" whose first parenthesis closes at its end.
+bool isParenthesised(const std::string& item) {
+  if (item.size() < 2 || item.front() != '(' || item.back() != ')') return false;
+  bool inString = false;
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < item.size(); ++i) {
+    char c = item[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return false;
+  }
+  return true;
 }
 
 // The command-line arguments of the generated main.
@@ -63,9 +129,11 @@ std::string commandArgument(const Translator& t, const std::string& item) {
   return t.scope == 0 && item == "COMMAND$" ? "COMMAND$(n__arg, argv)" : item;
 }
 
-// Arguments of calls and subscripts may hold ^, MOD or a division.
+// Arguments of calls and subscripts may hold ^, MOD or a division, and an
+// item may be EOF(n).
 std::string withOperators(Translator& t, std::string item) {
   rewriteArithmeticOperators(t, item);
+  rewriteEofCalls(t, item);
   return item;
 }
 
@@ -84,20 +152,38 @@ void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf
   }
 }
 
+// A comparison prints as BASIC gives it: -1 for true, 0 for false.
+std::string comparisonValue(Translator& t, std::string item) {
+  rewriteArithmeticOperators(t, item);
+  rewriteLogical(t, item);
+  return "-(" + item + ")";
+}
+
 // Adds the conversion and argument of one non-empty item.
 void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
-  int code = vartyp(t, item);
   auto add = [&](const Conversion& c, const std::string& arg) {
     pf.format += field ? c.field : c.packed;
     pf.args += ',';
     pf.args += arg;
   };
+  // C has no operator for BASIC's bitwise logic on numbers.
+  if (holdsLogicalOperator(item)) cannotTranslate(t);
+  if (comparisonAt(item) != std::string::npos)
+    return add(kIntegerConversion, comparisonValue(t, item));
+  if (isParenthesised(item)) {
+    std::string inner = trimmed(item.substr(1, item.size() - 2));
+    int code = vartyp(t, inner);
+    if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
+      return addItem(t, inner, field, pf);
+    return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
+  }
+  int code = vartyp(t, item);
   if (code == kStringExpr) return addStringExpression(t, item, pf);
   if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
   if (isIntegerValued(code)) return add(kIntegerConversion, withOperators(t, item));
   if (isLongValued(code)) return add(kLongConversion, "(long)(" + withOperators(t, item) + ")");
-  if (code == kDoubleElem) return add(kDoubleConversion, withOperators(t, item));
-  if (code == kSingleElem && isIntCall(item))
+  if (code == kDoubleElem || code == kDouble) return add(kDoubleConversion, withOperators(t, item));
+  if (code == kSingleElem && !isFloatingCall(t, item))
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   if (code == kSingleElem) return add(kSingleConversion, withOperators(t, item));
   if (code == kNumericExpr) {
@@ -155,6 +241,7 @@ namespace {
 // The scanf conversion of a TypeCode (an array element converts like its
 // scalar); empty for a class that has none.
 std::string inputConversion(int code) {
+  if (code == kShortElem) return "%hd";
   if (code > 10) code -= 10;
   if (code == kLong) return "%ld";
   if (code >= 0 && code <= 1) return "%d";
@@ -203,7 +290,10 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
 // EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
 void translatePrint(Translator& t) {
-  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr," : "printf(";
+  // On a graphics screen the library prints (on the terminal after SCREEN 0).
+  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr,"
+                     : t.qbGraphics          ? "ixqprintf("
+                                             : "printf(";
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";

@@ -3,6 +3,7 @@
 // main program's arrays that a SUB shares are declared by the header
 // instead.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -46,7 +47,9 @@ void translateConst(Translator& t) {
   // A definition longer than its table slot is kept whole: the table holds
   // std::strings.
   ConstEntry entry;
-  entry.line = "#define " + pieces[0] + " " + pieces[1] + t.sourceComment;
+  std::string value = pieces[1];
+  dblslash(value);
+  entry.line = "#define " + pieces[0] + " " + value + t.sourceComment;
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
   t.consts.push_back(entry);
@@ -68,11 +71,38 @@ bool isSharedGlobalArray(const Translator& t, const std::string& bounds) {
   fatal(t, 1, "ERROR: DIM " + item + why + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
 }
 
+bool isConstName(const Translator& t, const std::string& name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return true;
+  return false;
+}
+
+// Whether every name in the bounds is a CONST name (TO stays a keyword):
+// the array's size must be known to C.
+bool constantBounds(const Translator& t, const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!isLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (isLetter(text[end]) || isDigit(text[end]) ||
+                                 std::string_view("_.%&#!$").find(text[end]) != std::string_view::npos))
+      ++end;
+    std::string name = text.substr(i, end - i);
+    if (name != "TO" && !isConstName(t, name)) return false;
+    i = end;
+  }
+  return true;
+}
+
 // One item: "A(10)" -> " static float A[11];"
 void declareArray(Translator& t, const std::string& item) {
   std::size_t paren = item.find('(', 1);
   if (item.size() < 2 || paren == std::string::npos)
     cannotDeclare(t, item, ": only arrays can be dimensioned");
+  if (!constantBounds(t, item.substr(paren)))
+    cannotDeclare(t, item, ": a bound that is not a number or a CONST name");
   std::string bounds = item;
   dimbounds(t, bounds);
   if (t.scope == 0 && isSharedGlobalArray(t, bounds)) return;

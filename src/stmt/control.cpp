@@ -99,7 +99,8 @@ long keywordPosition(const std::string& text, long from) {
 void translateIf(Translator& t) {
   std::string text = t.stmt;
   dblslash(text);
-  long p = keywordPosition(text, 5);
+  // From the condition's first character, which may be a quote.
+  long p = keywordPosition(text, 4);
   if (p == 0) missingThen(t, text);
   openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
   openStructure(t, "IF", "Block IF without END IF");

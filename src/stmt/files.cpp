@@ -68,7 +68,10 @@ void translateOpen(Translator& t) {
   const std::string& s = t.stmt;
   long length = static_cast<long>(s.size());
   long forPos = 0, p = 4;
-  std::string mode;
+  // A pointer to the literal rather than a std::string: assigning short
+  // literals in this loop makes g++ 12 warn of overlapping copies
+  // (-Wrestrict) that cannot happen.
+  const char* mode = nullptr;
   for (; p < length && charAt(s, p) != '#'; ++p) {
     if (textAt(s, p, "FOR")) forPos = p;
     std::string word = basic::mid(s, p, 6);
@@ -76,13 +79,14 @@ void translateOpen(Translator& t) {
     else if (word == "OUTPUT") mode = "w";
     else if (word == "APPEND") mode = "a";
   }
-  if (mode.empty()) mode = "r+";
+  if (!mode) mode = "r+";
   if (forPos == 0)
     fatal(t, 1, "ERROR missing FOR in line No" + fmtD(t.lineNumber) + " :" + t.line);
   if (charAt(s, p) != '#')
     fatal(t, 1, "ERROR: OPEN without a file number in line No" + fmtD(t.lineNumber) +
                     " :" + t.line);
   std::string name = basic::mid(s, 5, forPos - 5);
+  dblslash(name);
   rewriteSubscripts(t, name);
   if (splitItems(t, name, '+').size() > 1) {
     stagestr(t, name);

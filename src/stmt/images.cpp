@@ -111,7 +111,7 @@ void translatePut(Translator& t) {
     t.tmp[6] = t.tmp[3] + "-" + t.tmp[1];
     t.tmp[7] = t.tmp[4] + "-" + t.tmp[2];
   } else if (n == 4) {
-    t.tmp[1] = t.tmp[2] = "0";
+    t.tmp[1] = t.tmp[2] = '0';
     t.tmp[6] = t.tmp[3];
     t.tmp[7] = t.tmp[4];
   }

@@ -31,8 +31,8 @@ void translateXreqst(Translator& t) {
 void translateGcget(Translator& t) {
   int n = tokenix(t, rewrittenArguments(t, 7), ',');
   if (n < 2 || n > 4) finalError(t);
-  if (n <= 2) t.tmp[3] = "0";
-  if (n <= 3) t.tmp[4] = "1";
+  if (n <= 2) t.tmp[3] = '0';
+  if (n <= 3) t.tmp[4] = '1';
   t.tmp[0] = t.tmp[2];
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
@@ -45,8 +45,8 @@ void translateGcget(Translator& t) {
 void translateXpointer(Translator& t) {
   int n = tokenix(t, rewrittenArguments(t, 10), ',');
   if (n < 3 || n > 5) finalError(t);
-  if (n <= 3) t.tmp[4] = "1";
-  if (n <= 4) t.tmp[5] = "1";
+  if (n <= 3) t.tmp[4] = '1';
+  if (n <= 4) t.tmp[5] = '1';
   t.tmp[0] = t.tmp[2];
   std::string x, y;
   if (!readPoint(t, t.tmp[1], x, y)) finalError(t);
@@ -59,7 +59,7 @@ void translateXpointer(Translator& t) {
 void translateXwarp(Translator& t) {
   std::string point = rewrittenArguments(t, 6);
   // The point without its parentheses: a blank for the first, the last dropped.
-  std::string inner = point.size() < 2 ? "" : " " + withoutEnds(point);
+  std::string inner = point.size() < 2 ? "" : ' ' + withoutEnds(point);
   if (tokenix(t, inner, ',') != 2) countError(t);
   emitIndented(t, "ixwarp((int)(" + t.tmp[1] + "),(int)(" + t.tmp[2] + "));" + t.sourceComment);
   t.handled = true;

@@ -87,6 +87,18 @@ std::string compare(Translator& t, const OpenSelect& s, const std::string& op,
   return s.selector + " " + cOp + " " + value;
 }
 
+// Whether "low TO high" of two number literals takes no number (C
+// compilers warn of the test that can never hold).
+bool emptyRange(const Translator& t, const OpenSelect& s, const std::string& low,
+                const std::string& high) {
+  if (s.cType.empty()) return false;
+  std::string lowText = trimmed(low), highText = trimmed(high);
+  bool lowLiteral = false, highLiteral = false;
+  int lowCode = vartyp(t, lowText, lowLiteral), highCode = vartyp(t, highText, highLiteral);
+  bool numbers = lowLiteral && highLiteral && lowCode != kString && highCode != kString;
+  return numbers && basic::val(lowText) > basic::val(highText);
+}
+
 // One item of a CASE list: a value, "low TO high" or "IS op value".
 // A range in a list of several items is put in parentheses.
 std::string caseTest(Translator& t, const OpenSelect& s, const std::string& item, bool alone) {
@@ -99,6 +111,7 @@ std::string caseTest(Translator& t, const OpenSelect& s, const std::string& item
   }
   long to = rangeKeyword(item);
   if (to == 0) return compare(t, s, "=", item);
+  if (emptyRange(t, s, basic::left(item, to - 1), basic::mid(item, to + 4))) return "0";
   std::string range = compare(t, s, ">=", basic::left(item, to - 1)) + " && " +
                       compare(t, s, "<=", basic::mid(item, to + 4));
   return alone ? range : "(" + range + ")";

@@ -73,6 +73,8 @@ void translateShell(Translator& t);
 
 // Graphics drawing.
 void translateLine(Translator& t);
+// QuickBASIC's graphics statements, in a program that opens one of its screens.
+void translateQbGraphics(Translator& t);
 void translateMarker(Translator& t);
 void translatePline(Translator& t);
 void translatePmarker(Translator& t);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/label_check.h"
 #include "analysis/decl.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -273,7 +274,7 @@ struct CallState {
 // A slot count as "% d" and "% .7G" print it, without the formatter: a
 // blank and the digits (counts are never negative and stay far below the
 // seven digits after which % .7G would switch to an exponent).
-std::string countText(int n) { return " " + std::to_string(n); }
+std::string countText(int n) { return ' ' + std::to_string(n); }
 
 // Copies an expression or literal into the next slot of the ring that the
 // parameter's type selects and passes the slot's address.
@@ -348,7 +349,9 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   }
   bool isString = code == kString || code == kStringElem ||
                   (code == kConstName && isStringConst(t, a));
-  if (isLiteral || code == kNumericExpr)
+  // A signed or parenthesised operand is a value without an address.
+  bool value = !isString && !a.empty() && !isLetter(a[0]);
+  if (isLiteral || code == kNumericExpr || value)
     passThroughRing(t, call, a, sub, index);
   else if (isString)
     call.args += a + ", ";
@@ -380,7 +383,9 @@ void translateCall(Translator& t) {
     return;
   }
   long last = static_cast<long>(t.stmt.size());
-  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, k + 1, last - k - 1), ',');
+  std::string list = basic::mid(t.stmt, k + 1, last - k - 1);
+  dblslash(list);
+  std::vector<std::string> items = splitItems(t, list, ',');
   CallState call;
   for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
   std::string args = call.args;
@@ -441,6 +446,7 @@ void translateEndSub(Translator& t) {
   }
   writeReturnDispatch(t);
   emit(t, "}");
+  checkLabelReferences(t);
   if (t.braceDepth != 1) {
     const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
     fatalErr(t, 1, "ERROR: Brace misscount of " + std::to_string(t.braceDepth - 1) +

@@ -39,6 +39,8 @@ constexpr WordEntry kWords[] = {
     // graphics words that QuickBASIC reserves as well
     {"SCREEN", R}, {"CIRCLE", R}, {"PSET", R}, {"GET", R}, {"PUT", R}, {"PALETTE", R},
     {"XWINDOW", R},
+    // QuickBASIC's own graphics and timing statements
+    {"PRESET", R}, {"PAINT", R}, {"DRAW", R}, {"VIEW", R}, {"WINDOW", R}, {"WAIT", R},
     // intrinsic functions and values
     {"CINT", F}, {"INT", F}, {"ABS", F}, {"ATN", F}, {"SQR", F}, {"LOG", F}, {"SIN", F},
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
@@ -46,7 +48,7 @@ constexpr WordEntry kWords[] = {
     {"STR$", F}, {"CHR$", F}, {"ASC", F}, {"VAL", F}, {"LEN", F}, {"SGN", F}, {"EOF", F},
     {"COMMAND$", F},
     // QuickBASIC functions beyond the dialect
-    {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F},
+    {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F}, {"POINT", F}, {"PMAP", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

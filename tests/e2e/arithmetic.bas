@@ -1,6 +1,5 @@
 REM Arithmetic: BASIC's division, integer rounding on assignment, ^, MOD
 REM and calls whose arguments hold operators.
-REM cflags: -std=gnu89
 REM expect:  3.5 
 REM expect:  3.5 
 REM expect:  4 

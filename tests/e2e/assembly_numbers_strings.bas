@@ -1,6 +1,5 @@
 REM Remarks, assignments of numbers and strings, and END: a complete C
-REM file that the system's cc compiles as C89 too, and that runs.
-REM cflags: -std=gnu89
+REM file that every compiler of the matrix takes, as C89 too, and that runs.
 n% = 3
 x = 2.5
 d# = 1.25

@@ -1,6 +1,5 @@
 REM Control flow: IF/ELSE, WHILE, DO WHILE, DO UNTIL, FOR up, down, with a
 REM fractional step and with variable steps nested, GOTO, GOSUB and RETURN.
-REM cflags: -std=gnu89
 REM expect: big
 REM expect:  3 
 REM expect:  2 

@@ -1,7 +1,8 @@
 // Runs every BASIC program of tests/e2e and examples end to end: translate
-// in-process, compile the C with the system's cc (and clang, when it is
-// installed), run it and compare what it prints with the program's own
-// "REM expect:" lines.
+// in-process, compile the C with every compiler of the matrix (gcc and
+// clang-19 in their default and strict modes, gcc -std=gnu89, tcc), none of
+// which may say a word, build it with cc and clang-19, run both builds and
+// compare what they print with the program's own "REM expect:" lines.
 //
 // Directives, each a REM line of the program:
 //   REM expect: text     one line of standard output (exact, blanks kept)
@@ -9,7 +10,7 @@
 //   REM stdin: text      one line of standard input
 //   REM args: words      the program's command-line arguments
 //   REM options: words   vorn's options
-//   REM cflags: words    extra flags for cc
+//   REM cflags: words    extra flags for the compilers
 //   REM status: n        the program's exit status (default 0)
 //   REM sanitize: yes    also built with cc -fsanitize=address,undefined and
 //                        run once more: the same results, no sanitizer report
@@ -84,15 +85,8 @@ std::vector<std::string> programs() {
   return paths;
 }
 
-// The system's cc, and clang as a second compiler where it is installed.
-const std::vector<std::string>& compilers() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> c{"cc"};
-    if (runCommand("command -v clang >/dev/null").status == 0) c.push_back("clang -w");
-    return c;
-  }();
-  return list;
-}
+// The builds that run: the system's cc and clang-19, in their default modes.
+const char* const kRunBuilds[] = {"cc", "clang-19"};
 
 // The sanitizers end a program with their own statuses, apart from the
 // status 1 of a run-time error.
@@ -113,7 +107,10 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   RunResult tr = runVornCaptured(args);
   ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
 
-  std::vector<std::string> builds = compilers();
+  // Every compiler of the matrix takes the C without a diagnostic.
+  EXPECT_EQ(matrixDiagnostics(name + ".c", p.cflags), "")
+      << "the translation of " << p.path << "\n--- C ---\n" << readFile(name + ".c");
+  std::vector<std::string> builds(std::begin(kRunBuilds), std::end(kRunBuilds));
   if (p.sanitize) builds.push_back(kSanitized);
   for (const std::string& compiler : builds) {
     SCOPED_TRACE(compiler);

@@ -98,6 +98,28 @@ CommandResult runCommand(const std::string& command, const std::string& input,
   return r;
 }
 
+const std::vector<Compiler>& compilerMatrix() {
+  static const std::vector<Compiler> list = {
+      {"gcc", "gcc"},
+      {"clang-19", "clang-19"},
+      {"gcc strict", std::string("gcc ") + kStrictFlags + " " + kUnboundedWrites},
+      {"clang-19 strict", std::string("clang-19 ") + kStrictFlags},
+      {"gcc -std=gnu89", "gcc -std=gnu89"},
+      {"tcc", "tcc"},
+  };
+  return list;
+}
+
+std::string matrixDiagnostics(const std::string& file, const std::string& flags) {
+  std::string said;
+  for (const Compiler& c : compilerMatrix()) {
+    CommandResult r = runCommand(c.command + " " + flags + " -c -o /dev/null " + file, "", true);
+    if (r.status != 0 || !r.output.empty())
+      said += "--- " + c.label + " (status " + std::to_string(r.status) + ")\n" + r.output;
+  }
+  return said;
+}
+
 std::string translateSource(const std::string& source, const std::vector<std::string>& options,
                             int* status, std::string* messages) {
   writeFile("prog.bas", source);

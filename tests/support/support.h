@@ -16,6 +16,19 @@ namespace vorn::test {
 inline constexpr char kStrictFlags[] =
     "-std=c99 -pedantic -Wall -Wno-unused-label -Wno-unused-variable "
     "-Wno-unused-but-set-variable -Wno-unused-function";
+// A compiler and flag set that a translation must pass without a word.
+struct Compiler {
+  std::string label;
+  std::string command;  // the source file's name follows it
+};
+// gcc and clang-19 in their default modes, both with the strict flags,
+// gcc with -std=gnu89, and tcc.
+const std::vector<Compiler>& compilerMatrix();
+// Compiles `file` with every compiler of the matrix, `flags` added (the
+// objects are thrown away). Returns what those that said anything said,
+// each under its label: empty when every one was silent.
+std::string matrixDiagnostics(const std::string& file, const std::string& flags = "");
+
 // gcc's format-overflow analysis sees that a sprintf concatenation into an
 // LMAX buffer can overrun it; until those writes are bounded the checks
 // leave that one warning out.

@@ -44,7 +44,8 @@ TEST(Arithmetic, EdgeCases) {
       {"A MOD(B)", "A MOD(B)"},
       {"A ^ B ^ C", "pow(pow(A,B),C)"},
       {"A ^ (B + 1)", "pow(A,(B + 1))"},
-      {"-X ^ 2", "pow(-X,2)"},
+      {"-X ^ 2", "-pow(X,2)"},  // ^ binds tighter than the sign
+      {"2 ^ -1", "pow(2,-1)"},
       {"PRINT \"A MOD B\"; A MOD B",
        "PRINT \"A MOD B\"; ((int)(.5+A)) % ((int)(.5+B))"},
   };

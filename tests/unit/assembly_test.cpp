@@ -236,9 +236,9 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
   for (const char* flags : {"", "-std=gnu89"}) {
     test::CommandResult cc = test::runCommand(std::string("cc ") + flags + " -o prog prog.c -lm", "", true);
     ASSERT_EQ(cc.status, 0) << cc.output;
-    test::CommandResult run = test::runCommand("env -u HOME ./prog");
+    test::CommandResult run = test::runCommand("env -u HOME ./prog", "", true);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "Cant open file $HOME/.kbcalib ! No default !\n");
+    EXPECT_EQ(run.output, "");
   }
 }
 

@@ -35,8 +35,9 @@ TEST(Print, EdgeCases) {
   tt.t.arrayNames = {"A%("};
   const Case cases[] = {
       {"PRINT A$;", " printf(\"%s\",A$);\n"},
-      {"PRINT \"a;b\"; F(1, 2)", " printf(\"%s% .7G \\n\",\"a;b\",F(1, 2));\n"},
-      {"PRINT X; D#; D#(1)", " printf(\"% .7G % .7G % .16G \\n\",X,D#,D#(1));\n"},
+      // A call the scope knows nothing of has a C type of its own.
+      {"PRINT \"a;b\"; F(1, 2)", " printf(\"%s% .7G \\n\",\"a;b\",DBL(F(1, 2)));\n"},
+      {"PRINT X; D#; D#(1)", " printf(\"% .7G % .16G % .16G \\n\",X,D#,D#(1));\n"},
       {"PRINT I% + 1", " printf(\"% .7G \\n\",DBL(I% + 1));\n"},
       {"PRINT A$ + B$, X", " printf(\"%s%s% .7G \\n\",A$,B$,X);\n"},
       {"PRINT A$, \"C:\\X\"", " printf(\"%-14s%s\\n\",A$,\"C:\\\\X\");\n"},
@@ -49,6 +50,35 @@ TEST(Print, EdgeCases) {
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
   tt.t.scope = 1;
   EXPECT_EQ(tt.statement(translatePrint, "PRINT COMMAND$"), " printf(\"%s\\n\",COMMAND$);\n");
+}
+
+// Every argument matches its conversion: longs with "l", comparisons as
+// BASIC's -1 and 0, anything of a C type not known here through DBL.
+TEST(Print, ConversionsMatchTheCTypes) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  const Case cases[] = {
+      {"PRINT ASC(A$); -LEN(A$)", " printf(\"% ld % d \\n\",(long)(ASC(A$)),-LEN(A$));\n"},
+      {"PRINT -Int(X)", " printf(\"% ld \\n\",(long)(-Int(X)));\n"},
+      {"PRINT (1 + 2); (X)", " printf(\"% .7G % .7G \\n\",DBL((1 + 2)),DBL((X)));\n"},
+      {"PRINT (A$); (A$ + \"!\")", " printf(\"%s%s%s\\n\",A$,A$,\"!\");\n"},
+      {"PRINT 1E-3; 2", " printf(\"% .7G % d \\n\",1E-3,2);\n"},
+      {"PRINT N$ = \"x\"", " printf(\"% d \\n\",-(strcmp(N$, \"x\") == 0));\n"},
+      {"PRINT X = 2, A <> B", " printf(\" %-14d% d \\n\",-(X == 2),-(A != B));\n"},
+      {"PRINT A + 1 = B; (X > 1)", " printf(\"% d % d \\n\",-(A + 1 == B),-(X > 1));\n"},
+      {"PRINT EOF(1)", " printf(\"% d \\n\",eof(fp_1));\n"},
+      {"PRINT A(2); MAX(1, 2); sqrt(X)",
+       " printf(\"% .7G % .7G % .7G \\n\",A[2],DBL(MAX(1, 2)),sqrt(X));\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+}
+
+// BASIC's AND, OR and NOT on numbers are bitwise, C's are not.
+TEST(Print, LogicalOperatorsStopTheRun) {
+  for (const char* stmt : {"PRINT A AND B", "PRINT NOT X", "PRINT 1; A OR B"}) {
+    test::TestTranslator tt;
+    EXPECT_EQ(test::stopped(tt, translatePrint, stmt).status, 1) << stmt;
+  }
 }
 
 // Items left open: a trailing ',' tabs and keeps the line, a lone ';' prints nothing.
@@ -116,6 +146,8 @@ TEST(Inputfmt, KeyboardAndFile) {
   in = inputfmt(tt.t, "A$; B#; K&(2)", true);
   EXPECT_EQ(in.format, "%s ,%le ,%ld");
   EXPECT_EQ(in.args, ",A$,&B#,&K&(2)");
+  in = inputfmt(tt.t, "P_%(1), N%(2)", true);
+  EXPECT_EQ(in.format, "%hd ,%d");  // a short array element reads as a short
   in = inputfmt(tt.t, "S$(I)", true);
   EXPECT_EQ(in.args, "S$(I)");
   EXPECT_EQ(in.count, -1);

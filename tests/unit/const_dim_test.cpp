@@ -71,6 +71,7 @@ TEST(Const, TheTwentyFirstStopsTheRun) {
 
 TEST(Dim, DeclarationsOfTheWorkedExamples) {
   test::TestTranslator tt;
+  tt.t.consts.push_back({"#define N 4", "N", false});
   struct Case {
     const char* stmt;
     const char* lines;
@@ -91,6 +92,21 @@ TEST(Dim, DeclarationsOfTheWorkedExamples) {
             (std::vector<std::string>{"A(", "B%(", "N$(", "L&(", "D#(", "K?(", "S_%("}));
   EXPECT_EQ(tt.t.mainLineCount, 8);
   EXPECT_EQ(tt.t.keybInitLine, 8);
+}
+
+// C must know an array's size: a bound that names anything but a CONST
+// stops the run.
+TEST(Dim, BoundsThatAreNotConstantsStopTheRun) {
+  for (const char* stmt : {"DIM A(N)", "DIM B(3), C(2, K% + 1)", "DIM A(1 TO N)"}) {
+    test::TestTranslator tt;
+    tt.t.lineNumber = 7;
+    tt.t.line = stmt;
+    EXPECT_EQ(test::stopped(tt, translateDim, stmt).status, 1) << stmt;
+    std::string said = tt.messages();
+    EXPECT_NE(said.find("a bound that is not a number or a CONST name in line No 7 :"),
+              std::string::npos)
+        << said;
+  }
 }
 
 TEST(Dim, SharedGlobalArraysAreLeftToTheHeader) {

@@ -83,21 +83,25 @@ const char* const kRoutines[] = {
     "ixpicanim",
 };
 
-// Translates `source` and compiles it, the header of ix found as the
-// library's pkg-config line finds it: linked with the ix library into
-// ./graphics when it is built, else only checked.
+// Translates `source` and compiles it with every compiler of the matrix,
+// the header of ix found as the library's pkg-config line finds it; none
+// may say a word. Then links it with the ix library into ./graphics when
+// the library is built.
 CommandResult compileTranslation(const std::string& source, std::string* c = nullptr) {
   int status = -1;
   std::string text = translateSource(source, {}, &status);
   if (c) *c = text;
   if (status != 0) return {status, text};
   writeFile("graphics.c", text);
-  std::string cc =
-      std::string("cc -I") + VORN_IX_INCLUDE + " " + kStrictFlags + " " + kUnboundedWrites;
+  std::string include = std::string("-I") + VORN_IX_INCLUDE;
+  std::string said = matrixDiagnostics("graphics.c", include);
+  if (!said.empty()) return {1, said};
 #ifdef VORN_IX_LIB
-  return runCommand(cc + " -o graphics graphics.c " + VORN_IX_LIB + " -lX11 -lgif -lm", "", true);
+  return runCommand("cc " + include + " -o graphics graphics.c " + VORN_IX_LIB +
+                        " -lX11 -lgif -lm",
+                    "", true);
 #else
-  return runCommand(cc + " -fsyntax-only graphics.c", "", true);
+  return {0, ""};
 #endif
 }
 
@@ -123,6 +127,8 @@ TEST(GraphicsProgram, DrawsAndSavesUnderAVirtualDisplay) {
 #ifndef VORN_IX_LIB
   GTEST_SKIP() << VORN_IX_SKIPPED;
 #else
+  if (runCommand("command -v Xvfb >/dev/null").status != 0)
+    GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed";
   TempDir dir;
   CommandResult cc = compileTranslation(R"(SCREEN (0, 0), 200, 100, "vorn"
 SET LCOL 4

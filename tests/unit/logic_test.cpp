@@ -37,13 +37,16 @@ TEST(Logical, EdgeCases) {
   const Case cases[] = {
       {"A=B", "A=B"},
       {"A <>B", "A !=B"},
+      // Strings are ordered by strcmp, numbers by C's operators.
       {"A$ < B$ OR C >= D", "strcmp(A$, B$) < 0 || C >= D"},
       {"5 = A$", "5 == A$"},
       {"X OR", "X ||"},
       {"EOF(#1)", "eof(fp_#1)"},
       {"NOT(X)", "!(X)"},
       {"NOTE AND ANDY", "NOTE && ANDY"},
-      {"X OR \" OR \"", "X || \" || \""},
+      // A literal keeps its text.
+      {"X OR \" OR \"", "X || \" OR \""},
+      {"A$ = \"a = b\" OR B$ = \"<\"", "strcmp(A$, \"a = b\") == 0 || strcmp(B$, \"<\") == 0"},
       {"A$ = B$ AND C$ <> \"\"", "strcmp(A$, B$) == 0 && strcmp(C$, \"\") != 0"},
   };
   for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;

@@ -434,15 +434,85 @@ TEST_F(CompiledRuntime, InkeyUsesTheCalibrationAndReturnsAtTheEndOfInput) {
                                "\033OQ");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.output, "init=0\nkey0=2: 1 60\nkey1=0:\n");
+  r = runCommand("cd " + dir_->path() + " && HOME=" + home + " timeout 10 ./rt inkey", "\033");
+  EXPECT_EQ(r.output, "init=0\nkey0=1: 27\nkey1=0:\n");
+  // Calibrated sequences stand alone: the ones of other terminals are not added.
+  r = runCommand("cd " + dir_->path() + " && HOME=" + home + " timeout 10 ./rt inkey", "\033[A");
+  EXPECT_EQ(r.output, "init=0\nkey0=3: 27 91 65\nkey1=0:\n");
 }
 
 TEST_F(CompiledRuntime, InkeyWithoutHomeOrWithAnOverlongHome) {
-  CommandResult r = runCommand("cd " + dir_->path() + " && env -u HOME timeout 10 ./rt inkey", "k");
-  EXPECT_EQ(r.output, "Cant open file $HOME/.kbcalib ! No default !\ninit=-1\nkey0=1: 107\nkey1=0:\n");
+  CommandResult r = runCommand("cd " + dir_->path() + " && env -u HOME timeout 10 ./rt inkey 2>err.txt", "k");
+  EXPECT_EQ(r.output, "init=-1\nkey0=1: 107\nkey1=0:\n");
+  EXPECT_EQ(errors(), "");
   std::string home(1500, 'h');
-  r = runCommand("cd " + dir_->path() + " && HOME=/" + home + " timeout 10 ./rt inkey", "");
+  r = runCommand("cd " + dir_->path() + " && HOME=/" + home + " timeout 10 ./rt inkey 2>err.txt", "");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output, "Cant open file /" + home + "/.kbcalib ! No default !\ninit=-1\nkey0=0:\nkey1=0:\n");
+  EXPECT_EQ(r.output, "init=-1\nkey0=0:\nkey1=0:\n");
+  EXPECT_EQ(errors(), "");
+}
+
+// Without a calibration file the keys of the common terminals are known,
+// and nothing is said; a key is mapped only for its whole sequence.
+TEST_F(CompiledRuntime, InkeyKnowsTheCommonTerminalsWithoutCalibration) {
+  const struct {
+    const char* keys;
+    const char* code;
+  } cases[] = {
+      {"\033OP", "2: 1 59"},     // F1, xterm and VT100
+      {"\033[[A", "2: 1 59"},    // F1, Linux console
+      {"\033[11~", "2: 1 59"},   // F1, rxvt
+      {"\033[[E", "2: 1 63"},    // F5, Linux console
+      {"\033[15~", "2: 1 63"},   // F5, xterm
+      {"\033[24~", "2: 1 134"},  // F12
+      {"\033[2~", "2: 1 82"},    // Insert
+      {"\033[H", "2: 1 71"},     // Home, xterm
+      {"\033[1~", "2: 1 71"},    // Home, Linux console and VT220
+      {"\033[5~", "2: 1 73"},    // Page Up
+      {"\033[3~", "2: 1 83"},    // Delete
+      {"\033OF", "2: 1 79"},     // End, xterm in application mode
+      {"\033[4~", "2: 1 79"},    // End, Linux console
+      {"\033[6~", "2: 1 81"},    // Page Down
+      {"\033[A", "2: 1 72"},     // Up
+      {"\033OD", "2: 1 75"},     // Left, application mode
+      {"\033[B", "2: 1 80"},     // Down
+      {"\033[C", "2: 1 77"},     // Right
+      {"\033", "1: 27"},         // Escape alone is Escape
+      {"\033[", "2: 27 91"},     // the start of a sequence is not a key
+      {"x", "1: 120"},
+  };
+  std::string home = dir_->path() + "/nocalib";
+  ASSERT_EQ(runCommand("mkdir -p " + home).status, 0);
+  for (const auto& c : cases) {
+    CommandResult r = runCommand("cd " + dir_->path() + " && HOME=" + home +
+                                     " timeout 10 ./rt inkey 2>err.txt",
+                                 c.keys);
+    EXPECT_EQ(r.output, std::string("init=-1\nkey0=") + c.code + "\nkey1=0:\n") << c.code;
+    EXPECT_EQ(errors(), "");
+  }
+}
+
+// A calibration file that cannot be used is reported once, on standard
+// error, and the built-in sequences take its place.
+TEST_F(CompiledRuntime, InkeyReportsABrokenCalibrationFile) {
+  const struct {
+    const char* calibration;
+    const char* message;
+  } cases[] = {
+      {"\033OQ\n\033[123456789~\n", "/.kbcalib, line 2: a key sequence of more than 8 bytes: "
+                                       "INKEY$ uses the built-in key sequences\n"},
+      {"", "/.kbcalib holds no key sequences: INKEY$ uses the built-in key sequences\n"},
+  };
+  std::string home = dir_->path() + "/broken";
+  ASSERT_EQ(runCommand("mkdir -p " + home).status, 0);
+  for (const auto& c : cases) {
+    writeFile(home + "/.kbcalib", c.calibration);
+    CommandResult r = runCommand("cd " + dir_->path() + " && HOME=" + home +
+                                     " timeout 10 ./rt inkey 2>err.txt",
+                                 "\033OP");
+    EXPECT_EQ(r.output, "init=-1\nkey0=2: 1 59\nkey1=0:\n");
+    EXPECT_EQ(errors(), home + c.message);
+  }
 }
 
 }  // namespace

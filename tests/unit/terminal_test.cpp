@@ -28,20 +28,26 @@ const char kProgram[] =
     "PRINT \"up\"; ASC(MID$(K$, 2, 1))\n"
     "END\n";
 
+// With the calibration file, and without one (the built-in sequences of
+// the common terminals; nothing is said).
 TEST(Terminal, InkeyReadsKeysInRawModeAndMapsSpecialKeys) {
   if (test::runCommand("command -v script >/dev/null").status != 0) GTEST_SKIP() << "no script(1)";
   test::TempDir dir;
   ASSERT_EQ(mkdir("home", 0755), 0);
+  ASSERT_EQ(mkdir("bare", 0755), 0);
   test::writeFile("home/.kbcalib", kCalibration);
   int status = 1;
   test::translateSource(kProgram, {}, &status);
   ASSERT_EQ(status, 0);
   ASSERT_EQ(test::runCommand("cc -w -o prog prog.c -lm").status, 0);
-  // One key at a time, as a user types them.
-  test::CommandResult run = test::runCommand(
-      "(sleep 0.3; printf 'x'; sleep 0.3; printf '\\033OP'; sleep 0.3; printf '\\033[A'; "
-      "sleep 0.5) | HOME=$PWD/home timeout 10 script -qec ./prog /dev/null | tr -d '\\r'");
-  EXPECT_EQ(run.output, "press\ngot x\nF1\nup 72 \n");
+  for (const char* home : {"home", "bare"}) {
+    // One key at a time, as a user types them.
+    test::CommandResult run = test::runCommand(
+        "(sleep 0.3; printf 'x'; sleep 0.3; printf '\\033OP'; sleep 0.3; printf '\\033[A'; "
+        "sleep 0.5) | HOME=$PWD/" + std::string(home) +
+        " timeout 10 script -qec ./prog /dev/null | tr -d '\\r'");
+    EXPECT_EQ(run.output, "press\ngot x\nF1\nup 72 \n") << home;
+  }
 }
 
 }  // namespace

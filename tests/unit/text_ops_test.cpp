@@ -101,13 +101,16 @@ TEST(Tokenix, StopsPastTmaxItems) {
   EXPECT_THROW(tokenix(tt.t, list, ','), FatalExit);
 }
 
-TEST(Dblslash, DoublesEveryBackslashButALastOne) {
+TEST(Dblslash, DoublesTheBackslashesOfLiterals) {
   std::string s = "PRINT \"C:\\DIR\\\"";
   dblslash(s);
   EXPECT_EQ(s, "PRINT \"C:\\\\DIR\\\\\"");
   s = "a\\";
   dblslash(s);
   EXPECT_EQ(s, "a\\");
+  s = "B% = A% \\ 2 + LEN(\"\\\")";  // the operator stays
+  dblslash(s);
+  EXPECT_EQ(s, "B% = A% \\ 2 + LEN(\"\\\\\")");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(Vartyp, ClassifiesByLastCharacterAndForm) {
       {"a% + 1", 6, false},    {"a$+\"x\"", 7, true},   {"x", 3, false},
       {"n&", 2, false},        {"d#", 4, false},        {"b?", 8, false},
       {"N_%(5)", 10, false},   {"RND", 14, false},      {"RND(1)", 13, false},
-      {"1E5", 1, true},        {"INF", 3, false},       {"-x", 3, false},
+      {"1E5", 3, true},        {"INF", 3, false},       {"-x", 3, false},
   });
 }
 

@@ -1,0 +1,144 @@
+/* qb_drawcmd.c - DRAW: QuickBASIC's graphics macro language.  Moves are
+ * in pixels from the graphics cursor, times the scale S/4, turned by the
+ * angle A or TA; B moves without drawing, N draws and comes back.  The
+ * X and "=" forms need VARPTR$, which translated programs do not have. */
+#include <ctype.h>
+#include <math.h>
+#include <stdlib.h>
+#include "qb_state.h"
+
+typedef struct {
+    const char *p;
+    int scale;              /* S: quarter pixels per unit */
+    double angle;           /* degrees counter-clockwise */
+    int colour;
+} DrawState;
+
+static DrawState draw_state = {0, 4, 0, -1};
+
+static void skip_blanks(DrawState *d)
+{
+    while (*d->p == ' ' || *d->p == ';' || *d->p == '\t')
+        d->p++;
+}
+
+/* A number after a command; `fallback` when there is none. */
+static double number(DrawState *d, double fallback)
+{
+    char *end;
+    double v;
+    skip_blanks(d);
+    v = strtod(d->p, &end);
+    if (end == d->p)
+        return fallback;
+    d->p = end;
+    return v;
+}
+
+/* Moves the cursor by (dx, dy) pixels of the turned, scaled frame. */
+static void move_by(DrawState *d, double dx, double dy, int draw, int back)
+{
+    double a = d->angle * 3.141592653589793 / 180, f = d->scale / 4.0;
+    double tx = (dx * cos(a) + dy * sin(a)) * f, ty = (dy * cos(a) - dx * sin(a)) * f;
+    double ox = qb.last_x, oy = qb.last_y;
+    if (draw)
+        ixqline(1, 0, qb.last_x, qb.last_y, 0, qb.last_x + tx / qb_scale_x(),
+                qb.last_y + (qb.window_set && !qb.window_screen ? -ty : ty) / qb_scale_y(), d->colour, 0, -1);
+    else {
+        qb.last_x += tx / qb_scale_x();
+        qb.last_y += (qb.window_set && !qb.window_screen ? -ty : ty) / qb_scale_y();
+    }
+    if (back) {
+        qb.last_x = ox;
+        qb.last_y = oy;
+    }
+}
+
+/* M x, y (absolute, in the statement's coordinates) or M +x, y / M -x, y
+ * (relative, in draw units). */
+static void move_command(DrawState *d, int draw, int back)
+{
+    int relative;
+    double x, y, ox = qb.last_x, oy = qb.last_y;
+    skip_blanks(d);
+    relative = *d->p == '+' || *d->p == '-';
+    x = number(d, 0);
+    skip_blanks(d);
+    if (*d->p == ',')
+        d->p++;
+    y = number(d, 0);
+    if (relative) {
+        move_by(d, x, y, draw, back);
+        return;
+    }
+    if (draw)
+        ixqline(1, 0, qb.last_x, qb.last_y, 0, x, y, d->colour, 0, -1);
+    else {
+        qb.last_x = x;
+        qb.last_y = y;
+    }
+    if (back) {
+        qb.last_x = ox;
+        qb.last_y = oy;
+    }
+}
+
+int ixqdraw(char *commands)
+{
+    DrawState *d = &draw_state;
+    static const struct { char c; int dx, dy; } moves[] = {
+        {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
+        {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
+    };
+    if (!qb_ready() || !commands)
+        return -1;
+    d->p = commands;
+    for (;;) {
+        int draw = 1, back = 0, c, k, known = 0;
+        skip_blanks(d);
+        for (;;) {
+            c = toupper((unsigned char)*d->p);
+            if (c == 'B') { draw = 0; d->p++; }
+            else if (c == 'N') { back = 1; d->p++; }
+            else break;
+            skip_blanks(d);
+        }
+        if (!*d->p)
+            break;
+        d->p++;
+        for (k = 0; k < 8; k++)
+            if (moves[k].c == c) {
+                double n = number(d, 1);
+                move_by(d, moves[k].dx * n, moves[k].dy * n, draw, back);
+                known = 1;
+            }
+        if (known)
+            continue;
+        switch (c) {
+        case 'M': move_command(d, draw, back); break;
+        case 'C': d->colour = (int)number(d, qb.foreground); break;
+        case 'S': d->scale = (int)number(d, 4); if (d->scale < 1) d->scale = 4; break;
+        case 'A': d->angle = 90 * ((int)number(d, 0) & 3); break;
+        case 'T':
+            skip_blanks(d);
+            if (toupper((unsigned char)*d->p) == 'A')
+                d->p++;
+            d->angle = number(d, 0);
+            break;
+        case 'P': {
+            int paint = (int)number(d, qb.foreground), border;
+            skip_blanks(d);
+            if (*d->p == ',')
+                d->p++;
+            border = (int)number(d, paint);
+            ixqpaint(0, qb.last_x, qb.last_y, paint, NULL, border);
+            break;
+        }
+        default:
+            ix_warn("ix: DRAW cannot do \"%c\" (in \"%s\")\n", c, commands);
+            return -1;
+        }
+    }
+    qb_show_soon();
+    return 0;
+}

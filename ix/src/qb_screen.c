@@ -1,0 +1,388 @@
+/* qb_screen.c - QuickBASIC's graphics screens: SCREEN n opens one window
+ * of the mode's resolution and palette, the frame buffer is shown in it,
+ * and CLS, COLOR, PALETTE, SLEEP and WAIT act on it. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/select.h>
+#include <sys/time.h>
+#include <X11/Xutil.h>
+#include "qb_state.h"
+
+QbScreen qb;
+
+typedef struct {
+    int mode, width, height, colours, cell_height, scale_x, scale_y;
+} QbMode;
+
+static const QbMode modes[] = {
+    {1, 320, 200, 4, 8, 2, 2},   {2, 640, 200, 2, 8, 1, 2},    {7, 320, 200, 16, 8, 2, 2},
+    {8, 640, 200, 16, 8, 1, 2},  {9, 640, 350, 16, 14, 1, 1},  {11, 640, 480, 2, 16, 1, 1},
+    {12, 640, 480, 16, 16, 1, 1}, {13, 320, 200, 256, 8, 2, 2},
+};
+
+#define FRAME (1.0 / 60)
+
+static const unsigned ega[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+double qb_now(void)
+{
+    struct timeval now;
+    gettimeofday(&now, NULL);
+    return (double)now.tv_sec + now.tv_usec / 1e6;
+}
+
+static unsigned six_bit_rgb(int r, int g, int b)
+{
+    return (unsigned)(r * 255 / 63) << 16 | (unsigned)(g * 255 / 63) << 8 | (unsigned)(b * 255 / 63);
+}
+
+/* The VGA's 256 colours: the 16 EGA colours, 16 greys, then 24 hues in
+ * three saturations at each of three intensities, then black. */
+static void vga_default(unsigned *rgb)
+{
+    static const int greys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
+    static const int levels[3][3][5] = {
+        {{0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63}},
+        {{0, 7, 14, 21, 28}, {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28}},
+        {{0, 4, 8, 12, 16}, {8, 10, 12, 14, 16}, {11, 12, 13, 15, 16}},
+    };
+    int i, k, n = 32, h;
+    for (i = 0; i < 16; i++) {
+        rgb[i] = ega[i];
+        rgb[16 + i] = six_bit_rgb(greys[i], greys[i], greys[i]);
+    }
+    for (i = 0; i < 3; i++)
+        for (k = 0; k < 3; k++) {
+            const int *v = levels[i][k];
+            for (h = 0; h < 24; h++) {
+                /* red, green, blue as steps 0 (low) to 4 (high) around the hue circle */
+                static const signed char steps[24][3] = {
+                    {0, 0, 4}, {1, 0, 4}, {2, 0, 4}, {3, 0, 4}, {4, 0, 4}, {4, 0, 3}, {4, 0, 2}, {4, 0, 1},
+                    {4, 0, 0}, {4, 1, 0}, {4, 2, 0}, {4, 3, 0}, {4, 4, 0}, {3, 4, 0}, {2, 4, 0}, {1, 4, 0},
+                    {0, 4, 0}, {0, 4, 1}, {0, 4, 2}, {0, 4, 3}, {0, 4, 4}, {0, 3, 4}, {0, 2, 4}, {0, 1, 4},
+                };
+                rgb[n++] = six_bit_rgb(v[steps[h][0]], v[steps[h][1]], v[steps[h][2]]);
+            }
+        }
+    for (; n < 256; n++)
+        rgb[n] = 0;
+}
+
+static void default_palette(void)
+{
+    int i;
+    memset(qb.default_rgb, 0, sizeof qb.default_rgb);
+    if (qb.colours == 256) {
+        vga_default(qb.default_rgb);
+    } else if (qb.colours == 16) {
+        memcpy(qb.default_rgb, ega, sizeof ega);
+    } else if (qb.colours == 4) {
+        qb.default_rgb[1] = 0x55FFFF;
+        qb.default_rgb[2] = 0xFF55FF;
+        qb.default_rgb[3] = 0xFFFFFF;
+    } else {
+        qb.default_rgb[1] = 0xFFFFFF;
+    }
+    for (i = 0; i < 256; i++)
+        ixsetco(i, (int)(qb.default_rgb[i] >> 16), (int)(qb.default_rgb[i] >> 8 & 0xFF),
+                (int)(qb.default_rgb[i] & 0xFF));
+}
+
+int qb_ready(void)
+{
+    return qb.mode != 0 && ix_window_numbered(qb.window) != NULL;
+}
+
+void qb_mark(int x0, int y0, int x1, int y1)
+{
+    if (qb.dirty_x1 < qb.dirty_x0) {
+        qb.dirty_x0 = x0; qb.dirty_y0 = y0; qb.dirty_x1 = x1; qb.dirty_y1 = y1;
+        return;
+    }
+    if (x0 < qb.dirty_x0) qb.dirty_x0 = x0;
+    if (y0 < qb.dirty_y0) qb.dirty_y0 = y0;
+    if (x1 > qb.dirty_x1) qb.dirty_x1 = x1;
+    if (y1 > qb.dirty_y1) qb.dirty_y1 = y1;
+}
+
+static void mark_all(void)
+{
+    qb_mark(0, 0, qb.width - 1, qb.height - 1);
+}
+
+void qb_show(void)
+{
+    IxWindow *w;
+    unsigned long lut[256];
+    int i, x, y, sx = qb.scale_x, sy = qb.scale_y, x0, y0, width, height;
+    qb.shown_at = qb_now();
+    if (!qb_ready() || qb.dirty_x1 < qb.dirty_x0)
+        return;
+    w = ix_window_numbered(qb.window);
+    for (i = 0; i < 256; i++)
+        lut[i] = ix_colour_pixel(i);
+    x0 = qb.dirty_x0 < 0 ? 0 : qb.dirty_x0;
+    y0 = qb.dirty_y0 < 0 ? 0 : qb.dirty_y0;
+    width = (qb.dirty_x1 >= qb.width ? qb.width - 1 : qb.dirty_x1) - x0 + 1;
+    height = (qb.dirty_y1 >= qb.height ? qb.height - 1 : qb.dirty_y1) - y0 + 1;
+    qb.dirty_x0 = 1;
+    qb.dirty_x1 = 0;
+    if (width < 1 || height < 1)
+        return;
+    for (y = y0 * sy; y < (y0 + height) * sy; y++) {
+        const unsigned char *row = qb.pixels + (size_t)(y / sy) * (size_t)qb.width;
+        for (x = x0 * sx; x < (x0 + width) * sx; x++)
+            XPutPixel(qb.image, x, y, lut[row[x / sx]]);
+    }
+    ix_gc_for_pixels(w, 0);
+    XSetClipMask(ix.display, w->gc, None);
+    XPutImage(ix.display, w->pixmap, w->gc, qb.image, x0 * sx, y0 * sy, x0 * sx, y0 * sy,
+              (unsigned)(width * sx), (unsigned)(height * sy));
+    XPutImage(ix.display, w->window, w->gc, qb.image, x0 * sx, y0 * sy, x0 * sx, y0 * sy,
+              (unsigned)(width * sx), (unsigned)(height * sy));
+    ix_handle_pending_exposures();
+    XFlush(ix.display);
+}
+
+void qb_show_soon(void)
+{
+    if (qb_now() - qb.shown_at >= FRAME)
+        qb_show();
+}
+
+void qb_set_pixel(int x, int y, int colour)
+{
+    if (!qb_in_view(x, y))
+        return;
+    qb.pixels[(size_t)y * (size_t)qb.width + (size_t)x] = (unsigned char)(colour & (qb.colours - 1));
+    qb_mark(x, y, x, y);
+}
+
+int qb_get_pixel(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= qb.width || y >= qb.height)
+        return -1;
+    return qb.pixels[(size_t)y * (size_t)qb.width + (size_t)x];
+}
+
+static void close_screen(void)
+{
+    if (qb.mode == 0)
+        return;
+    if (ix_window_numbered(qb.window))
+        ixclswi(qb.window);
+    free(qb.pixels);
+    if (qb.image)
+        XDestroyImage(qb.image);
+    qb.pixels = NULL;
+    qb.image = NULL;
+    qb.mode = 0;
+}
+
+static const QbMode *mode_numbered(int mode)
+{
+    size_t i;
+    for (i = 0; i < sizeof modes / sizeof modes[0]; i++)
+        if (modes[i].mode == mode)
+            return &modes[i];
+    return NULL;
+}
+
+static int open_screen(const QbMode *m)
+{
+    char title[32];
+    int width = m->width * m->scale_x, height = m->height * m->scale_y;
+    if (ixopnds("") != 0)
+        exit(1);
+    qb.mode = m->mode;
+    qb.width = m->width;
+    qb.height = m->height;
+    qb.colours = m->colours;
+    qb.cell_height = m->cell_height;
+    qb.columns = m->width / 8;
+    qb.rows = m->height / m->cell_height;
+    qb.scale_x = m->scale_x;
+    qb.scale_y = m->scale_y;
+    qb.pixels = calloc((size_t)m->width * (size_t)m->height, 1);
+    default_palette();
+    ixsetbg(0);
+    snprintf(title, sizeof title, "SCREEN %d", m->mode);
+    qb.window = ixopnwi(0, 0, width, height, title, 0);
+    qb.image = XCreateImage(ix.display, ix.visual, (unsigned)ix.depth, ZPixmap, 0, NULL,
+                            (unsigned)width, (unsigned)height, 32, 0);
+    if (!qb.pixels || qb.window < 1 || !qb.image ||
+        !(qb.image->data = calloc((size_t)qb.image->bytes_per_line, (size_t)height))) {
+        ix_warn("ix: cannot open the screen of mode %d\n", m->mode);
+        exit(1);
+    }
+    qb.foreground = qb.colours == 256 ? 15 : qb.colours - 1;
+    qb.background = 0;
+    qb_reset_view();
+    qb_text_reset();
+    mark_all();
+    qb_show();
+    return 0;
+}
+
+int ixqscreen(int mode)
+{
+    const QbMode *m = mode_numbered(mode);
+    if (mode == qb.mode && qb_ready())
+        return 0;
+    if (mode != 0 && !m) {
+        ix_warn("ix: SCREEN %d is not a graphics mode of QuickBASIC\n", mode);
+        return -1;
+    }
+    close_screen();
+    return m ? open_screen(m) : 0;
+}
+
+int ixqcls(int what)
+{
+    int x, y;
+    if (!qb_ready())
+        return -1;
+    if (what == 2) {
+        qb_clear_text_area(qb.background);
+    } else {
+        int whole = what == 0 || (what == -1 && qb.view_x0 == 0 && qb.view_y0 == 0 &&
+                                   qb.view_x1 == qb.width - 1 && qb.view_y1 == qb.height - 1);
+        int x0 = whole ? 0 : qb.view_x0, y0 = whole ? 0 : qb.view_y0;
+        int x1 = whole ? qb.width - 1 : qb.view_x1, y1 = whole ? qb.height - 1 : qb.view_y1;
+        for (y = y0; y <= y1; y++)
+            for (x = x0; x <= x1; x++)
+                qb.pixels[(size_t)y * (size_t)qb.width + (size_t)x] = (unsigned char)qb.background;
+        qb_mark(x0, y0, x1, y1);
+        qb.text_row = qb.text_column = 1;
+    }
+    qb_centre_cursor();
+    qb_show_soon();
+    return 0;
+}
+
+/* RGB of a colour as PALETTE gives it: EGA modes take the adapter's 64
+ * colours (bits: blue, green, red at two thirds, then at one third), VGA
+ * modes 65536 * blue + 256 * green + red with components 0 to 63. */
+static int palette_rgb(long colour, unsigned *rgb)
+{
+    if (qb.mode == 7 || qb.mode == 8 || qb.mode == 9) {
+        int c = (int)colour, r, g, b;
+        if (colour < 0 || colour > 63)
+            return -1;
+        r = (c & 4 ? 0xAA : 0) + (c & 32 ? 0x55 : 0);
+        g = (c & 2 ? 0xAA : 0) + (c & 16 ? 0x55 : 0);
+        b = (c & 1 ? 0xAA : 0) + (c & 8 ? 0x55 : 0);
+        *rgb = (unsigned)r << 16 | (unsigned)g << 8 | (unsigned)b;
+        return 0;
+    }
+    if (colour < 0 || (colour & ~0x3F3F3FL) != 0)
+        return -1;
+    *rgb = six_bit_rgb((int)(colour & 63), (int)(colour >> 8 & 63), (int)(colour >> 16 & 63));
+    return 0;
+}
+
+int ixqpalette(int attribute, double colour)
+{
+    unsigned rgb;
+    if (!qb_ready() || attribute < 0 || attribute >= qb.colours)
+        return -1;
+    if (colour == -1)
+        return 0;           /* PALETTE USING: -1 leaves the attribute as it is */
+    if (palette_rgb((long)colour, &rgb) != 0)
+        return -1;
+    ixsetco(attribute, (int)(rgb >> 16), (int)(rgb >> 8 & 0xFF), (int)(rgb & 0xFF));
+    mark_all();
+    qb_show_soon();
+    return 0;
+}
+
+int ixqpalreset(void)
+{
+    if (!qb_ready())
+        return -1;
+    default_palette();
+    mark_all();
+    qb_show_soon();
+    return 0;
+}
+
+/* COLOR in a graphics mode; -1 = not given.  Modes 7 to 9 take the
+ * background as the colour of attribute 0; mode 1 takes the background
+ * colour first. */
+int ixqcolor(int first, int second)
+{
+    if (!qb_ready())
+        return -1;
+    if (qb.mode == 1) {
+        if (first >= 0 && first < 16)
+            ixsetco(0, (int)(ega[first] >> 16), (int)(ega[first] >> 8 & 0xFF), (int)(ega[first] & 0xFF));
+        mark_all();
+        return 0;
+    }
+    if (first >= 0)
+        qb.foreground = first & (qb.colours - 1);
+    if (second >= 0 && qb.colours == 16) {
+        unsigned rgb;
+        if (palette_rgb(second, &rgb) == 0)
+            ixsetco(0, (int)(rgb >> 16), (int)(rgb >> 8 & 0xFF), (int)(rgb & 0xFF));
+        mark_all();
+    }
+    return 0;
+}
+
+int ixqcolours(void)
+{
+    return qb_ready() ? qb.colours : 0;
+}
+
+/* Waits while showing the screen and handling its events: until `until`
+ * (seconds, 0 = no limit) or, when `keys` is set, a key press. */
+static void wait_showing(double until, int keys)
+{
+    int fd = ConnectionNumber(ix.display), waiting = ix_poll_keys();
+    qb_show();
+    for (;;) {
+        double left = until > 0 ? until - qb_now() : 0.05;
+        fd_set ready;
+        struct timeval tv;
+        if (until > 0 && left <= 0)
+            return;
+        if (keys && ix_poll_keys() > waiting)
+            return;
+        if (left > 0.05)
+            left = 0.05;
+        FD_ZERO(&ready);
+        FD_SET(fd, &ready);
+        tv.tv_sec = 0;
+        tv.tv_usec = (long)(left * 1e6);
+        select(fd + 1, &ready, NULL, NULL, &tv);
+        ix_poll_keys();
+    }
+}
+
+/* SLEEP n: n seconds or until a key is pressed; SLEEP 0 or alone waits
+ * for a key. */
+int ixqsleep(double seconds)
+{
+    if (!qb_ready())
+        return -1;
+    wait_showing(seconds > 0 ? qb_now() + seconds : 0, 1);
+    return 0;
+}
+
+/* WAIT &H3DA, 8 waits for the display's vertical retrace: the start of
+ * the next frame at 60 Hz.  Other ports are not there to wait on. */
+int ixqwait(int port, int and_mask, int xor_mask)
+{
+    double now, next;
+    if (!qb_ready() || port != 0x3DA || (and_mask & 8) == 0 || (xor_mask & 8) != 0)
+        return 0;
+    now = qb_now();
+    next = ((long long)(now / FRAME) + 1) * FRAME;
+    wait_showing(next, 0);
+    return 0;
+}

@@ -1,0 +1,203 @@
+// The lexical clean-up of a source line, before any pass looks at it: the
+// forms of QuickBASIC that C cannot take as they stand are given the forms
+// the translator knows, and the faults that no later pass would see are
+// reported with the line. Outside string literals and remarks:
+//   - an apostrophe starts a remark: 'X = 1 ' note' is 'X = 1: REM note';
+//   - the '!' of a single-precision name goes ('X!' is 'X'), and a number
+//     literal loses its type suffix ('3#', '2.5!', '70000&', '7%'), a 'D'
+//     exponent becomes 'E', and &H / &O literals become C's hexadecimal and
+//     octal forms;
+//   - a string literal that the line leaves open is closed at its end, as
+//     the QuickBASIC editor does;
+//   - a character that BASIC has no use for stops the run.
+// The result of the clean-up is its own fixed point, so that the work
+// file, which is read again, passes unchanged.
+#include "core/source_text.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/basic_string.h"
+#include "core/messages.h"
+#include "core/translator.h"
+
+namespace vorn {
+
+namespace {
+
+bool nameChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.'; }
+
+bool isTypeSuffix(char c) { return c == '!' || c == '#' || c == '%' || c == '&'; }
+
+// Characters with no meaning outside a string literal or a remark.
+bool isStray(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return c == '@' || c == '`' || c == '~' || c == '|' || c == '{' || c == '}' || c == '[' ||
+         c == ']' || (u < 32 && c != '\t') || u == 127;
+}
+
+[[noreturn]] void sourceError(Translator& t, int line, const std::string& text,
+                              const std::string& why) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(line) + " :" + trimmed(text) +
+                  "\nvorn: " + why);
+}
+
+class Cleaner {
+ public:
+  Cleaner(Translator& t, const std::string& in, int line) : t_(t), in_(in), line_(line) {}
+
+  std::string run() {
+    while (i_ < in_.size()) {
+      char c = in_[i_];
+      if (c == '"') {
+        stringLiteral();
+      } else if (c == '\'') {
+        apostropheRemark();
+        return finish();
+      } else if (isLetter(c)) {
+        if (!name()) return finish();  // the rest is a remark or DATA
+      } else if (isDigit(c) || (c == '.' && isDigit(at(i_ + 1)))) {
+        number();
+      } else if (c == '&' && (at(i_ + 1) == 'H' || at(i_ + 1) == 'O' || at(i_ + 1) == 'h' ||
+                              at(i_ + 1) == 'o')) {
+        radixNumber();
+      } else {
+        if (isStray(c))
+          sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
+        out_ += c;
+        ++i_;
+      }
+    }
+    return finish();
+  }
+
+ private:
+  char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
+
+  std::string finish() { return out_; }
+
+  void copyRest() {
+    out_.append(in_, i_, std::string::npos);
+    i_ = in_.size();
+  }
+
+  void stringLiteral() {
+    std::size_t close = in_.find('"', i_ + 1);
+    if (close == std::string::npos) {
+      copyRest();
+      out_ += '"';
+      return;
+    }
+    out_.append(in_, i_, close + 1 - i_);
+    i_ = close + 1;
+  }
+
+  // 'X = 1 ' note' -> 'X = 1: REM note'; "' note" -> "REM note".
+  void apostropheRemark() {
+    std::string text = in_.substr(i_ + 1);
+    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+    std::string left = trimmed(out_);
+    bool alone = left.empty() || left.back() == ':' || left.find_first_not_of("0123456789") ==
+                                                           std::string::npos;
+    if (!left.empty()) out_ += alone ? " " : ": ";
+    out_ += "REM";
+    if (!text.empty() && text[0] != ' ') out_ += ' ';
+    out_ += text;
+    i_ = in_.size();
+  }
+
+  // Copies a name; false when it begins a remark or DATA, whose text is
+  // copied as it stands.
+  bool name() {
+    std::size_t start = i_;
+    while (i_ < in_.size() && nameChar(in_[i_])) ++i_;
+    std::string word = in_.substr(start, i_ - start);
+    out_ += word;
+    if ((word == "REM" || word == "DATA") && (i_ == in_.size() || in_[i_] == ' ')) {
+      copyRest();
+      return false;
+    }
+    if (at(i_) == '!') ++i_;  // single precision is the default
+    return true;
+  }
+
+  // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.
+  void number() {
+    bool point = false, exponent = false;
+    while (isDigit(at(i_)) || (at(i_) == '.' && !point)) {
+      point = point || at(i_) == '.';
+      out_ += in_[i_++];
+    }
+    char e = at(i_);
+    std::size_t digits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
+    if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(digits))) {
+      exponent = true;
+      out_ += 'E';
+      out_.append(in_, i_ + 1, digits - i_ - 1);
+      i_ = digits;
+      while (isDigit(at(i_))) out_ += in_[i_++];
+    }
+    char suffix = at(i_);
+    if (!isTypeSuffix(suffix) || nameChar(at(i_ + 1))) return;
+    ++i_;
+    bool real = suffix == '!' || suffix == '#';
+    if (real && !point && !exponent) out_ += '.';
+  }
+
+  // '&HFF' -> '0xFF', '&O17' -> '017'.
+  void radixNumber() {
+    bool hex = at(i_ + 1) == 'H' || at(i_ + 1) == 'h';
+    i_ += 2;
+    out_ += hex ? "0x" : "0";
+    while (hex ? std::isxdigit(static_cast<unsigned char>(at(i_))) != 0
+               : (at(i_) >= '0' && at(i_) <= '7'))
+      out_ += in_[i_++];
+    if (at(i_) == '&' || at(i_) == '%') ++i_;
+  }
+
+  Translator& t_;
+  const std::string& in_;
+  int line_;
+  std::size_t i_ = 0;
+  std::string out_;
+};
+
+bool isCLine(const Translator& t, const std::string& line) {
+  if (!t.opt.cLines) return false;
+  std::size_t p = line.find_first_not_of(' ');
+  if (p == std::string::npos) return false;
+  return line.compare(p, 2, "C ") == 0 || line.compare(p, 3, "CG ") == 0 ||
+         line.compare(p, 3, "CH ") == 0 || line.compare(p, 3, "CM ") == 0;
+}
+
+// Whether the line holds a character that the clean-up may act on.
+bool needsCleaning(const std::string& line) {
+  for (char c : line)
+    if (c == '"' || c == '\'' || isTypeSuffix(c) || isStray(c) ||
+        isDigit(c))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
+  if (!needsCleaning(line) || isCLine(t, line)) return;
+  line = Cleaner(t, line, lineNumber).run();
+}
+
+void checkParentheses(Translator& t, const std::string& stmt) {
+  if (stmt.find_first_of("()") == std::string::npos) return;
+  if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
+  bool inString = false;
+  int depth = 0;
+  for (char c : stmt) {
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth < 0) break;
+  }
+  if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
+}
+
+}  // namespace vorn

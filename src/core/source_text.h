@@ -1,0 +1,18 @@
+// The lexical clean-up that every source line gets as it is read (see
+// source_text.cpp for what it changes).
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+struct Translator;
+
+// Cleans `line`, line `lineNumber` of the source, in place; stops the run
+// with a message that names the line at a fault no later pass would see.
+void cleanSourceLine(Translator& t, std::string& line, int lineNumber);
+
+// Stops the run when the parentheses of a statement do not pair.
+void checkParentheses(Translator& t, const std::string& stmt);
+
+}  // namespace vorn

@@ -1,0 +1,120 @@
+// Shared argument handling of QuickBASIC's graphics statements, and the
+// dispatcher's entry for them (see qb_graphics.h).
+#include "stmt/qb_graphics.h"
+
+#include <cctype>
+
+#include "analysis/tokenizer.h"
+#include "analysis/types.h"
+#include "core/basic_string.h"
+#include "core/translator.h"
+#include "expr/expr.h"
+#include "stmt/console.h"
+#include "stmt/graphics.h"
+#include "stmt/stmt.h"
+
+namespace vorn {
+
+std::vector<std::string> qbArguments(const std::string& text) {
+  std::vector<std::string> items(1);
+  int depth = 0;
+  bool inString = false;
+  for (char c : text) {
+    if (c == '"') inString = !inString;
+    if (!inString && c == '(') ++depth;
+    if (!inString && c == ')') --depth;
+    if (!inString && depth == 0 && c == ',') {
+      items.emplace_back();
+      continue;
+    }
+    items.back() += c;
+  }
+  for (std::string& item : items) item = trimmed(item);
+  if (items.size() == 1 && items[0].empty()) items.clear();
+  return items;
+}
+
+bool takeQbPoint(Translator& t, std::string& text, QbPoint& point) {
+  text = trimmed(text);
+  point.step = startsWith(text, "STEP") && text.find_first_not_of(' ', 4) != std::string::npos &&
+               text[text.find_first_not_of(' ', 4)] == '(';
+  if (point.step) text = trimmed(text.substr(4));
+  if (!startsWith(text, "(")) return false;
+  int depth = 0;
+  bool inString = false;
+  std::size_t close = std::string::npos;
+  for (std::size_t i = 0; i < text.size() && close == std::string::npos; ++i) {
+    if (text[i] == '"') inString = !inString;
+    if (inString) continue;
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) close = i;
+  }
+  if (close == std::string::npos) return false;
+  std::vector<std::string> xy = qbArguments(text.substr(1, close - 1));
+  if (xy.size() != 2 || xy[0].empty() || xy[1].empty()) return false;
+  point.x = qbNumber(t, xy[0]);
+  point.y = qbNumber(t, xy[1]);
+  text = trimmed(text.substr(close + 1));
+  return true;
+}
+
+namespace {
+
+// &H3DA and &O17 as C literals (0x3DA, 017), outside string literals.
+std::string cLiterals(const std::string& text) {
+  std::string out;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') inString = !inString;
+    char kind = i + 1 < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1]))) : '\0';
+    bool digitFollows = i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]));
+    if (!inString && c == '&' && digitFollows && (kind == 'H' || kind == 'O')) {
+      out += kind == 'H' ? "0x" : "0";
+      ++i;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string qbNumber(Translator& t, const std::string& text, const std::string& omitted) {
+  if (trimmed(text).empty()) return omitted;
+  std::string c = cLiterals(trimmed(text));
+  rewriteGraphicsText(t, c);
+  return c;
+}
+
+std::string qbInt(Translator& t, const std::string& text, const std::string& omitted) {
+  if (trimmed(text).empty()) return omitted;
+  return intArgument(t, qbNumber(t, text));
+}
+
+bool isStringArgument(Translator& t, const std::string& text) {
+  int code = vartyp(t, text);
+  return code == kString || code == kStringExpr || code == kStringElem || startsWith(text, "\"");
+}
+
+std::string qbString(Translator& t, const std::string& text) {
+  std::string s = trimmed(text);
+  dblslash(s);
+  if (vartyp(t, s) != kStringExpr) {
+    rewriteSubscripts(t, s);
+    return s;
+  }
+  stagestr(t, s);
+  return "tws__S";
+}
+
+// Tried before the console and the other graphics statements; a program
+// without a QuickBASIC screen never gets here.
+void translateQbGraphics(Translator& t) {
+  if (!t.qbGraphics) return;
+  t.handled = translateQbScreen(t) || translateQbText(t) || translateQbDrawing(t) ||
+              translateQbImages(t);
+}
+
+}  // namespace vorn

@@ -1,0 +1,129 @@
+// QuickBASIC's graphics statements in a program that opens one of its
+// screens, and the window dialect's forms, which keep their translation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/support.h"
+
+namespace vorn::test {
+namespace {
+
+struct Case {
+  const char* statement;
+  const char* line;  // a line of the C, without its indent
+};
+
+void expectLines(const std::string& screen, const std::vector<Case>& cases) {
+  TempDir dir;
+  for (const Case& c : cases) {
+    std::string source = screen + "\nDIM A%(100), P%(100), L&(15)\n" + c.statement + "\n";
+    int status = 0;
+    std::string messages;
+    std::string out = translateSource(source, {"-p"}, &status, &messages);
+    EXPECT_EQ(status, 0) << c.statement << "\n" << messages;
+    EXPECT_NE(out.find(std::string(" ") + c.line + "\n"), std::string::npos)
+        << c.statement << "\n" << out;
+  }
+}
+
+TEST(QbGraphics, DrawingStatements) {
+  expectLines("SCREEN 12", {
+      {"PSET (10, 20), 3", "ixqpset(0, 10, 20, 3, 0);"},
+      {"PSET STEP(1, -1)", "ixqpset(1, 1, -1, -1, 0);"},
+      {"PRESET (X, Y)", "ixqpset(0, X, Y, -1, 1);"},
+      {"LINE (0, 0)-(9, 9)", "ixqline(1, 0, 0, 0, 0, 9, 9, -1, 0, -1);"},
+      {"LINE -(9, 9), 2", "ixqline(0, 0, 0, 0, 0, 9, 9, 2, 0, -1);"},
+      {"LINE (1, 2)-STEP(3, 4), , B", "ixqline(1, 0, 1, 2, 1, 3, 4, -1, 1, -1);"},
+      {"LINE STEP(1, 2)-(3, 4), C%, BF", "ixqline(1, 1, 1, 2, 0, 3, 4, C%, 2, -1);"},
+      {"LINE (0, 0)-(9, 0), 15, , &HF0F0", "ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xF0F0));"},
+      {"LINE (0, 0)-(9, 0), 15, , &hff", "ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xff));"},
+      {"CIRCLE (50, 50), 10", "ixqcirc(0, 50, 50, 10, -1, 0, 0, 0, 0);"},
+      {"CIRCLE STEP(0, 0), R, 4, , 3.14", "ixqcirc(1, 0, 0, R, 4, 0, 3.14, 0, 2);"},
+      {"CIRCLE (5, 5), 3, 1, -1, -2, .5", "ixqcirc(0, 5, 5, 3, 1, -1, -2, .5, 7);"},
+      {"PAINT (5, 5), 1, 2", "ixqpaint(0, 5, 5, 1, (char *)0, 2);"},
+      {"PAINT (5, 5)", "ixqpaint(0, 5, 5, -1, (char *)0, -1);"},
+      {"PAINT (5, 5), T$, 15", "ixqpaint(0, 5, 5, -1, T$, 15);"},
+      {"DRAW \"U10 R10\"", "ixqdraw(\"U10 R10\");"},
+      {"DRAW D$", "ixqdraw(D$);"},
+  });
+}
+
+TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
+  expectLines("SCREEN 13", {
+      {"SCREEN 0", "ixqscreen(0);"},
+      {"SCREEN 7, 0, 1, 0", "ixqscreen(7);"},
+      {"VIEW", "ixqview(0, 0, 0, 0, 0, 0, -1, -1);"},
+      {"VIEW (10, 10)-(100, 80), 1, 15", "ixqview(1, 0, (int)(10), (int)(10), (int)(100), (int)(80), 1, 15);"},
+      {"VIEW SCREEN (10, 10)-(100, 80)", "ixqview(1, 1, (int)(10), (int)(10), (int)(100), (int)(80), -1, -1);"},
+      {"WINDOW (-1, -1)-(1, 1)", "ixqwindow(1, 0, -1, -1, 1, 1);"},
+      {"WINDOW SCREEN (0, 0)-(1, 1)", "ixqwindow(1, 1, 0, 0, 1, 1);"},
+      {"WINDOW", "ixqwindow(0, 0, 0, 0, 0, 0);"},
+      {"PALETTE", "ixqpalreset();"},
+      {"PALETTE 1, 63", "ixqpalette(1, 63);"},
+      {"PALETTE 1, 2, 3, 4", "ixsetco((int)(1),2,3,4);"},
+      {"SLEEP 1", "ixqsleep(1);"},
+      {"SLEEP", "ixqsleep(0);"},
+      {"WAIT &H3DA, 8", "ixqwait(0x3DA, 8, 0);"},
+      {"X = POINT(1, 2)", "X = ixqpoint(1, 2);"},
+      {"X = POINT(0)", "X = ixqpointn(0);"},
+      {"X = PMAP(5, 1)", "X = ixqpmap(5, 1);"},
+  });
+}
+
+TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
+  expectLines("SCREEN 12", {
+      {"PRINT \"Hi\"", "ixqprintf(\"%s\\n\",\"Hi\");"},
+      {"CLS", "if (ixqcolours()) ixqcls(-1);"},
+      {"CLS", "printf(\"\\033[2J\\033[H\");"},
+      {"COLOR 14", "if (ixqcolours()) ixqcolor(14, -1);"},
+      {"LOCATE 5, 10", "if (ixqcolours()) ixqlocate(5, 10);"},
+      {"LOCATE , 10", "ixqlocate(-1, 10);"},
+      {"EPRINT \"e\"", "fprintf(stderr,\"%s\\n\",\"e\");"},
+  });
+}
+
+TEST(QbGraphics, ImagesInQuickBasicsLayoutBesideTheWindowForms) {
+  expectLines("SCREEN 12", {
+      {"GET (0, 0)-(9, 9), A%",
+       "ixqget(0, 0, 0, 0, 9, 9, (void *)&A%[0], (long)(sizeof(A%) - ((char *)&A%[0] - "
+       "(char *)&A%[0])), (int)sizeof(A%[0]), 1, 3);"},
+      {"PUT (5, 5), A%(10), PSET",
+       "ixqput(0, 5, 5, (void *)&A%[10], (long)(sizeof(A%) - ((char *)&A%[10] - "
+       "(char *)&A%[0])), (int)sizeof(A%[10]), 1, 0, 3);"},
+      {"PUT (5, 5), L&, XOR",
+       "ixqput(0, 5, 5, (void *)&L&[0], (long)(sizeof(L&) - ((char *)&L&[0] - "
+       "(char *)&L&[0])), (int)sizeof(L&[0]), 1, 4, 3);"},
+      {"PUT (10, 10), P%, 32, 32",
+       "ixpicput((int)(10),(int)(10),P%,(int)(32),(int)(32),(int)(0),(int)(0),(int)(32),(int)(32));"},
+      {"GET (10, 10), 32, 32, P%", "ixpicget((int)(10),(int)(10),(int)(32),(int)(32),P%);"},
+  });
+}
+
+// Without a QuickBASIC screen the same statements keep the window
+// dialect's translation; SCREEN 10 keeps it in either program.
+TEST(QbGraphics, WindowDialectProgramsAreUnchanged) {
+  expectLines("SCREEN 10", {
+      {"PSET (10, 20), 3", "ixpset((int)(10),(int)(20),(int)(3));"},
+      {"CIRCLE (100, 100), 50", "ixcirc((int)(100),(int)(100),(int)(50),0.,6.2832,1.);"},
+      {"PRINT \"Hi\"", "printf(\"%s\\n\",\"Hi\");"},
+      {"CLS", "printf(\"\\033[2J\\033[H\");"},
+  });
+  expectLines("SCREEN 12\nSCREEN 10", {{"XCLS", "ixclrwi(); "}});
+}
+
+TEST(QbGraphics, MalformedFormsStop) {
+  TempDir dir;
+  const char* statements[] = {"PSET 1, 2", "LINE (0, 0)-9, 9", "CIRCLE (1, 1)",
+                              "LINE (0, 0)-(9, 9), 1, X", "VIEW (0, 0)", "WAIT 1"};
+  for (const char* s : statements) {
+    int status = 0;
+    std::string messages;
+    translateSource(std::string("SCREEN 12\n") + s + "\n", {"-p"}, &status, &messages);
+    EXPECT_EQ(status, 1) << s;
+    EXPECT_NE(messages.find("cannot be translated"), std::string::npos) << s << messages;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
