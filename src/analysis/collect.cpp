@@ -158,7 +158,7 @@ void xreqstRule(Collection& c, const std::string& stmt) {
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C':
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'S':
       return true;
     default:
       return false;
@@ -219,6 +219,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
   } else if (startsWith(stmt, "LET ")) {
     // 'LET X = 1' declares X just as 'X = 1' does.
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (startsWith(stmt, "SWAP ")) {
+    listRule(c, basic::mid(stmt, 6));
   } else if (startsWith(stmt, "GIFINFO ")) {
     std::size_t comma = stmt.find(',', 8);
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
@@ -246,7 +248,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL", "SWAP"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)

@@ -59,7 +59,7 @@ class Cleaner {
       } else if (isDigit(c) || (c == '.' && isDigit(at(i_ + 1)))) {
         number();
       } else if (c == '&' && (at(i_ + 1) == 'H' || at(i_ + 1) == 'O' || at(i_ + 1) == 'h' ||
-                              at(i_ + 1) == 'o')) {
+                              at(i_ + 1) == 'o' || (at(i_ + 1) >= '0' && at(i_ + 1) <= '7'))) {
         radixNumber();
       } else {
         if (isStray(c))
@@ -144,15 +144,39 @@ class Cleaner {
     if (real && !point && !exponent) out_ += '.';
   }
 
-  // '&HFF' -> '0xFF', '&O17' -> '017'.
+  // '&HFF' -> '0xFF', '&O17' and '&17' -> '017', with QuickBASIC's value:
+  // up to &HFFFF the number is an INTEGER, so &HFFFF is -1 and &H8000
+  // -32768; with the suffix & it is a LONG (&HFFFF& is 0xFFFF, &HFFFFFFFF&
+  // is -1). A negative value is written in decimal.
   void radixNumber() {
     bool hex = at(i_ + 1) == 'H' || at(i_ + 1) == 'h';
-    i_ += 2;
-    out_ += hex ? "0x" : "0";
+    bool letter = hex || at(i_ + 1) == 'O' || at(i_ + 1) == 'o';
+    i_ += letter ? 2 : 1;
+    std::string digits;
+    unsigned long value = 0;
     while (hex ? std::isxdigit(static_cast<unsigned char>(at(i_))) != 0
-               : (at(i_) >= '0' && at(i_) <= '7'))
-      out_ += in_[i_++];
-    if (at(i_) == '&' || at(i_) == '%') ++i_;
+               : (at(i_) >= '0' && at(i_) <= '7')) {
+      char d = in_[i_++];
+      digits += d;
+      int v = std::isdigit(static_cast<unsigned char>(d)) ? d - '0'
+                                                          : std::toupper(static_cast<unsigned char>(d)) - 'A' + 10;
+      value = (value * (hex ? 16 : 8) + static_cast<unsigned long>(v)) & 0xFFFFFFFFul;
+    }
+    bool isLong = at(i_) == '&';
+    if (isLong || at(i_) == '%') ++i_;
+    long signedValue = isLong || value > 0xFFFFul
+                           ? (value > 0x7FFFFFFFul ? static_cast<long>(value) - 0x100000000l
+                                                   : static_cast<long>(value))
+                           : (value > 0x7FFFul ? static_cast<long>(value) - 0x10000l
+                                               : static_cast<long>(value));
+    if (signedValue >= 0) {
+      out_ += (hex ? "0x" : "0") + digits;
+      return;
+    }
+    // "-1" after a minus would make "--1".
+    std::size_t last = out_.find_last_not_of(' ');
+    bool afterMinus = last != std::string::npos && out_[last] == '-';
+    out_ += afterMinus ? "(" + std::to_string(signedValue) + ")" : std::to_string(signedValue);
   }
 
   Translator& t_;

@@ -60,7 +60,7 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
-  CAT_S, IDIV,
+  CAT_S, IDIV, qb_sleep,
   Count
 };
 

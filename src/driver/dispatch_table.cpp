@@ -75,6 +75,11 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"RANDOMIZE"}, translateRandomize},
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
+      // SWAP, SLEEP, BEEP and STOP (SYSTEM is taken with END)
+      {{"SWAP "}, translateSwap},
+      {{"SLEEP"}, translateSleep},
+      {{"BEEP"}, translateBeep},
+      {{"STOP"}, translateStop},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},

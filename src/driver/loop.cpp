@@ -53,13 +53,13 @@ void translateRemark(Translator& t) {
   t.handled = true;
 }
 
-// END -> exit(0); the first SUB or FUNCTION line closes the main program.
+// END, SYSTEM -> exit(0); the first SUB or FUNCTION line closes the main program.
 void translateEnd(Translator& t) {
   if (t.lineNumber == t.mainEndLine + 1) {
     checkEndOfMain(t);
     return;
   }
-  if (t.handled || t.stmt != "END") return;
+  if (t.handled || (t.stmt != "END" && t.stmt != "SYSTEM")) return;
   emitIndented(t, "exit(0);" + t.sourceComment);
   if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;

@@ -555,6 +555,24 @@ extern long IDIV(double a, double b, int line)
 }
 )C";
 
+// SLEEP n waits n seconds; SLEEP 0 and SLEEP alone wait for a key (the
+// next character of the standard input).
+const char kSleepText[] = R"C(
+extern void qb__sleep(double n)
+{
+ struct timeval w;
+
+ fflush(stdout);
+ if (n <= 0) {
+  (void)getchar();
+  return;
+ }
+ w.tv_sec = (long)n;
+ w.tv_usec = (long)((n - w.tv_sec) * 1000000);
+ select(0, (void *)0, (void *)0, (void *)0, &w);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
@@ -588,6 +606,7 @@ const RuntimeRoutine kRoutines[] = {
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
+    {"qb__sleep", Routine::qb_sleep, "extern void qb__sleep(double);", kSleepText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
 };
 
@@ -596,7 +615,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__sleep", "qb__error",
 };
 
 }  // namespace

@@ -48,6 +48,12 @@ void translateSelect(Translator& t);
 void translateCase(Translator& t);
 void translateEndSelect(Translator& t);
 
+// One-line statements of the language.
+void translateSwap(Translator& t);
+void translateSleep(Translator& t);
+void translateBeep(Translator& t);
+void translateStop(Translator& t);
+
 // Assignment.
 void translateLet(Translator& t);
 void translateAssignment(Translator& t);
