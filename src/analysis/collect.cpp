@@ -59,7 +59,7 @@ void nameRule(Collection& c, const std::string& candidate) {
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
-  if (contains(scope.collected, name)) return;
+  if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
                    : contains(scope.shared, name) || contains(scope.params, name))
     return;
@@ -165,6 +165,20 @@ bool mayHaveOwnRule(char first) {
   }
 }
 
+// 'STATIC n%, t$': the names keep their values from call to call; the
+// SUB header declares them static, apart from the other variables.
+void staticRule(Collection& c, const std::string& text) {
+  Scope& scope = c.t.scopes[c.t.scope];
+  if (c.t.scope == 0) return;
+  for (const std::string& item : splitItems(c.t, text, ',')) {
+    std::string name = item.substr(0, item.find(' '));
+    if (name.empty() || name.back() == ')' || contains(scope.staticNames, name)) continue;
+    scope.staticNames.push_back(name);
+    for (std::size_t i = 0; i < scope.collected.size(); ++i)
+      if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
+  }
+}
+
 // The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
 int calledSub(const Translator& t, const std::string& stmt) {
   std::size_t end = stmt.find(' ');
@@ -219,6 +233,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
   } else if (startsWith(stmt, "LET ")) {
     // 'LET X = 1' declares X just as 'X = 1' does.
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (startsWith(stmt, "STATIC ")) {
+    staticRule(c, basic::mid(stmt, 8));
   } else if (startsWith(stmt, "SWAP ")) {
     listRule(c, basic::mid(stmt, 6));
   } else if (startsWith(stmt, "GIFINFO ")) {
@@ -248,7 +264,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL", "SWAP"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL", "SWAP",
+                                       "STATIC"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -359,6 +376,7 @@ void changeScope(Collection& c, const std::string& line) {
   checkSubCount(c.t, c.procedures + 1);
   c.t.scope = ++c.procedures;
   c.t.scopes[c.t.scope].collected.clear();
+  c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
 }
 

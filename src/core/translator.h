@@ -79,6 +79,7 @@ struct Scope {
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
+  std::vector<std::string> staticNames;  // of its STATIC statements
 };
 
 struct ConstEntry {

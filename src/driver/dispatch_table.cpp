@@ -34,6 +34,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       // "Plot X, Y": a SUB of the program called without CALL
       {ALWAYS, translateImpliedCall},
       {{"SHARED"}, translateShared},
+      {{"STATIC "}, translateStatic},
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
       {{"DIM "}, translateDim},

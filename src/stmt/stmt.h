@@ -14,6 +14,7 @@ struct Translator;
 // SUB and FUNCTION definitions and calls.
 void translateSubHeader(Translator& t);
 void translateShared(Translator& t);
+void translateStatic(Translator& t);
 void translateDeclare(Translator& t);
 void translateCall(Translator& t);
 void translateImpliedCall(Translator& t);

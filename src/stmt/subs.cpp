@@ -191,6 +191,21 @@ void writeResultReturn(Translator& t) {
                          t.sourceComment));
 }
 
+// "static int  n_int = 0;" for each name of the scope's STATIC statements.
+bool writeStaticNames(Translator& t, const Scope& scope) {
+  for (const std::string& name : scope.staticNames) {
+    int code = vartyp(t, name);
+    std::string line;
+    if (code == kString) line = "static char " + name + "[LMAX];";
+    else if (code == kInteger) line = std::string("static") + integerTypeWord(t) + name + " = 0;";
+    else if (code == kSingle) line = std::string("static") + singleTypeWord(t) + name + " = 0;";
+    else line = "static " + trimmed(cTypeName(code)) + " " + name + " = 0;";
+    mangle(t, line);
+    emitIndented(t, line);
+  }
+  return !scope.staticNames.empty();
+}
+
 // With main-program lines after SUBs, the main program waits while a SUB
 // is written: its stream and its GOSUB sites are set aside.
 void leaveMain(Translator& t) {
@@ -247,11 +262,18 @@ void translateSubHeader(Translator& t) {
 
   writeSharedComment(t);
   bool declared = writeScopeDecls(t, scope.decls);
+  declared = writeStaticNames(t, scope) || declared;
   if (h.isFunction && scope.resultVariable) {
     emitIndented(t, resultDeclaration(t));
     declared = true;
   }
   if (declared) emit(t, "");
+}
+
+// STATIC n%: the header declares the names static; nothing is written here.
+void translateStatic(Translator& t) {
+  if (t.scope == 0) return;
+  t.handled = true;
 }
 
 // SHARED names are declared by the header; nothing is written here.
