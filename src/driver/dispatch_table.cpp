@@ -76,6 +76,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"RANDOMIZE"}, translateRandomize},
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
+      {{"DEF "}, translateDefFn},
       // SWAP, SLEEP, BEEP and STOP (SYSTEM is taken with END)
       {{"SWAP "}, translateSwap},
       {{"SLEEP"}, translateSleep},

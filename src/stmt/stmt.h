@@ -55,6 +55,9 @@ void translateSleep(Translator& t);
 void translateBeep(Translator& t);
 void translateStop(Translator& t);
 
+// DEF FN.
+void translateDefFn(Translator& t);
+
 // Assignment.
 void translateLet(Translator& t);
 void translateAssignment(Translator& t);
