@@ -126,6 +126,8 @@ int ixpicanim(int x, int y, void *image, int width, int height,
  * screen is shown at least 60 times a second while the program draws,
  * and whenever it waits (SLEEP, WAIT, INKEY$). */
 int ixqscreen(int mode);                  /* 0 closes the graphics screen */
+int ixqpage(int active, int visual);      /* SCREEN's pages; -1 keeps one */
+int ixqpcopy(int source, int destination);
 int ixqcls(int what);                     /* -1 = CLS alone, else CLS 0, 1 or 2 */
 int ixqcolor(int first, int second);      /* COLOR's two values, -1 = not given */
 int ixqcolours(void);                     /* attributes of the open screen, 0 = none */
@@ -154,6 +156,9 @@ int ixqput(int step, double x, double y, void *array, long size, int element, in
            int action, int line);        /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR */
 int ixqlocate(int row, int column);       /* -1 = not given */
 int ixqprintf(const char *format, ...);   /* printf of PRINT: to the screen when one is open */
+char *ixqinput(char *line, const char *prompt, int question);
+                                          /* INPUT: a line typed into the window (at most 255
+                                           * characters) into line, which needs 256 bytes */
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,6 @@
 REM A QuickBASIC program for SCREEN 12: a sine curve in logical
 REM coordinates, circles painted inside, a DRAW figure, a sprite put with
-REM GET and PUT, and text. Press a key to end.
+REM GET and PUT, and text. The picture stays until a key is pressed.
 SCREEN 12
 DIM SPRITE%(200)
 COLOR 15
@@ -30,9 +30,4 @@ NEXT K%
 LOCATE 30, 1
 COLOR 7
 PRINT "SCREEN 12, 640 x 480, 16 colours";
-K$ = ""
-WHILE K$ = ""
-K$ = INKEY$
-WEND
-SCREEN 0
 END

@@ -179,8 +179,9 @@ static int tile_colour(const unsigned char *tile, int length, int x, int y)
 {
     int planes = qb.colours == 16 ? 4 : 1, row, bit = 7 - (x & 7), c = 0, p;
     if (qb.colours == 256) {
-        row = (y % (length / 1 > 0 ? length : 1));
-        return tile[row];
+        /* rows of 8 pixels, a byte each */
+        int rows = length / 8 > 0 ? length / 8 : 1, at = (y % rows) * 8 + (x & 7);
+        return at < length ? tile[at] : 0;
     }
     if (qb.colours == 4) {
         row = y % length;

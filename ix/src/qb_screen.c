@@ -12,13 +12,14 @@
 QbScreen qb;
 
 typedef struct {
-    int mode, width, height, colours, cell_height, scale_x, scale_y;
+    int mode, width, height, colours, cell_height, scale_x, scale_y, pages;
 } QbMode;
 
+/* Pages as on an EGA or VGA with 256 KB. */
 static const QbMode modes[] = {
-    {1, 320, 200, 4, 8, 2, 2},   {2, 640, 200, 2, 8, 1, 2},    {7, 320, 200, 16, 8, 2, 2},
-    {8, 640, 200, 16, 8, 1, 2},  {9, 640, 350, 16, 14, 1, 1},  {11, 640, 480, 2, 16, 1, 1},
-    {12, 640, 480, 16, 16, 1, 1}, {13, 320, 200, 256, 8, 2, 2},
+    {1, 320, 200, 4, 8, 2, 2, 1},   {2, 640, 200, 2, 8, 1, 2, 1},    {7, 320, 200, 16, 8, 2, 2, 8},
+    {8, 640, 200, 16, 8, 1, 2, 4},  {9, 640, 350, 16, 14, 1, 1, 2},  {11, 640, 480, 2, 16, 1, 1, 1},
+    {12, 640, 480, 16, 16, 1, 1, 1}, {13, 320, 200, 256, 8, 2, 2, 1},
 };
 
 #define FRAME (1.0 / 60)
@@ -134,7 +135,7 @@ void qb_show(void)
     if (width < 1 || height < 1)
         return;
     for (y = y0 * sy; y < (y0 + height) * sy; y++) {
-        const unsigned char *row = qb.pixels + (size_t)(y / sy) * (size_t)qb.width;
+        const unsigned char *row = qb.pages[qb.visual] + (size_t)(y / sy) * (size_t)qb.width;
         for (x = x0 * sx; x < (x0 + width) * sx; x++)
             XPutPixel(qb.image, x, y, lut[row[x / sx]]);
     }
@@ -171,11 +172,15 @@ int qb_get_pixel(int x, int y)
 
 static void close_screen(void)
 {
+    int i;
     if (qb.mode == 0)
         return;
     if (ix_window_numbered(qb.window))
         ixclswi(qb.window);
-    free(qb.pixels);
+    for (i = 0; i < qb.page_count; i++) {
+        free(qb.pages[i]);
+        qb.pages[i] = NULL;
+    }
     if (qb.image)
         XDestroyImage(qb.image);
     qb.pixels = NULL;
@@ -192,12 +197,36 @@ static const QbMode *mode_numbered(int mode)
     return NULL;
 }
 
+/* A program that ends on a graphics screen leaves its picture up until a
+ * key is pressed or the window is closed, as QuickBASIC's "Press any key
+ * to continue" does.  Run from exit(), so nothing here may call exit(). */
+static void keep_picture_at_exit(void)
+{
+    XEvent event;
+    if (!qb_ready())
+        return;
+    qb_show();
+    for (;;) {
+        XNextEvent(ix.display, &event);
+        if (event.type == KeyPress)
+            return;
+        if (event.type == ClientMessage && (Atom)event.xclient.data.l[0] == ix.delete_atom)
+            return;
+        if (event.type == Expose)
+            ix_repair(ix_window_numbered(qb.window), event.xexpose.x, event.xexpose.y,
+                      event.xexpose.width, event.xexpose.height);
+    }
+}
+
 static int open_screen(const QbMode *m)
 {
+    static int registered;
     char title[32];
     int width = m->width * m->scale_x, height = m->height * m->scale_y;
     if (ixopnds("") != 0)
         exit(1);
+    if (!registered)
+        registered = atexit(keep_picture_at_exit) == 0;
     qb.mode = m->mode;
     qb.width = m->width;
     qb.height = m->height;
@@ -207,7 +236,11 @@ static int open_screen(const QbMode *m)
     qb.rows = m->height / m->cell_height;
     qb.scale_x = m->scale_x;
     qb.scale_y = m->scale_y;
-    qb.pixels = calloc((size_t)m->width * (size_t)m->height, 1);
+    for (qb.page_count = 0; qb.page_count < m->pages; qb.page_count++)
+        if (!(qb.pages[qb.page_count] = calloc((size_t)m->width * (size_t)m->height, 1)))
+            break;
+    qb.active = qb.visual = 0;
+    qb.pixels = qb.page_count == m->pages ? qb.pages[0] : NULL;
     default_palette();
     ixsetbg(0);
     snprintf(title, sizeof title, "SCREEN %d", m->mode);
@@ -239,6 +272,36 @@ int ixqscreen(int mode)
     }
     close_screen();
     return m ? open_screen(m) : 0;
+}
+
+/* SCREEN's active and visual pages; -1 keeps one. */
+int ixqpage(int active, int visual)
+{
+    if (!qb_ready() || active < -1 || active >= qb.page_count || visual < -1 || visual >= qb.page_count)
+        return -1;
+    if (active >= 0) {
+        qb.active = active;
+        qb.pixels = qb.pages[active];
+    }
+    if (visual >= 0 && visual != qb.visual) {
+        qb.visual = visual;
+        mark_all();
+    }
+    qb_show_soon();
+    return 0;
+}
+
+/* PCOPY source, destination */
+int ixqpcopy(int source, int destination)
+{
+    if (!qb_ready() || source < 0 || source >= qb.page_count || destination < 0 ||
+        destination >= qb.page_count)
+        return -1;
+    memcpy(qb.pages[destination], qb.pages[source], (size_t)qb.width * (size_t)qb.height);
+    if (destination == qb.visual)
+        mark_all();
+    qb_show_soon();
+    return 0;
 }
 
 int ixqcls(int what)

@@ -18,7 +18,9 @@ typedef struct {
     int rows, columns;
     int scale_x, scale_y;           /* window pixels per screen pixel */
     int window;                     /* ix window number */
-    unsigned char *pixels;          /* width * height attributes */
+    unsigned char *pixels;          /* width * height attributes: the active page */
+    unsigned char *pages[8];        /* pages of the mode; the first is the screen at start */
+    int page_count, active, visual; /* SCREEN's apage and vpage */
     XImage *image;                  /* what the window shows */
     int dirty_x0, dirty_y0, dirty_x1, dirty_y1;   /* changed since shown; x1 < x0 = none */
     double shown_at;                /* seconds, when last shown */

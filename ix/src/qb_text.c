@@ -186,3 +186,48 @@ int ixqprintf(const char *format, ...)
     qb_show_soon();
     return n;
 }
+
+#define INPUT_MAX 255
+
+/* INPUT: the prompt (with "? " when `question`), then a line typed into
+ * the window, echoed, Backspace taking back the last character, Enter
+ * ending it.  Without a screen it reads the terminal as INPUT does.  The
+ * line (at most 255 characters) goes into `line`, which is returned. */
+char *ixqinput(char *line, const char *prompt, int question)
+{
+    char key[8];
+    int n = 0;
+    if (!qb_ready()) {
+        printf(question ? "%s? " : "%s", prompt);
+        if (!fgets(line, INPUT_MAX + 1, stdin)) {
+            fprintf(stderr, "Input past end of file\n");
+            exit(1);
+        }
+        line[strcspn(line, "\n")] = '\0';
+        return line;
+    }
+    print_text(prompt);
+    if (question)
+        print_text("? ");
+    for (;;) {
+        qb_show();
+        ix_next_key(key, sizeof key);
+        if (key[0] == '\r' || key[0] == '\n')
+            break;
+        if (key[0] == '\b' || key[0] == 127) {
+            if (n > 0 && qb.text_column > 1) {
+                n--;
+                qb.text_column--;
+                put_char(' ');
+            }
+        } else if (key[0] >= 32 && n < INPUT_MAX) {
+            line[n++] = key[0];
+            key[1] = '\0';
+            print_text(key);
+        }
+    }
+    line[n] = '\0';
+    new_line();
+    qb_show();
+    return line;
+}

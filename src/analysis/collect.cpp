@@ -5,10 +5,12 @@
 // names and the FUNCTION's own name, and sorts the rest into one
 // declaration list per C type. It also records each SUB's and FUNCTION's
 // name and parameters, and whether the program uses GOSUB.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -33,6 +35,7 @@ struct Collection {
   int resultAssignments = 0;
   bool resultLast = false;
   bool exitFunction = false;
+  std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -59,9 +62,14 @@ void nameRule(Collection& c, const std::string& candidate) {
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
   std::string name = arrayForm(candidate);
+  // A CONST is no variable; a field of a record is declared with its record.
+  if (contains(t.prescanConsts, name)) return;
+  DeclaredType field;
+  if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
   if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
-                   : contains(scope.shared, name) || contains(scope.params, name))
+                   : contains(scope.shared, name) || contains(scope.params, name) ||
+                         contains(t.dimShared, name))
     return;
   checkNameLength(t, name, c.lineNumber);
   checkLimit(t, scope.collected.size() + 1, kMaxCollected,
@@ -71,8 +79,55 @@ void nameRule(Collection& c, const std::string& candidate) {
   scope.collected.push_back(name);
 }
 
+// The dimension count of 'x(i, j)', kept for an array that no DIM
+// declares.
+void noteDimensions(Collection& c, const std::string& element) {
+  if (element.empty() || element.back() != ')') return;
+  std::size_t paren = element.find('(');
+  if (paren == std::string::npos || paren == 0) return;
+  int dims = 1, depth = 0;
+  bool quote = false;
+  for (std::size_t i = paren + 1; i + 1 < element.size(); ++i) {
+    char ch = element[i];
+    if (ch == '"') quote = !quote;
+    if (quote) continue;
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    if (ch == ',' && depth == 0) ++dims;
+  }
+  std::string key = element.substr(0, paren) + "()";
+  for (const auto& [k, n] : c.dims)
+    if (k == key) return;
+  c.dims.emplace_back(key, dims);
+}
+
 void listRule(Collection& c, const std::string& text) {
-  for (const std::string& item : splitItems(c.t, text, ',', ';')) nameRule(c, item);
+  for (const std::string& item : splitItems(c.t, text, ',', ';')) {
+    noteDimensions(c, item);
+    nameRule(c, item);
+  }
+}
+
+// Position of the ')' that closes the '(' at `open`, or npos.
+std::size_t matchingParen(const std::string& s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t p = open; p < s.size(); ++p) {
+    if (s[p] == '(') ++depth;
+    if (s[p] == ')' && --depth == 0) return p;
+  }
+  return std::string::npos;
+}
+
+// 'K(I, 10 - J)': an element whose subscripts hold blanks, from a name
+// to the ')' that closes its '('.
+bool isElementTarget(const std::string& target) {
+  std::size_t paren = target.find('(');
+  if (paren == std::string::npos || paren == 0 || target.back() != ')') return false;
+  if (!isLetter(target[0])) return false;
+  for (std::size_t i = 1; i < paren; ++i)
+    if (!isLetter(target[i]) && !isDigit(target[i]) && !std::strchr("._%&!#$", target[i]))
+      return false;
+  return matchingParen(target, paren) == target.size() - 1;
 }
 
 // 'name = value': the name ends two characters before the first '='.
@@ -80,7 +135,12 @@ void assignmentRule(Collection& c, const std::string& stmt) {
   std::size_t eq = stmt.find('=');
   if (eq == std::string::npos) return;
   std::string name = basic::left(stmt, static_cast<long>(eq) - 1);
-  if (name.find(' ') != std::string::npos) return;
+  if (name.find(' ') != std::string::npos) {
+    // Not collected, but an array that no DIM declares needs its size.
+    if (isElementTarget(name)) noteDimensions(c, name);
+    return;
+  }
+  noteDimensions(c, name);
   nameRule(c, arrayForm(name));
 }
 
@@ -98,12 +158,19 @@ void callRule(Collection& c, const std::string& stmt) {
   }
 }
 
-// 'INPUT #1, a, b', 'LINE INPUT #1, a$' and 'INPUT "Name"; a$, b'.
+// 'INPUT #1, a, b', 'LINE INPUT #1, a$', 'INPUT "Name"; a$, b' and
+// 'LINE INPUT "Name: "; a$'.
 void inputRule(Collection& c, const std::string& stmt) {
   if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT #")) {
     std::size_t comma = stmt.find(',', 7);
     if (comma == std::string::npos || comma + 1 >= stmt.size()) syntaxError(c, stmt);
     listRule(c, stmt.substr(comma + 1));
+    return;
+  }
+  if (startsWith(stmt, "LINE INPUT")) {
+    std::string list = trimmed(basic::mid(stmt, 11));
+    if (!list.empty() && list[0] == ';') list.erase(0, 1);
+    listRule(c, list);
     return;
   }
   if (stmt.size() == 5) syntaxError(c, stmt);
@@ -118,15 +185,6 @@ void gcgetRule(Collection& c, const std::string& stmt) {
   listRule(c, point + (items.size() > 1 ? items[1] : ""));
 }
 
-// Position of the ')' that closes the '(' at `open`, or npos.
-std::size_t matchingParen(const std::string& s, std::size_t open) {
-  int depth = 0;
-  for (std::size_t p = open; p < s.size(); ++p) {
-    if (s[p] == '(') ++depth;
-    if (s[p] == ')' && --depth == 0) return p;
-  }
-  return std::string::npos;
-}
 
 // 'XPOINTER (x, y, b, k)' and 'XGETGE (a, b, c, d)': at most four names.
 void pointerRule(Collection& c, const std::string& stmt, long from) {
@@ -153,12 +211,24 @@ void xreqstRule(Collection& c, const std::string& stmt) {
   listRule(c, second + ", " + third);
 }
 
+// 'DIM [SHARED] x AS INTEGER, a(5)': every scalar is declared, whether
+// the program assigns it or only reads it. Arrays are the DIM's own.
+void dimRule(Collection& c, const std::string& stmt, long from) {
+  std::string text = trimmed(basic::mid(stmt, from));
+  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  for (std::string item : splitItems(c.t, text, ',')) {
+    DeclaredType type;
+    takeAsClause(c.t, item, type);
+    if (item.find('(') == std::string::npos) nameRule(c, item);
+  }
+}
+
 // Whether a statement that begins with `first` can have a rule of its own
 // (FOR, LET, GIFINFO, GETCOL, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'S':
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R': case 'S':
       return true;
     default:
       return false;
@@ -252,8 +322,14 @@ void collectStatement(Collection& c, const std::string& stmt) {
     pointerRule(c, stmt, 8);
   } else if (startsWith(stmt, "XREQST ")) {
     xreqstRule(c, stmt);
-  } else if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT")) {
+  } else if (startsWith(stmt, "LINE INPUT") || startsWith(stmt, "INPUT")) {
     inputRule(c, stmt);
+  } else if (startsWith(stmt, "DIM ")) {
+    dimRule(c, stmt, 4);
+  } else if (startsWith(stmt, "COMMON ")) {
+    dimRule(c, stmt, 7);
+  } else if (startsWith(stmt, "READ ")) {
+    listRule(c, stmt.substr(5));
   } else {
     if (startsWith(stmt, "CALL")) callRule(c, stmt);
     assignmentRule(c, stmt);
@@ -264,8 +340,8 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL",   "GETCOL", "SWAP",
-                                       "STATIC"};
+                                       "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
+                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -305,12 +381,32 @@ void collectLine(Collection& c, std::string& line) {
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
 }
 
+// Whether the collected 'x()' is an array that nothing declares: no DIM
+// or REDIM of the scope, no SHARED name, no parameter, no string function
+// assigned (MID$).
+bool isImplicitlyDeclared(Collection& c, const std::string& key) {
+  const Translator& t = c.t;
+  const Scope& scope = t.scopes[t.scope];
+  if (contains(scope.dimmed, key) || contains(scope.descriptors, key)) return false;
+  if (contains(scope.params, key) || contains(scope.shared, key)) return false;
+  if (t.scope == 0 ? contains(t.globalShared, key) : contains(t.dimShared, key)) return false;
+  for (const std::string& g : t.globalArrays)
+    if (t.scope == 0 && startsWith(g, key.substr(0, key.size() - 1))) return false;
+  return key != "MID$()";
+}
+
 // The collected names of the closing scope, sorted into its declaration
 // lists by type: 'a$' goes to the string list as 'a$[LMAX]'.
 void closeScope(Collection& c) {
   Scope& scope = c.t.scopes[c.t.scope];
   std::array<std::vector<std::string>, kDeclListCount> lists;
+  scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
+    const DeclaredType* d = name.back() == ')' ? nullptr : findDeclared(c.t, c.t.scope, name);
+    if (d && (d->code == kRecord || !d->fixedLength.empty())) {
+      scope.extraDecls.push_back(cDeclaration(*d, name));
+      continue;
+    }
     switch (vartyp(c.t, name)) {
       case kEmpty:
         fatal(c.t, 1, "ERROR can't determine vartyp of: " + name + " in line No" +
@@ -323,6 +419,26 @@ void closeScope(Collection& c) {
       case kByte: lists[kByteList].push_back(name); break;
       default: break;  // arrays, CONST names and expressions
     }
+  }
+  // Arrays that are assigned without any DIM get 0 to 10 in each
+  // dimension.
+  scope.implicitArrays.clear();
+  for (const auto& [name, dims] : c.dims) {
+    if (!isImplicitlyDeclared(c, name)) continue;
+    scope.implicitArrays.emplace_back(name, dims);
+    std::string head = name.substr(0, name.size() - 1);
+    int code = vartyp(c.t, head + "0)");
+    std::string decl = trimmed(typeWord(code)) + " " + name.substr(0, name.size() - 2);
+    for (int k = 0; k < dims; ++k) decl += "[11]";
+    if (code == kStringElem) decl += "[LMAX]";
+    scope.extraDecls.push_back(decl);
+  }
+  c.dims.clear();
+  // Descriptors of the scope's own arrays; parameters come from the
+  // caller, shared ones are the header's.
+  for (const std::string& key : scope.descriptors) {
+    bool own = c.t.scope == 0 ? !contains(c.t.globalShared, key) : !contains(scope.params, key);
+    if (own) scope.extraDecls.push_back("qb__arr " + key.substr(0, key.size() - 2) + "[1]");
   }
   for (int k = 0; k < kDeclListCount; ++k) {
     std::string& decl = scope.decls[k];
@@ -353,6 +469,11 @@ void readHeader(Collection& c, const std::string& line) {
   if (close == std::string::npos) syntaxError(c, line);
   scope.name = trimmed(basic::mid(line, nameStart, static_cast<long>(open) + 1 - nameStart));
   scope.params = splitItems(c.t, trimmed(line.substr(open + 1, close - open - 1)), ',');
+  // 'X AS INTEGER' is the parameter X, of that type.
+  for (std::string& p : scope.params) {
+    DeclaredType type;
+    if (takeAsClause(c.t, p, type)) declareName(c.t, c.t.scope, declaredKey(p), type);
+  }
   checkLimit(c.t, scope.params.size(), kMaxParams,
              ("vorn: more than 21 parameters of " + scope.name + " in line No" +
               fmtD(c.lineNumber) + " . Enlarge the parameter list and recompile vorn!")
@@ -391,7 +512,7 @@ void backToMain(Collection& c) {
 }  // namespace
 
 void collectVariables(Translator& t) {
-  Collection c{t, 0, 0, false, "", 0, false, false};
+  Collection c{t, 0, 0, false, "", 0, false, false, {}};
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();

@@ -2,12 +2,15 @@
 // functions get the names the generated C uses ('INT' -> 'Int', 'SQR' ->
 // 'sqrt', a bare 'TIMER' -> 'TIMER()'), and every BASIC intrinsic that the
 // line uses marks its run-time routine and the header features it needs.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/passes.h"
+#include "analysis/types.h"
+#include "core/messages.h"
 #include "core/translator.h"
 
 namespace vorn {
@@ -26,12 +29,26 @@ enum Feature : unsigned {
   kTextBuffer = 1u << 7,
 };
 
+// What the scan does with the arguments of a call, besides marking it.
+enum class Call {
+  kAsWritten,
+  kInstrStart,     // INSTR(a$, b$) gets the start 1
+  kStringByCode,   // STRING$(n, code) becomes STRING_N$(n, code)
+  kNotProvided,    // a QuickBASIC function vorn has no routine for
+  kNotProvidedBare,  // the same for one that takes no arguments
+  kMachineZero,    // PEEK(a), INP(p): hardware that Unix has not, read as 0
+  kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
+  kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
+  kAbsolute,       // ABS(n%) gets a cast: fabs of an integer draws a warning
+};
+
 struct Intrinsic {
   const char* name;
   const char* replacement;  // nullptr: the name stays
   bool keptBeforeParen;     // a call with its own argument keeps the name
   std::optional<Routine> routine;
   unsigned features;
+  Call call = Call::kAsWritten;
 };
 
 // Tried in this order: CINT before INT, so that 'Nint' is never seen as
@@ -39,14 +56,14 @@ struct Intrinsic {
 static const Intrinsic kIntrinsics[] = {
     {"CINT", "Nint", false, Routine::Nint, kMath},
     {"INT", "Int", false, Routine::Int, kMath},
-    {"ABS", "fabs", false, std::nullopt, kMath},
+    {"ABS", "fabs", false, std::nullopt, kMath, Call::kAbsolute},
     {"ATN", "atan", false, std::nullopt, kMath},
-    {"SQR", "sqrt", false, std::nullopt, kMath},
-    {"LOG", "log", false, std::nullopt, kMath},
+    {"SQR", "Sqr", false, Routine::Sqr, kMath},
+    {"LOG", "Log", false, Routine::Log, kMath},
     {"SIN", "sin", false, std::nullopt, kMath},
     {"COS", "cos", false, std::nullopt, kMath},
     {"TAN", "tan", false, std::nullopt, kMath},
-    {"EXP", "exp", false, std::nullopt, kMath},
+    {"EXP", "Exp", false, Routine::Exp, kMath},
     {"DATE$", "DATE$(0)", true, Routine::DATE_S, kTime | kStringRing},
     {"TIME$", "TIME$(0)", true, Routine::TIME_S, kTime | kStringRing},
     {"TIMER", "TIMER()", true, Routine::TIMER, kTime},
@@ -72,6 +89,63 @@ static const Intrinsic kIntrinsics[] = {
     // The graphics screen's functions, routines of the ix library.
     {"PMAP", "ixqpmap", false, std::nullopt, 0},
     {"POINT", "ixqpoint", false, std::nullopt, 0},
+    {"UCASE$", nullptr, false, Routine::UCASE_S, kStringRing},
+    {"LCASE$", nullptr, false, Routine::LCASE_S, kStringRing},
+    {"LTRIM$", nullptr, false, Routine::LTRIM_S, kStringRing},
+    {"RTRIM$", nullptr, false, Routine::RTRIM_S, kStringRing},
+    {"INSTR", nullptr, false, Routine::INSTR, 0, Call::kInstrStart},
+    {"STRING$", nullptr, false, Routine::STRING_S, kStringRing, Call::kStringByCode},
+    {"HEX$", nullptr, false, Routine::HEX_S, kStringRing | kMath},
+    {"OCT$", nullptr, false, Routine::OCT_S, kStringRing | kMath},
+    {"FIX", nullptr, false, Routine::FIX, kMath},
+    {"CLNG", nullptr, false, Routine::CLNG, kMath},
+    {"CSNG", nullptr, false, Routine::CSNG, 0},
+    {"CDBL", nullptr, false, Routine::CDBL, 0},
+    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
+    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
+    // The cursor: PRINT follows it where a program asks for it.
+    {"TAB", nullptr, false, Routine::CURSOR, 0},
+    {"POS", nullptr, false, Routine::CURSOR, 0},
+    {"CSRLIN", "CSRLIN()", true, Routine::CURSOR, 0},
+    {"SPC", "SPC$", false, Routine::SPC_S, kStringRing},
+    // QuickBASIC's functions that have no routine here: a call stops the
+    // translation rather than the link. Rows above take a name first.
+    {"CVD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"CVDMBF", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"CVI", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"CVL", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"CVS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"CVSMBF", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"FILEATTR", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"FRE", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
+    {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"LOC", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"LOF", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"LPOS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKD$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKDMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKI$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKS$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"MKSMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"PEEK", nullptr, false, std::nullopt, 0, Call::kMachineZero},
+    {"PEN", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"PLAY", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"SADD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"SCREEN", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"SEEK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"SETMEM", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"STICK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"STRIG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"VARPTR", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"VARPTR$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+    {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+    {"ERL", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+    {"ERR", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+    {"FREEFILE", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
 };
 
 // POINT(n) asks for the graphics cursor, POINT(x, y) for a pixel: two
@@ -145,13 +219,92 @@ std::size_t wordEnd(const std::string& line, std::size_t p) {
   return p;
 }
 
+// The top-level commas of the argument list that opens at `open`, and its
+// closing parenthesis (the end of the line when it has none).
+struct ArgumentList {
+  std::vector<std::size_t> commas;
+  std::size_t close = std::string::npos;
+};
+
+ArgumentList argumentsAt(const std::string& line, std::size_t open) {
+  ArgumentList a;
+  int depth = 0;
+  for (std::size_t q = open; q < line.size(); ++q) {
+    char c = line[q];
+    if (c == '"') q = literalEnd(line, q) - 1;
+    else if (c == '(') ++depth;
+    else if (c == ')' && --depth == 0) {
+      a.close = q;
+      return a;
+    } else if (c == ',' && depth == 1) a.commas.push_back(q);
+  }
+  a.close = line.size();
+  return a;
+}
+
+[[noreturn]] void notProvided(Translator& t, const std::string& line, const Intrinsic& row) {
+  fatal(t, 1, std::string("vorn: ") + row.name + " is not provided, in line No" +
+                  fmtD(t.lineNumber) + " :" + line);
+}
+
+// PEEK(&H417) -> 0, with a warning that names the line.
+std::size_t readAsZero(Translator& t, std::string& line, std::size_t p, std::size_t n,
+                       const Intrinsic& row) {
+  say(t, std::string("WARNING: ") + row.name + " means nothing on Unix, 0 is used in line No" +
+             fmtD(t.lineNumber) + " :" + line + "\n");
+  ArgumentList a = argumentsAt(line, p + n);
+  line.replace(p, std::min(a.close + 1, line.size()) - p, "0");
+  return p + 1;
+}
+
+// Adjusts the arguments of a call whose routine wants another form.
+void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
+                 const Intrinsic& row) {
+  if (p + n >= line.size() || line[p + n] != '(') return;
+  ArgumentList a = argumentsAt(line, p + n);
+  if (row.call == Call::kInstrStart && a.commas.size() == 1) {
+    line.insert(p + n + 1, "1, ");
+  } else if (row.call == Call::kInputFromFile && a.commas.size() == 1) {
+    std::string file = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
+    if (!file.empty() && file[0] == '#') file.erase(0, 1);
+    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " fp_" + trimmed(file));
+    line.replace(p, n, "INPUT_F$");
+  } else if (row.call == Call::kEnvironByNumber && a.commas.empty()) {
+    std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
+    int code = vartyp(t, argument);
+    if (code == kString || code == kStringElem || code == kStringExpr) return;
+    line.replace(p, n, "ENVIRON_N$");
+  } else if (row.call == Call::kAbsolute && a.commas.empty()) {
+    std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
+    int code = vartyp(t, argument);
+    if (code == kInteger || code == kLong || code == kIntElem || code == kLongElem ||
+        code == kShortElem || code == kByte || code == kByteElem)
+      line.insert(p + n + 1, "(double)");
+  } else if (row.call == Call::kStringByCode && a.commas.size() == 1) {
+    std::string second = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
+    int code = vartyp(t, second);
+    if (code == kString || code == kStringElem || code == kStringExpr) return;
+    line.replace(p, n, "STRING_N$");
+    markUsed(t, Routine::STRING_N_S);
+  }
+}
+
 // Marks what the row at p needs and renames it; returns where the scan
-// goes on: after the name or its replacement.
+// goes on: after the name or its replacement. In a remark a function vorn
+// does not provide is only text.
 std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
-                           const Intrinsic& row) {
-  markFeatures(t, row);
+                           const Intrinsic& row, bool inRemark) {
   std::size_t n = std::char_traits<char>::length(row.name);
   char after = p + n < line.size() ? line[p + n] : '\0';
+  if (row.call == Call::kNotProvided || row.call == Call::kNotProvidedBare) {
+    if (!inRemark && (after == '(' || row.call == Call::kNotProvidedBare))
+      notProvided(t, line, row);
+    return p + n;
+  }
+  if (row.call == Call::kMachineZero)
+    return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
+  markFeatures(t, row);
+  if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
   std::string replacement = row.replacement;
   if (replacement == "ixqpoint") {
@@ -172,14 +325,18 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 // row is passed over whole.
 void scanIntrinsics(Translator& t, std::string& line) {
   std::size_t p = 0;
+  bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
     char c = line[p];
     if (c == '"') {
       p = literalEnd(line, p);
+    } else if (c == '\'') {
+      inRemark = true;
+      ++p;
     } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
       ++p;
     } else if (const Intrinsic* row = intrinsicAt(line, p)) {
-      p = applyIntrinsic(t, line, p, *row);
+      p = applyIntrinsic(t, line, p, *row, inRemark);
     } else {
       p = wordEnd(line, p);
     }

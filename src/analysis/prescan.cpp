@@ -4,11 +4,14 @@
 // shared names into the header's declaration lists: the main program
 // shares every name that some SUB or FUNCTION shares.
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -47,12 +50,71 @@ static bool contains(const std::vector<std::string>& list, const std::string& na
   return false;
 }
 
-// 'DIM a(10), b$(5): x = 1' adds 'a(11)' and 'b$(6)'.
-static void addGlobalArrays(Translator& t, const std::string& line, int lineNumber) {
-  std::size_t colon = line.find(':', 7);
-  long end = colon == std::string::npos ? static_cast<long>(line.size()) + 1
-                                        : static_cast<long>(colon) + 1;
-  for (std::string item : splitItems(t, trimmed(basic::mid(line, 4, end - 4)), ',')) {
+// What the pre-scan carries from line to line.
+struct Prescan {
+  RecordType* record = nullptr;  // the TYPE being read
+};
+
+static void addShared(Translator& t, const std::string& key) {
+  if (!contains(t.dimShared, key)) t.dimShared.push_back(key);
+  if (!contains(t.globalShared, key)) t.globalShared.push_back(key);
+}
+
+// 'DIM [SHARED] a(10) AS INTEGER, b$(5)' in the main program adds 'a(11)'
+// and 'b$(6)' to the global arrays; every AS clause gives its name a type,
+// and SHARED (or COMMON SHARED) shares the names with every SUB.
+static void addOnce(std::vector<std::string>& list, const std::string& key) {
+  if (!contains(list, key)) list.push_back(key);
+}
+
+// A bound is constant when it is made of numbers and CONST names only.
+static bool constantBound(const Translator& t, const std::string& bound) {
+  for (std::size_t i = 0; i < bound.size();) {
+    if (!isLetter(bound[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < bound.size() && (isLetter(bound[j]) || isDigit(bound[j]) || bound[j] == '.' ||
+                                bound[j] == '_'))
+      ++j;
+    if (j < bound.size() && std::strchr("%&!#$", bound[j])) ++j;
+    if (!contains(t.prescanConsts, bound.substr(i, j - i))) return false;
+    i = j;
+  }
+  return true;
+}
+
+// Whether the array of a DIM item needs a run-time descriptor: bounds
+// with TO, OPTION BASE 1, or bounds that are not constants.
+static bool needsDescriptor(Translator& t, const std::string& item) {
+  if (t.optionBase != 0) return true;
+  std::size_t paren = item.find('(', 1);
+  std::size_t close = item.rfind(')');
+  if (close == std::string::npos || close <= paren) return false;
+  for (const std::string& bound : splitItems(t, item.substr(paren + 1, close - paren - 1), ','))
+    if (bound.find(" TO ") != std::string::npos || !constantBound(t, bound)) return true;
+  return false;
+}
+
+static void scanDim(Translator& t, const std::string& stmt, long from, int lineNumber,
+                    bool redim = false) {
+  std::string text = trimmed(basic::mid(stmt, from));
+  bool shared = startsWith(text, "SHARED ");
+  if (shared) text = trimmed(text.substr(7));
+  for (std::string item : splitItems(t, text, ',')) {
+    DeclaredType type;
+    if (takeAsClause(t, item, type)) declareName(t, t.prescanScope, declaredKey(item), type);
+    if (shared && t.prescanScope == 0) addShared(t, declaredKey(item));
+    bool array = item.find('(', 1) != std::string::npos;
+    bool bounded = array && !(item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0);
+    Scope& scope = t.scopes[t.prescanScope];
+    if (bounded) addOnce(scope.dimmed, declaredKey(item));
+    if (bounded && (redim || needsDescriptor(t, item))) {
+      addOnce(scope.descriptors, declaredKey(item));
+      continue;
+    }
+    if (t.prescanScope != 0 || !bounded) continue;
     dimbounds(t, item);
     checkNameLength(t, item, lineNumber);
     checkLimit(t, t.globalArrays.size() + 1, kMaxGlobalArrays, kGlobalArraysMessage);
@@ -60,11 +122,141 @@ static void addGlobalArrays(Translator& t, const std::string& line, int lineNumb
   }
 }
 
+// 'TYPE Card' opens a record; its lines 'Suit AS STRING * 9' are its
+// fields up to 'END TYPE'.
+static bool scanType(Translator& t, Prescan& p, const std::string& line) {
+  if (p.record) {
+    if (startsWith(line, "END TYPE")) {
+      p.record = nullptr;
+      return true;
+    }
+    std::string item = line;
+    DeclaredType type;
+    if (startsWith(line, "REM") || !takeAsClause(t, item, type)) return true;
+    p.record->fields.push_back({item, type});
+    return true;
+  }
+  if (!startsWith(line, "TYPE ")) return false;
+  t.records.push_back({trimmed(line.substr(5)), {}});
+  p.record = &t.records.back();
+  return true;
+}
+
+// The statements of a line at its colons outside string literals; a REM
+// ends the line.
+static std::vector<std::string> lineStatements(const std::string& line) {
+  std::vector<std::string> out;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i] == '"') quote = !quote;
+    if (i < line.size() && (quote || line[i] != ':')) continue;
+    std::string stmt = trimmed(line.substr(start, i - start));
+    if (stmt == "REM" || startsWith(stmt, "REM ")) break;
+    // '100 DATA 1': the line number is no part of the statement.
+    if (start == 0 && isDigit(charAt(stmt, 1))) {
+      std::size_t n = stmt.find_first_not_of("0123456789");
+      stmt = n == std::string::npos ? "" : trimmed(stmt.substr(n));
+    }
+    out.push_back(stmt);
+    start = i + 1;
+  }
+  return out;
+}
+
+// 'DATA 10, "Smith, J",  plain text  ,, 1E3': a quoted item is the text
+// between its quotes, an unquoted one the text without outer blanks; an
+// empty item reads as 0 or "".
+static void addDataItems(Translator& t, const std::string& stmt) {
+  std::string text = basic::mid(stmt, 5);
+  std::size_t p = 0;
+  for (;;) {
+    while (p < text.size() && text[p] == ' ') ++p;
+    std::string item;
+    std::size_t comma;
+    if (p < text.size() && text[p] == '"') {
+      std::size_t close = text.find('"', p + 1);
+      if (close == std::string::npos) close = text.size();
+      item = text.substr(p + 1, close - p - 1);
+      comma = text.find(',', close);
+    } else {
+      comma = text.find(',', p);
+      item = trimmed(text.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+    }
+    t.dataItems.push_back(item);
+    if (comma == std::string::npos) return;
+    p = comma + 1;
+  }
+}
+
+// A line that begins with a line number or 'Name:' gives that label the
+// position of the DATA items that follow it.
+static void noteLabel(Translator& t, const std::string& line) {
+  std::size_t n = 0;
+  while (n < line.size() && isDigit(line[n])) ++n;
+  std::string key;
+  if (n > 0 && (n == line.size() || line[n] == ' ' || line[n] == ':')) {
+    key = std::to_string(basic::intVal(line.substr(0, n)));
+  } else if (n == 0 && isLetter(charAt(line, 1))) {
+    while (n < line.size() && (isLetter(line[n]) || isDigit(line[n]) || line[n] == '.')) ++n;
+    if (n == line.size() || line[n] != ':') return;
+    for (std::size_t i = 0; i < n; ++i)
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+  }
+  if (!key.empty()) t.dataLabels.emplace(key, static_cast<int>(t.dataItems.size()));
+}
+
+// 'CONST N = 10, M = 2': the names, for the constant bounds of DIM.
+static void addConstNames(Translator& t, const std::string& stmt) {
+  for (const std::string& item : splitItems(t, basic::mid(stmt, 6), ',')) {
+    std::size_t eq = item.find('=');
+    if (eq != std::string::npos) addOnce(t.prescanConsts, trimmed(item.substr(0, eq)));
+  }
+}
+
+// Statements whose 'a()' names the array itself, not a whole array given
+// to a SUB.
+static bool declaresArrays(const std::string& stmt) {
+  for (const char* word : {"DIM ", "REDIM ", "ERASE ", "SHARED ", "COMMON ", "DECLARE ", "SUB ",
+                           "FUNCTION ", "STATIC "})
+    if (startsWith(stmt, word)) return true;
+  return false;
+}
+
+// 'CALL Sort(R(), n)': R is passed whole.
+static void notePassedArrays(Translator& t, const std::string& stmt) {
+  bool quote = false;
+  for (std::size_t i = 1; i + 1 < stmt.size(); ++i) {
+    if (stmt[i] == '"') quote = !quote;
+    if (quote || stmt[i] != '(' || stmt[i + 1] != ')') continue;
+    std::size_t start = i;
+    while (start > 0 && (isLetter(stmt[start - 1]) || isDigit(stmt[start - 1]) ||
+                         std::strchr("._%&!#$", stmt[start - 1])))
+      --start;
+    if (start < i && isLetter(stmt[start])) addOnce(t.passedArrays, stmt.substr(start, i - start) + "()");
+  }
+}
+
+static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
+  noteLabel(t, line);
+  for (const std::string& stmt : lineStatements(line)) {
+    if (stmt.find("()") != std::string::npos && !declaresArrays(stmt)) notePassedArrays(t, stmt);
+    if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
+    else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
+    else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
+    else if (startsWith(stmt, "REDIM ")) scanDim(t, stmt, 6, lineNumber, true);
+    else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
+    else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
+    else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
+    else applyDefType(t, t.prescanScope, stmt);
+  }
+}
+
 // The names of 'SHARED a(), n%, t$': each runs to the next comma, blanks
 // included ('SHARED a , b' gives 'a ' and 'b').
 static void addSharedNames(Translator& t, const std::string& line, int lineNumber) {
   std::string text = basic::mid(line, 8);
-  Scope& scope = t.scopes[t.subCount];
+  Scope& scope = t.scopes[t.prescanScope];
   std::size_t p = 0;
   while (p < text.size()) {
     if (text[p] == ',' || text[p] == ' ') {
@@ -74,11 +266,32 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
     std::size_t comma = text.find(',', p);
     if (comma == std::string::npos) comma = text.size();
     std::string name = text.substr(p, comma - p);
+    // 'SHARED x AS LONG': the type is the main program's x's as well.
+    DeclaredType type;
+    if (takeAsClause(t, name, type)) {
+      declareName(t, t.prescanScope, declaredKey(name), type);
+      if (!findDeclared(t, 0, declaredKey(name))) declareName(t, 0, declaredKey(name), type);
+    }
     checkLimit(t, scope.shared.size() + 1, kTokenMax, kScopeSharedMessage);
     checkNameLength(t, name, lineNumber);
     scope.shared.push_back(name);
     if (!contains(t.globalShared, name)) t.globalShared.push_back(name);
     p = comma + 1;
+  }
+}
+
+// 'SUB Sort (R() AS Rec, n)': R is reached through the caller's descriptor.
+static void addArrayParams(Translator& t, const std::string& header) {
+  std::size_t open = header.find('(');
+  std::size_t close = header.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close <= open) return;
+  Scope& scope = t.scopes[t.prescanScope];
+  scope.descriptors.clear();
+  scope.dimmed.clear();
+  for (std::string p : splitItems(t, header.substr(open + 1, close - open - 1), ',')) {
+    DeclaredType type;
+    takeAsClause(t, p, type);
+    if (p.size() > 2 && p.compare(p.size() - 2, 2, "()") == 0) addOnce(scope.descriptors, p);
   }
 }
 
@@ -100,9 +313,12 @@ static bool isMainStatement(const std::string& line) {
   return true;
 }
 
-static void prescanLine(Translator& t, const std::string& line, int lineNumber, bool& inProc) {
+static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber,
+                        bool& inProc) {
+  if (scanType(t, p, line)) return;
   if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION")) {
     inProc = false;
+    t.prescanScope = 0;  // main-program lines may follow
     return;
   }
   if (!inProc && t.subCount > 0 && !startsWith(line, "SUB ") && !startsWith(line, "FUNCTION ") &&
@@ -111,21 +327,30 @@ static void prescanLine(Translator& t, const std::string& line, int lineNumber, 
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
     inProc = true;
     checkSubCount(t, ++t.subCount);
+    t.prescanScope = t.subCount;
     t.scopes[t.subCount].shared.clear();
     bool isFunction = line[0] == 'F';
     t.scopes[t.subCount].name = procedureName(line, isFunction);
     t.scopes[t.subCount].isFunction = isFunction;
+    // A SUB reads names with the main program's DEFtype letters.
+    t.scopes[t.subCount].letterTypes = t.scopes[0].letterTypes;
+    addArrayParams(t, line);
     if (!t.firstSubSeen) {
       t.firstSubSeen = true;
       t.mainEndLine = lineNumber - 1;
     }
   }
-  if (!inProc && startsWith(line, "DIM ")) addGlobalArrays(t, line, lineNumber);
   if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
+  else scanDeclarations(t, line, lineNumber);
 }
 
 static void addSharedScalar(Translator& t, std::array<std::vector<std::string>, 5>& lists,
                             const std::string& name) {
+  const DeclaredType* d = findDeclared(t, 0, name);
+  if (d && (d->code == kRecord || !d->fixedLength.empty())) {
+    t.sharedExtraDecls.push_back(cDeclaration(*d, name));
+    return;
+  }
   switch (vartyp(t, name)) {
     case kInteger: lists[kIntList].push_back(name); break;
     case kString: lists[kStringList].push_back(name + "[LMAX]"); break;
@@ -160,6 +385,23 @@ static void buildSharedDeclarations(Translator& t) {
   for (std::size_t k = 0; k < lists.size(); ++k) t.sharedLists[k] = joined(lists[k]);
 }
 
+// Arrays given whole to a SUB get descriptors too; the main program's
+// descriptor arrays are no C arrays of the header, and the shared ones
+// have their descriptor there.
+static void settleDescriptors(Translator& t) {
+  for (int k = 0; k <= t.subCount && k <= kMaxSubs; ++k)
+    for (const std::string& key : t.scopes[k].dimmed)
+      if (contains(t.passedArrays, key)) addOnce(t.scopes[k].descriptors, key);
+  const std::vector<std::string>& main = t.scopes[0].descriptors;
+  std::vector<std::string> kept;
+  for (const std::string& item : t.globalArrays)
+    if (!contains(main, declaredKey(item))) kept.push_back(item);
+  t.globalArrays = kept;
+  for (const std::string& key : main)
+    if (contains(t.globalShared, key))
+      t.sharedExtraDecls.push_back("qb__arr " + key.substr(0, key.size() - 2) + "[1]");
+}
+
 void prescanSubsAndShared(Translator& t) {
   t.subCount = 0;
   t.firstSubSeen = false;
@@ -167,21 +409,42 @@ void prescanSubsAndShared(Translator& t) {
   t.globalArrays.clear();
   t.sharedArrays.clear();
   t.globalShared.clear();
+  t.dimShared.clear();
+  t.sharedExtraDecls.clear();
+  t.records.clear();
+  t.dataItems.clear();
+  t.dataLabels.clear();
+  t.optionBase = 0;
+  t.passedArrays.clear();
+  t.prescanConsts.clear();
+  for (Scope& s : t.scopes) {
+    s.declared.clear();
+    s.letterTypes = {};
+    s.dimmed.clear();
+    s.descriptors.clear();
+  }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
   t.lateMain = false;
+  t.prescanScope = 0;
   {
     LineReader reader(t, t.inputName);
     std::string line;
+    Prescan p;
     bool inProc = false;
     while (reader.next(line)) {
       trimBlanks(line);
-      if (!line.empty()) prescanLine(t, line, reader.lineNumber(), inProc);
+      t.lineNumber = reader.lineNumber();
+      t.line = line;
+      if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
   }
+  settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);
   checkLimit(t, t.globalShared.size(), kTokenMax, kGlobalSharedMessage);
   t.scopes[0].shared = t.globalShared;
+  t.lineNumber = 0;
+  t.line.clear();
 }
 
 }  // namespace vorn

@@ -1,6 +1,9 @@
 #include "analysis/scope_decls.h"
 
 #include "analysis/decl.h"
+#include "analysis/types.h"
+#include "core/basic_string.h"
+#include "core/output.h"
 
 namespace vorn {
 
@@ -30,6 +33,26 @@ bool writeScopeDecls(Translator& t, const std::array<std::string, kDeclListCount
     written = true;
   }
   return written;
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+bool writeExtraDecls(Translator& t, const std::vector<std::string>& decls) {
+  bool isStatic = t.scopes[t.scope].isStatic;
+  for (const std::string& d : decls) {
+    std::string line = d;
+    mangle(t, line);
+    // A descriptor keeps its memory from call to call (DIM frees it); the
+    // other locals start at zero at every call.
+    if (startsWith(line, "qb__arr ")) line = "static " + line;
+    else if (isStatic) line = "static " + line;
+    else line += " = {0}";
+    emitIndented(t, line + ";");
+    if (t.scope == 0) ++t.mainLineCount;
+  }
+  return !decls.empty();
 }
 
 }  // namespace vorn

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "core/translator.h"
 
@@ -39,7 +41,66 @@ static int literalClass(const std::string& s) {
   return s.find_first_of(".!Ee") == std::string::npos ? kInteger : kSingle;
 }
 
-static int nameClass(const Translator& t, const std::string& s) {
+// Calls of run-time routines whose C value is no float, by their name; a
+// sign before the call does not change its type.
+static int routineResult(std::string_view call, int code) {
+  static const std::pair<const char*, int> calls[] = {
+      {"LEN(", kIntElem},    {"EOF(", kIntElem},    {"INSTR(", kIntElem},  {"POS(", kIntElem},
+      {"CSRLIN(", kIntElem}, {"ASC(", kLongElem},   {"Int(", kLongElem},   {"Nint(", kLongElem},
+      {"CLNG(", kLongElem},  {"LBOUND(", kLongElem}, {"UBOUND(", kLongElem}, {"CDBL(", kDoubleElem},
+  };
+  while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
+  for (const auto& [name, result] : calls)
+    if (call.substr(0, std::string_view(name).size()) == name) return result;
+  return code;
+}
+
+static bool isSuffix(char k) {
+  return k == '%' || k == '&' || k == '!' || k == '#' || k == '$' || k == '?' || k == '"';
+}
+
+// An element form whose name is an array or a user FUNCTION: only these
+// take the DEFtype of their first letter (an intrinsic keeps its type).
+static bool takesLetterType(const Translator& t, int scope, const std::string& s,
+                            std::size_t paren) {
+  std::string head = s.substr(0, paren + 1);
+  for (const std::string& a : t.arrayNames)
+    if (a == head) return true;
+  if (findDeclared(t, scope, head + ")")) return true;
+  for (const auto& [key, dims] : t.scopes[scope].implicitArrays)
+    if (key.compare(0, head.size(), head) == 0 && key.size() == head.size() + 1) return true;
+  for (const std::string& g : t.globalArrays)
+    if (startsWith(g, head)) return true;
+  std::string name = s.substr(0, paren);
+  for (int k = 1; k <= t.subCount && k <= kMaxSubs; ++k)
+    if (t.scopes[k].name == name) return true;
+  return false;
+}
+
+// The type a name without a suffix has by an AS clause, a field of a
+// record or DEFtype; 0 when none of them gives it one.
+static int declaredClass(const Translator& t, int scope, const std::string& s,
+                         std::size_t paren) {
+  bool element = paren != std::string::npos;
+  std::string key = element ? s.substr(0, paren) + "()" : s;
+  if (const DeclaredType* d = findDeclared(t, scope, key)) return d->code;
+  if (element && !takesLetterType(t, scope, s, paren)) return 0;
+  char first = s[0];
+  if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
+  return first >= 'A' && first <= 'Z' ? t.scopes[scope].letterTypes[first - 'A'] : 0;
+}
+
+static int nameClass(const Translator& t, int scope, const std::string& s) {
+  // A field access is classed by its field, whatever its last character.
+  if (s.find('.') != std::string::npos) {
+    DeclaredType field;
+    if (fieldType(t, scope, s, field)) {
+      int code = field.code;
+      if (t.opt.longIntegers && code == kInteger) code = kLong;
+      if (t.opt.doubleReals && code == kSingle) code = kDouble;
+      return code;
+    }
+  }
   char k = s.back();
   int offset = 0;
   std::size_t paren = std::string::npos;
@@ -54,7 +115,10 @@ static int nameClass(const Translator& t, const std::string& s) {
                      k != '&' && k != '$';
   bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
   int code;
-  if (k == '%' || implicitInt) {
+  int declared = isSuffix(k) || (s == "RND" && !offset) ? 0 : declaredClass(t, scope, s, paren);
+  if (declared != 0) {
+    code = declared;
+  } else if (k == '%' || implicitInt) {
     code = kInteger;
     if (offset && paren != std::string::npos && paren >= 2 && s[paren - 2] == '_') code = 0;
   } else if (k == '$' || k == '"') {
@@ -69,14 +133,7 @@ static int nameClass(const Translator& t, const std::string& s) {
     code = kSingle;
   }
   code += offset;
-  if (code == kSingleElem) {
-    // A sign before the call does not change its type.
-    std::string_view call(s);
-    while (!call.empty() && (call[0] == '-' || call[0] == '+')) call.remove_prefix(1);
-    auto calls = [&](std::string_view name) { return call.substr(0, name.size()) == name; };
-    if (calls("LEN(") || calls("EOF(")) code = kIntElem;
-    else if (calls("ASC(") || calls("Int(") || calls("Nint(")) code = kLongElem;
-  }
+  if (code == kSingleElem) code = routineResult(s, code);
   if (code == kSingle && s == "RND") code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;
   if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
@@ -86,7 +143,8 @@ static int nameClass(const Translator& t, const std::string& s) {
 }
 
 // The class of `s`, without touching it; `isNumber` tells a number literal.
-static int classify(const Translator& t, const std::string& s, bool& isLiteral, bool& isNumber) {
+static int classify(const Translator& t, int scope, const std::string& s, bool& isLiteral,
+                    bool& isNumber) {
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
   for (const ConstEntry& c : t.consts)
@@ -100,12 +158,12 @@ static int classify(const Translator& t, const std::string& s, bool& isLiteral, 
     isLiteral = isNumber = true;
     return literalClass(s);
   }
-  return nameClass(t, s);
+  return nameClass(t, scope, s);
 }
 
 int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
   bool isNumber;
-  int code = classify(t, s, isLiteral, isNumber);
+  int code = classify(t, t.scope, s, isLiteral, isNumber);
   // A literal such as 1.5! reads as C with its first '!' (before any '.')
   // written as '.'.
   if (isNumber && code == kSingle) {
@@ -118,7 +176,12 @@ int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
 // The operand is only read here: no copy of it is made.
 int vartyp(const Translator& t, const std::string& s) {
   bool isLiteral, isNumber;
-  return classify(t, s, isLiteral, isNumber);
+  return classify(t, t.scope, s, isLiteral, isNumber);
+}
+
+int vartypIn(const Translator& t, int scope, const std::string& s) {
+  bool isLiteral, isNumber;
+  return classify(t, scope, s, isLiteral, isNumber);
 }
 
 const std::string& typeWord(int code) {

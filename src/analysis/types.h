@@ -11,9 +11,9 @@ struct Translator;
 // TypeCodes that vartyp returns.
 enum TypeCode {
   kEmpty = 0, kInteger = 1, kLong = 2, kSingle = 3, kDouble = 4, kString = 5,
-  kNumericExpr = 6, kStringExpr = 7, kByte = 8, kArrayOffset = 10,
+  kNumericExpr = 6, kStringExpr = 7, kByte = 8, kRecord = 9, kArrayOffset = 10,
   kShortElem = 10, kIntElem = 11, kLongElem = 12, kSingleElem = 13,
-  kDoubleElem = 14, kStringElem = 15, kByteElem = 18, kConstName = 20
+  kDoubleElem = 14, kStringElem = 15, kByteElem = 18, kRecordElem = 19, kConstName = 20
 };
 
 // Classifies one operand text. Sets isLiteral when it is a numeric literal
@@ -22,6 +22,9 @@ enum TypeCode {
 int vartyp(const Translator& t, std::string& operand, bool& isLiteral);
 // The same for a text that need not change.
 int vartyp(const Translator& t, const std::string& operand);
+// The class of `operand` as the names of scope `scope` read it (a SUB's
+// parameters, seen from its caller).
+int vartypIn(const Translator& t, int scope, const std::string& operand);
 
 // The C type word of an array or function TypeCode (10..18), with the
 // blanks that line declarations up; empty for other codes.

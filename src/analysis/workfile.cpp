@@ -52,6 +52,7 @@ void writeWorkFile(Translator& t) {
   std::string line;
   while (reader.next(line)) {
     trimBlanks(line);
+    t.lineNumber = reader.lineNumber();  // for the scan's messages
     if (!setAside(t, line)) {
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);

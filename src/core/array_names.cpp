@@ -23,6 +23,10 @@ void fillArrayNames(Translator& t) {
   t.arrayNames.clear();
   for (const std::string& name : t.scopes[t.scope].shared)
     if (!name.empty() && name.back() == ')') addArrayName(t, name.substr(0, name.size() - 1));
+  // DIM SHARED arrays are every SUB's.
+  if (t.scope == 0) return;
+  for (const std::string& name : t.dimShared)
+    if (!name.empty() && name.back() == ')') addArrayName(t, name.substr(0, name.size() - 1));
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -51,6 +52,7 @@ struct HeaderFlags {
   bool forUsed = false;
   bool textBuffer = false;
   bool anyRoutine = false;
+  bool dataTable = false;  // READ or RESTORE: the DATA items are written
 };
 
 // The run-time routines whose text the output may carry, in the order their
@@ -60,13 +62,34 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error,
   // the language beyond the dialect
-  CAT_S, IDIV, qb_sleep,
+  CAT_S, IDIV, READ, FIXSET, ARRAY,
+  UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
+  HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   Count
 };
 
 // The six declaration lists of a scope, by C type.
 enum DeclList { kIntList, kSingleList, kStringList, kLongList, kDoubleList,
                 kByteList, kDeclListCount };
+
+// A type given by an AS clause: DIM, SHARED, COMMON, a parameter, a TYPE
+// element. Codes are the scalar TypeCodes; a record has kRecord.
+struct DeclaredType {
+  int code = 0;
+  std::string fixedLength;  // C text of n for STRING * n, else empty
+  std::string record;       // TYPE name of a record
+};
+
+// One element of a TYPE.
+struct RecordField {
+  std::string name;
+  DeclaredType type;
+};
+
+struct RecordType {
+  std::string name;
+  std::vector<RecordField> fields;
+};
 
 struct Scope {
   std::string name;                 // as written, suffix included
@@ -76,6 +99,21 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // DEFtype letters: the scalar TypeCode of names without a suffix by their
+  // first letter, 0 where none is given.
+  std::array<int, 26> letterTypes{};
+  // Names given a type with AS: 'x' for a scalar, 'x()' for an array.
+  std::map<std::string, DeclaredType> declared;
+  // Declarations that fit no list: records ('Card c') and fixed strings.
+  std::vector<std::string> extraDecls;
+  // Arrays of the scope, 'a()': those it dimensions, and among them the
+  // ones reached through a run-time descriptor (bounds other than 0 to a
+  // constant, REDIM, passed to a SUB, a SUB's array parameters).
+  std::vector<std::string> dimmed;
+  std::vector<std::string> descriptors;
+  // Arrays used without DIM, 'a()' and their dimension count: 0 to 10 in
+  // each dimension.
+  std::vector<std::pair<std::string, int>> implicitArrays;
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
@@ -150,6 +188,7 @@ struct Translator {
   std::FILE* mainOutput = nullptr;
   std::FILE* procOutput = nullptr;
   int procedureCount = 0;            // SUB and FUNCTION headers so far
+  int prescanScope = 0;              // the scope the first pass is in
   std::vector<int> mainGosubSites;   // the main program's, while a SUB is written
   bool mainReturnSeen = false;
   std::string outputBlock;  // body text emit has not handed to `output` yet
@@ -166,6 +205,18 @@ struct Translator {
   std::vector<std::string> globalShared;
   std::array<std::string, 5> sharedLists;  // int, single, string, long, double
   std::vector<int> sharedArrays;           // indexes into globalArrays
+  // Names of DIM SHARED and COMMON SHARED: every SUB sees them.
+  std::vector<std::string> dimShared;
+  std::vector<std::string> sharedExtraDecls;  // records and fixed strings
+  std::vector<RecordType> records;            // the TYPEs, in source order
+  // The DATA items of the whole program in source order, as READ takes
+  // them (quotes and outer blanks off), and the item each label of a line
+  // with or before DATA starts at: 'RESTORE label' goes there.
+  std::vector<std::string> dataItems;
+  std::map<std::string, int> dataLabels;  // "100", "SECOND"
+  int optionBase = 0;                      // OPTION BASE: the default lower bound
+  std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
+  std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
 
   // Scopes 0..NSMX and the run-wide results of variable collection.
   std::array<Scope, kMaxSubs + 1> scopes;
@@ -200,7 +251,13 @@ struct Translator {
   int mainLineCount = 0;
   int keybInitLine = 0;
   std::vector<std::string> arrayNames;
+  // The arrays of arrayNames reached through a descriptor, with the C type
+  // of their elements: "A(" -> "float", "S$(" -> "char", "R(" -> "struct T_R".
+  std::map<std::string, std::string> descriptorTypes;
+  // Element counts of the C arrays the scope has dimensioned: "A(" -> 11.
+  std::map<std::string, std::vector<std::string>> arraySizes;
   bool mainClosed = false;
+  bool inTypeBlock = false;  // between TYPE and END TYPE
   std::vector<OpenStructure> openStructures;  // innermost last
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;

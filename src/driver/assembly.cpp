@@ -34,6 +34,7 @@ void writePrologue(Translator& t) {
   t.scopes[0].isStatic = true;
   setBraceDepth(t, 1);
   bool written = writeScopeDecls(t, t.scopes[0].decls);
+  written = writeExtraDecls(t, t.scopes[0].extraDecls) || written;
   for (const std::string& c : t.mainCLines) emit(t, " " + c);
   t.mainLineCount += static_cast<int>(t.mainCLines.size());
   if (written || !t.mainCLines.empty()) {
@@ -92,8 +93,9 @@ std::size_t nextUseCandidate(const std::string& line, std::size_t i, bool inStri
   return i;
 }
 
-// Puts "*" before every use of `param` outside strings and comments.
-void dereference(std::string& line, const std::string& param) {
+// Puts "*" before every use of `param` outside strings and comments; a
+// record's field access 'c.x' becomes '(*c).x'.
+void dereference(std::string& line, const std::string& param, bool record) {
   bool inString = false;
   for (std::size_t i = nextUseCandidate(line, 0, false, param); i < line.size();
        i = nextUseCandidate(line, i + 1, inString, param)) {
@@ -103,7 +105,15 @@ void dereference(std::string& line, const std::string& param) {
     if (line.compare(i, param.size(), param) != 0) continue;
     char after = i + param.size() < line.size() ? line[i + param.size()] : '\0';
     bool endsUse = after == ' ' || after == ',' || after == ')' || after == ';' || after == ']';
-    if (!endsUse || (i > 0 && isAsciiLetter(line[i - 1]))) continue;
+    bool field = record && after == '.';
+    if (!(endsUse || field) || (i > 0 && (isAsciiLetter(line[i - 1]) || line[i - 1] == '.')))
+      continue;
+    if (field) {
+      line.insert(i + param.size(), ")");
+      line.insert(i, "(*");
+      i += param.size() + 2;
+      continue;
+    }
     line.insert(line.begin() + i, '*');
     i += param.size();
   }
@@ -113,23 +123,29 @@ void dereference(std::string& line, const std::string& param) {
 // the strings. None for the main program, FUNCTIONs and, as more SUB
 // markers than scopes can only come from text the translator did not
 // write, for such a marker.
-std::vector<const std::string*> pointerParams(const Translator& t, int scope) {
-  std::vector<const std::string*> params;
+struct PointerParam {
+  const std::string* name;
+  bool record;
+};
+
+std::vector<PointerParam> pointerParams(const Translator& t, int scope) {
+  std::vector<PointerParam> params;
   if (scope == 0 || scope > kMaxSubs) return params;
   const Scope& s = t.scopes[scope];
   if (s.isFunction) return params;
   for (const std::string& p : s.params) {
-    int code = vartyp(t, p);
-    if (code != kString && code != kStringElem) params.push_back(&p);
+    int code = vartypIn(t, scope, p);
+    if (code != kString && code != kStringElem && p.back() != ')')
+      params.push_back({&p, code == kRecord});
   }
   return params;
 }
 
-void dereferenceParams(const Translator& t, const std::vector<const std::string*>& params,
+void dereferenceParams(const Translator& t, const std::vector<PointerParam>& params,
                        std::string& line) {
   if (params.empty()) return;
   if (t.opt.cLines && startsWith(line, "C ")) return;
-  for (const std::string* p : params) dereference(line, *p);
+  for (const PointerParam& p : params) dereference(line, *p.name, p.record);
 }
 
 }  // namespace
@@ -138,7 +154,7 @@ void labelPass(Translator& t) {
   LineReader in(t, t.outputName, false);
   LineWriter out(rewriteWorkFile(t));
   int scope = 0, lineNumber = 0;
-  std::vector<const std::string*> params;  // those of `scope` to dereference
+  std::vector<PointerParam> params;  // those of `scope` to dereference
   bool stop = false;
   PendingLabel pending;
   bool keybInit = used(t, Routine::INKEY_S) && !t.opt.noTerminalSetup;

@@ -28,6 +28,7 @@ const std::vector<DispatchRow>& dispatchTable() {
   static const std::vector<DispatchRow> table = {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
+      {ALWAYS, translateTypeBlock},
       {ALWAYS, translateSubHeader},
       // "Name:" before any keyword row can take a label that begins with one
       {ALWAYS, translateAlphaLabel},
@@ -38,6 +39,15 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
       {{"DIM "}, translateDim},
+      {{"DEFINT ", "DEFLNG ", "DEFSNG "}, translateDefType},
+      {{"DEFDBL ", "DEFSTR "}, translateDefType},
+      {{"COMMON "}, translateCommon},
+      {{"DATA"}, translateData},
+      {{"REDIM "}, translateRedim},
+      {{"ERASE "}, translateErase},
+      {{"OPTION BASE "}, translateOptionBase},
+      {{"READ "}, translateRead},
+      {{"RESTORE"}, translateRestore},
       {{"IF "}, translateIf},
       {{"ELSE"}, translateElse},
       {{"END IF"}, translateEndIf},
@@ -53,9 +63,11 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"EXIT DO", "EXIT FOR"}, translateExitLoop},
       {{"PRINT #"}, translatePrintFile},
       {{"LINE INPUT #"}, translateLineInputFile},
+      {{"LINE INPUT"}, translateLineInput},
       // QuickBASIC's graphics screens (PSET ... PUT, CLS, COLOR, LOCATE);
       // nothing in a program without one.
       {ALWAYS, translateQbGraphics},
+      {{"PRINT USING"}, translatePrintUsing},
       {{"PRINT", "EPRINT"}, translatePrint},
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},
@@ -76,11 +88,19 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"RANDOMIZE"}, translateRandomize},
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
-      {{"DEF "}, translateDefFn},
-      // SWAP, SLEEP, BEEP and STOP (SYSTEM is taken with END)
-      {{"SWAP "}, translateSwap},
+      {{"MID$("}, translateMidAssign},
+      {{"WRITE #"}, translateWriteFile},
+      {{"WRITE"}, translateWrite},
+      // hardware statements that mean nothing on Unix
+      {{"OUT ", "POKE ", "DEF SEG"}, translateMachine},
+      {{"PLAY ", "SOUND ", "WIDTH"}, translateMachine},
+      {{"KEY ", "KEY("}, translateMachine},
+      {{"WAIT "}, translateWaitPort},
       {{"SLEEP"}, translateSleep},
       {{"BEEP"}, translateBeep},
+      {{"DEF "}, translateDefFn},
+      // SWAP and STOP (SYSTEM is taken with END)
+      {{"SWAP "}, translateSwap},
       {{"STOP"}, translateStop},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},

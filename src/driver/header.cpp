@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/types.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
@@ -16,6 +17,7 @@
 #include "analysis/scope_decls.h"
 #include "core/translator.h"
 #include "runtime_text/runtime.h"
+#include "stmt/stmt.h"
 
 namespace vorn {
 
@@ -60,7 +62,8 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (used(t, Routine::CAT_S)) line("#include <stdarg.h>");
+    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR))
+      line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
     if (h.graphics) {
@@ -70,6 +73,8 @@ struct HeaderWriter {
     line("#include <ctype.h>");
     if (keyboard())
       for (const char* include : kTerminalIncludes) line(include);
+    else if (used(t, Routine::INPUT_S))
+      for (const char* include : {"#include <unistd.h>", "#include <termios.h>"}) line(include);
     if (h.timeval) {
       line("#include <sys/types.h>");
       line("#include <sys/time.h>");
@@ -101,6 +106,18 @@ struct HeaderWriter {
       line(text);
     }
     for (const std::string& c : t.headerCLines) line(c);
+    if (used(t, Routine::ARRAY))
+      line("typedef struct { char *p__; int nd__; long lo__[60], n__[60]; size_t size__; } qb__arr;");
+    records();
+  }
+
+  // 'TYPE Card ... END TYPE' -> 'struct T_Card { char Suit[9+1]; int Value; };'
+  void records() {
+    for (const RecordType& r : t.records) {
+      line("struct T_" + r.name + " {");
+      for (const RecordField& f : r.fields) line("  " + cDeclaration(f.type, f.name) + ";");
+      line("};");
+    }
   }
 
   // 'extern int   f_int(int);' for the FUNCTION 'f%', 'extern void Plot(float *);'
@@ -147,9 +164,13 @@ struct HeaderWriter {
   void sharedArrays() {
     for (int index : t.sharedArrays) {
       std::string item = t.globalArrays[index];
-      int code = vartyp(t, item);
-      subscripts(t, item);
-      std::string text = typeWord(code) + item + ";";
+      std::string type, declarator;
+      if (!declaredArray(t, 0, item, type, declarator)) {
+        type = typeWord(vartyp(t, item));
+        declarator = item;
+        subscripts(t, declarator);
+      }
+      std::string text = type + declarator + ";";
       mangle(t, text);
       line("static " + text);
       declared = true;
@@ -180,6 +201,28 @@ struct HeaderWriter {
     std::array<std::string, kDeclListCount> lists;
     for (std::size_t i = 0; i < t.sharedLists.size(); ++i) lists[i] = t.sharedLists[i];
     if (writeScopeDecls(t, lists)) declared = true;
+    if (writeExtraDecls(t, t.sharedExtraDecls)) declared = true;
+  }
+
+  // The DATA items, in source order, and READ's position in them.
+  void dataTable() {
+    if (!t.hdr.dataTable) return;
+    line("static const char *const qb__data[] = {");
+    std::string row = " ";
+    for (const std::string& item : t.dataItems) {
+      std::string literal = dataLiteral(item) + ",";
+      if (row.size() > 1 && row.size() + literal.size() > 72) {
+        line(row);
+        row = " ";
+      }
+      row += " " + literal;
+    }
+    if (t.dataItems.empty()) row += " 0";
+    line(row);
+    line("};");
+    line("static const int qb__ndata = " + std::to_string(t.dataItems.size()) + ";");
+    line("static int qb__datapos = 0;");
+    declared = true;
   }
 
   void filePointers() {
@@ -203,6 +246,7 @@ struct HeaderWriter {
     sharedArrays();
     rings();
     sharedVariables();
+    dataTable();
     filePointers();
   }
 };

@@ -18,6 +18,7 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "stmt/gosub.h"
 
 namespace vorn {
@@ -130,6 +131,7 @@ void translateWorkLine(Translator& t) {
 
 void translateWorkFile(Translator& t) {
   fillArrayNames(t);
+  fillDescriptorArrays(t);
   {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {

@@ -3,6 +3,7 @@
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
 
@@ -55,6 +56,9 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
 void rewriteSubscripts(Translator& t, std::string& text) {
   // Subscripts need a listed array and a '('; without them only the
   // trimming below is left to do.
+  if (text.find('(') != std::string::npos && (!t.descriptorTypes.empty() || !t.records.empty() ||
+                                              text.find("BOUND(") != std::string::npos))
+    rewriteArrayForms(t, text);
   if (t.arrayNames.empty() || text.find('(') == std::string::npos) {
     trimBlanks(text);
     return;

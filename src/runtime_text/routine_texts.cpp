@@ -5,6 +5,7 @@
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
 
+#include "runtime_text/library_texts.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {
@@ -17,7 +18,7 @@ extern char *SPACE_S(int n)
  int i;
 
  if (++j__S == 16) j__S=0;
- if (n < 0) n = 0;
+ if (n < 0) qb__error(5, 0);
  if (n > LMAX-1) n = LMAX-1;
  strcpy(w__S[j__S],"");
  for(i = 1; i <= n; i++)
@@ -33,12 +34,7 @@ extern char *MID_S(char *a_S, int start, int length)
 {
 
  if (++j__S == 16) j__S=0;
- if(length < 0) { 
-  printf("Error: in MID_S: length < 0\n");
-  exit(1); }
- if(start  < 1) {
-  printf("Error: in MID_S: start < 1\n");
-  exit(1); }
+ if(length < 0 || start < 1) qb__error(5, 0);
  if(start > strlen(a_S)) 
  { w__S[j__S][0]='\0'; }
  else
@@ -55,9 +51,7 @@ extern char *LEFT_S(char *a_S, int length)
 {
 
  if (++j__S == 16) j__S=0;
- if(length < 0) { 
-  printf("Error: in LEFT_S: length < 0\n");
-  exit(1); }
+ if(length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
  strncpy(w__S[j__S], a_S, length);
  w__S[j__S][length]='\0';
@@ -73,9 +67,7 @@ extern char *RIGHT_S(char *a_S, int length)
 
  if (++j__S == 16) j__S=0;
  if ((start = strlen(a_S) - length) < 0) start = 0;
- if (length < 0) {
-  printf("Error: in RIGHT_S: length < 0\n");
-  exit(1); }
+ if (length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
  strncpy(w__S[j__S], &a_S[start], length);
  w__S[j__S][length]='\0';
@@ -99,6 +91,7 @@ extern char *CHR_S(int i)
 {
 
  if (++j__S == 16) j__S=0;
+ if (i < 0 || i > 255) qb__error(5, 0);
  w__S[j__S][0]=i;
  w__S[j__S][1]='\0';
  return w__S[j__S];
@@ -109,16 +102,53 @@ const char kAscText[] = R"C(
 extern long ASC(char *c_S)
 {
  if (++i__l == 16) i__l=0;
+ if(c_S[0] == '\0') qb__error(5, 0);
  if((w__l[i__l]=c_S[0]) < 0) w__l[i__l]=256+w__l[i__l];
  return w__l[i__l];
 }
 )C";
 
+// VAL reads QuickBASIC's number syntax: blanks inside the number are
+// skipped, D is an exponent too, &H/&O/& read hex and octal like literals.
 const char kValText[] = R"C(
 extern double VAL(char *a_S)
 {
+ char b[LMAX + 8];
+ size_t n = 0;
+ int point = 0, expo = 0, base = 8, d;
+ unsigned long v = 0;
+ const char *p = a_S;
+
  if (++i__d == 16) i__d = 0;
- w__d[i__d] = atof(a_S);
+ while (*p == ' ' || *p == '\t' || *p == '\n') p++;
+ if (*p == '&') {
+  if (*++p == 'H' || *p == 'h') { base = 16; p++; }
+  else if (*p == 'O' || *p == 'o') p++;
+  for (;; p++) {
+   if (*p >= '0' && *p <= '9') d = *p - '0';
+   else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
+   else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
+   else break;
+   if (d >= base) break;
+   v = (v * base + d) & 0xFFFFFFFFUL;
+  }
+  if (*p != '&' && v <= 0xFFFFUL) w__d[i__d] = v > 0x7FFFUL ? (double) v - 65536.0 : (double) v;
+  else w__d[i__d] = v > 0x7FFFFFFFUL ? (double) v - 4294967296.0 : (double) v;
+  return w__d[i__d];
+ }
+ if (*p == '+' || *p == '-') b[n++] = *p++;
+ for (; *p != '\0' && n < LMAX; p++) {
+  if (*p == ' ' || *p == '\t' || *p == '\n') continue;
+  if (*p >= '0' && *p <= '9') b[n++] = *p;
+  else if (*p == '.' && !point && !expo) { point = 1; b[n++] = *p; }
+  else if ((*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') && !expo) {
+   expo = 1; b[n++] = 'e';
+   if (p[1] == '+' || p[1] == '-') b[n++] = *++p;
+  }
+  else break;
+ }
+ b[n] = '\0';
+ w__d[i__d] = strtod(b, NULL);
  return w__d[i__d];
 }
 )C";
@@ -154,7 +184,11 @@ extern long Int(double x)
 const char kNintText[] = R"C(
 extern long Nint(double x)
 {
- return floor(0.5 + x); 
+ double r = floor(x);
+
+ if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;
+ if (r < -32768.0 || r > 32767.0) qb__error(6, 0);
+ return (long) r;
 }
 )C";
 
@@ -555,37 +589,190 @@ extern long IDIV(double a, double b, int line)
 }
 )C";
 
-// SLEEP n waits n seconds; SLEEP 0 and SLEEP alone wait for a key (the
-// next character of the standard input).
-const char kSleepText[] = R"C(
-extern void qb__sleep(double n)
+// READ takes the next item of the DATA table; a number must be written as
+// a numeric constant (decimal, &H hex or &O octal), else Syntax error.
+const char kReadNumText[] = R"C(
+extern double qb__readnum(int line__)
 {
- struct timeval w;
+ const char *s__, *p__;
+ char buf__[LMAX];
+ int n__ = 0, digits__ = 0;
 
- fflush(stdout);
- if (n <= 0) {
-  (void)getchar();
-  return;
+ if (qb__datapos >= qb__ndata) qb__error(4, line__);
+ s__ = p__ = qb__data[qb__datapos++];
+ if (*s__ == '\0') return 0;
+ if (*p__ == '&') {
+  unsigned long u__ = 0;
+  int base__ = 8, d__;
+  p__++;
+  if (*p__ == 'H' || *p__ == 'h') { base__ = 16; p__++; }
+  else if (*p__ == 'O' || *p__ == 'o') p__++;
+  for (; *p__ != '\0' && *p__ != '%' && *p__ != '&'; p__++, digits__++) {
+   d__ = isdigit((unsigned char)*p__) ? *p__ - '0'
+     : isxdigit((unsigned char)*p__) ? toupper((unsigned char)*p__) - 'A' + 10 : 99;
+   if (d__ >= base__) qb__error(2, line__);
+   u__ = u__ * base__ + d__;
+   if (u__ > 0xFFFFFFFFUL) qb__error(6, line__);
+  }
+  if (*p__ != '\0') p__++;
+  if (digits__ == 0 || *p__ != '\0') qb__error(2, line__);
+  if (u__ <= 0xFFFFUL) return u__ > 0x7FFFUL ? (double)u__ - 65536.0 : (double)u__;
+  return u__ > 0x7FFFFFFFUL ? (double)u__ - 4294967296.0 : (double)u__;
  }
- w.tv_sec = (long)n;
- w.tv_usec = (long)((n - w.tv_sec) * 1000000);
- select(0, (void *)0, (void *)0, (void *)0, &w);
+ if (*p__ == '+' || *p__ == '-') buf__[n__++] = *p__++;
+ for (; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
+ if (*p__ == '.') for (buf__[n__++] = *p__++; isdigit((unsigned char)*p__); p__++, digits__++) buf__[n__++] = *p__;
+ if (digits__ == 0) qb__error(2, line__);
+ if (*p__ == 'E' || *p__ == 'e' || *p__ == 'D' || *p__ == 'd') {
+  buf__[n__++] = 'E';
+  p__++;
+  if (*p__ == '+' || *p__ == '-') buf__[n__++] = *p__++;
+  if (!isdigit((unsigned char)*p__)) qb__error(2, line__);
+  for (; isdigit((unsigned char)*p__) && n__ < LMAX - 1; p__++) buf__[n__++] = *p__;
+ }
+ if (*p__ == '%' || *p__ == '&' || *p__ == '!' || *p__ == '#') p__++;
+ if (*p__ != '\0') qb__error(2, line__);
+ buf__[n__] = '\0';
+ return strtod(buf__, NULL);
+}
+)C";
+
+// A number READ into an INTEGER or LONG: rounded half to even, Overflow
+// outside the type's range.
+const char kReadIntText[] = R"C(
+extern long qb__readint(long lo__, long hi__, int line__)
+{
+ double v__ = qb__readnum(line__), f__, d__;
+
+ if (v__ < (double)lo__ - 0.5 || v__ > (double)hi__ + 0.5) qb__error(6, line__);
+ f__ = (double)(long)v__;
+ d__ = v__ - f__;
+ if (d__ > 0.5 || (d__ == 0.5 && ((long)f__ & 1))) f__ += 1;
+ else if (d__ < -0.5 || (d__ == -0.5 && ((long)f__ & 1))) f__ -= 1;
+ if (f__ < (double)lo__ || f__ > (double)hi__) qb__error(6, line__);
+ return (long)f__;
+}
+)C";
+
+const char kReadStrText[] = R"C(
+extern const char *qb__readstr(int line__)
+{
+ if (qb__datapos >= qb__ndata) qb__error(4, line__);
+ return qb__data[qb__datapos++];
+}
+)C";
+
+// A STRING * n takes at most n characters and is padded with blanks.
+const char kFixsetText[] = R"C(
+extern void qb__fixset(char *dst__, int n__, const char *src__)
+{
+ int i__ = 0;
+
+ for (; i__ < n__ && src__[i__] != '\0'; i__++) dst__[i__] = src__[i__];
+ for (; i__ < n__; i__++) dst__[i__] = ' ';
+ dst__[n__] = '\0';
+}
+)C";
+
+// A subscript rounds half to even; one beyond any bound is out of range.
+const char kSubscriptText[] = R"C(
+extern long qb__subscript(double v__, int line__)
+{
+ double f__, d__;
+
+ if (v__ != v__ || v__ < -2147483648.0 || v__ > 2147483647.0) qb__error(9, line__);
+ f__ = (double)(long)v__;
+ d__ = v__ - f__;
+ if (d__ > 0.5 || (d__ == 0.5 && ((long)f__ & 1))) f__ += 1;
+ else if (d__ < -0.5 || (d__ == -0.5 && ((long)f__ & 1))) f__ -= 1;
+ return (long)f__;
+}
+)C";
+
+// DIM and REDIM of a descriptor array: pairs of bounds, every element
+// zero. A DIM that finds the array allocated is a Duplicate definition.
+const char kDimText[] = R"C(
+extern void qb__dim(qb__arr *a__, size_t size__, int again__, int line__, int nd__, ...)
+{
+ va_list ap__;
+ long lo__, hi__;
+ size_t total__ = 1;
+ int i__;
+
+ if (a__->p__ != NULL) {
+  if (!again__) qb__error(10, line__);
+  free(a__->p__);
+  a__->p__ = NULL;
+ }
+ if (nd__ > 60) qb__error(9, line__);
+ va_start(ap__, nd__);
+ for (i__ = 0; i__ < nd__; i__++) {
+  lo__ = qb__subscript(va_arg(ap__, double), line__);
+  hi__ = qb__subscript(va_arg(ap__, double), line__);
+  if (lo__ > hi__) { va_end(ap__); qb__error(9, line__); }
+  a__->lo__[i__] = lo__;
+  a__->n__[i__] = hi__ - lo__ + 1;
+  if ((size_t)a__->n__[i__] > ((size_t)-1) / size__ / total__) { va_end(ap__); qb__error(7, line__); }
+  total__ *= (size_t)a__->n__[i__];
+ }
+ va_end(ap__);
+ a__->nd__ = nd__;
+ a__->size__ = size__;
+ a__->p__ = calloc(total__, size__);
+ if (a__->p__ == NULL) qb__error(7, line__);
+}
+)C";
+
+// The element at the subscripts, each checked against its bounds.
+const char kAtText[] = R"C(
+extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
+{
+ va_list ap__;
+ long s__;
+ size_t idx__ = 0;
+ int i__;
+
+ if (a__->p__ == NULL || nd__ != a__->nd__) qb__error(9, line__);
+ va_start(ap__, nd__);
+ for (i__ = 0; i__ < nd__; i__++) {
+  s__ = qb__subscript(va_arg(ap__, double), line__) - a__->lo__[i__];
+  if (s__ < 0 || s__ >= a__->n__[i__]) { va_end(ap__); qb__error(9, line__); }
+  idx__ = idx__ * (size_t)a__->n__[i__] + (size_t)s__;
+ }
+ va_end(ap__);
+ return a__->p__ + idx__ * a__->size__;
+}
+)C";
+
+const char kBoundText[] = R"C(
+extern long qb__bound(qb__arr *a__, int d__, int upper__, int line__)
+{
+ if (a__->p__ == NULL || d__ < 1 || d__ > a__->nd__) qb__error(9, line__);
+ return upper__ ? a__->lo__[d__-1] + a__->n__[d__-1] - 1 : a__->lo__[d__-1];
+}
+)C";
+
+const char kEraseText[] = R"C(
+extern void qb__erase(qb__arr *a__)
+{
+ free(a__->p__);
+ a__->p__ = NULL;
 }
 )C";
 
 const RuntimeRoutine kRoutines[] = {
-    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText},
-    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText},
-    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText},
-    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText},
+    {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, false, true},
+    {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, false, true},
+    {"LEFT_S", Routine::LEFT_S, "extern char  *LEFT_S(char *, int);", kLeftText, false, true},
+    {"RIGHT_S", Routine::RIGHT_S, "extern char  *RIGHT_S(char *, int);", kRightText, false, true},
     {"STR_S", Routine::STR_S, "extern char  *STR_S(double);", kStrText},
-    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText},
-    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText},
+    {"CHR_S", Routine::CHR_S, "extern char  *CHR_S(int);", kChrText, false, true},
+    {"ASC", Routine::ASC, "extern long   ASC(char *);", kAscText, false, true},
     {"VAL", Routine::VAL, "extern double VAL(char *);", kValText},
     {"LEN", Routine::LEN, "extern int    LEN(char *);", kLenText},
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
-    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText},
+    {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
     {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
@@ -606,8 +793,53 @@ const RuntimeRoutine kRoutines[] = {
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
-    {"qb__sleep", Routine::qb_sleep, "extern void qb__sleep(double);", kSleepText},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
+    {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
+    {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText, false, true},
+    {"qb__fixset", Routine::FIXSET, "extern void qb__fixset(char *, int, const char *);", kFixsetText},
+    {"qb__subscript", Routine::ARRAY, "extern long qb__subscript(double, int);", kSubscriptText, false, true},
+    {"qb__dim", Routine::ARRAY, "extern void qb__dim(qb__arr *, size_t, int, int, int, ...);", kDimText, false, true},
+    {"qb__at", Routine::ARRAY, "extern char *qb__at(qb__arr *, int, int, ...);", kAtText, false, true},
+    {"qb__bound", Routine::ARRAY, "extern long qb__bound(qb__arr *, int, int, int);", kBoundText, false, true},
+    {"qb__erase", Routine::ARRAY, "extern void qb__erase(qb__arr *);", kEraseText},
+    {"UCASE_S", Routine::UCASE_S, "extern char  *UCASE_S(char *);", kUcaseText},
+    {"LCASE_S", Routine::LCASE_S, "extern char  *LCASE_S(char *);", kLcaseText},
+    {"LTRIM_S", Routine::LTRIM_S, "extern char  *LTRIM_S(char *);", kLtrimText},
+    {"RTRIM_S", Routine::RTRIM_S, "extern char  *RTRIM_S(char *);", kRtrimText},
+    {"INSTR", Routine::INSTR, "extern int    INSTR(int, char *, char *);", kInstrText, false, true},
+    {"STRING_S", Routine::STRING_S, "extern char  *STRING_S(int, char *);", kStringText, false, true},
+    {"STRING_N_S", Routine::STRING_N_S, "extern char  *STRING_N_S(int, int);", kStringNText, false,
+     true},
+    {"HEX_S", Routine::HEX_S, "extern char  *HEX_S(double);", kHexText, false, true},
+    {"OCT_S", Routine::OCT_S, "extern char  *OCT_S(double);", kOctText, false, true},
+    {"MID_SET", Routine::MID_SET, "extern void   MID_SET(char *, int, int, char *);", kMidSetText,
+     false, true},
+    {"FIX", Routine::FIX, "extern double FIX(double);", kFixText},
+    {"CLNG", Routine::CLNG, "extern long   CLNG(double);", kClngText, false, true},
+    {"CSNG", Routine::CSNG, "extern float  CSNG(double);", kCsngText},
+    {"CDBL", Routine::CDBL, "extern double CDBL(double);", kCdblText},
+    {"Sqr", Routine::Sqr, "extern double Sqr(double);", kSqrText, false, true},
+    {"Log", Routine::Log, "extern double Log(double);", kLogText, false, true},
+    {"Exp", Routine::Exp, "extern double Exp(double);", kExpText, false, true},
+    {"USING", Routine::USING,
+     "extern void   USING_begin(char *);\nextern void   USING_str(FILE *, char *);\n"
+     "extern void   USING_num(FILE *, double, int);\nextern void   USING_end(FILE *, int);\n"
+     "static size_t USING_field(size_t, int *, size_t *);",
+     kUsingText, false, true},
+    {"WRITE_num", Routine::WRITE_num, "extern char  *WRITE_num(double, int);", kWriteNumText},
+    {"CURSOR", Routine::CURSOR,
+     "extern int    qb__row, qb__col;\nextern int    qb__printf(const char *, ...);\n"
+     "extern void   qb__tab(int);\nextern int    CSRLIN(void);\nextern int    POS(int);\n"
+     "extern void   LOCATE_at(int, int, int);",
+     kCursorText, false, true},
+    {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
+    {"INPUT_S", Routine::INPUT_S,
+     "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
+     false, true},
+    {"ENVIRON_S", Routine::ENVIRON_S,
+     "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
+     true},
 };
 
 // DBL is declared after TIMER.
@@ -615,7 +847,12 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__sleep", "qb__error",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error", "qb__readnum",
+    "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
+    "qb__bound", "qb__erase",
+    "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
+    "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
+    "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
 };
 
 }  // namespace

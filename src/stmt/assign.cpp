@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -121,6 +122,21 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   return a.text + ";";
 }
 
+void emitAssignment(Translator& t, const Assignment& a, std::string line);
+
+// A STRING * n takes the value through the work string, cut or padded
+// with blanks: F = A$ -> strcpy(tws__S,A$); qb__fixset(F, n, tws__S);
+void fixedStringAssignment(Translator& t, Assignment& a, const std::string& length) {
+  std::string target = cTarget(t, a.target);
+  a.target = "tws__S";
+  t.hdr.textBuffer = true;
+  emitAssignment(t, a, stringAssignment(t, a));
+  markUsed(t, Routine::FIXSET);
+  std::string set = concat("qb__fixset(", target, ", ", length, ", tws__S);");
+  rewriteSubscripts(t, set);
+  emitIndented(t, set);
+}
+
 void emitAssignment(Translator& t, const Assignment& a, std::string line) {
   rewriteSubscripts(t, line);
   line += t.sourceComment;
@@ -150,6 +166,11 @@ void translateAssignmentText(Translator& t, const std::string& text) {
     a.functionResult = false;
   }
   if (targetCode == kString || targetCode == kStringElem) {
+    std::string length;
+    if (fixedStringLength(t, a.target, length)) {
+      fixedStringAssignment(t, a, length);
+      return;
+    }
     emitAssignment(t, a, stringAssignment(t, a));
     return;
   }

@@ -161,6 +161,9 @@ std::string comparisonValue(Translator& t, std::string item) {
 
 // Adds the conversion and argument of one non-empty item.
 void addItem(Translator& t, std::string item, bool field, PrintFormat& pf) {
+  if (startsWith(item, "TAB("))
+    fatal(t, 1, "vorn: TAB is not provided here (only in PRINT to the screen), in line No" +
+                    fmtD(t.lineNumber) + " :" + t.stmt);
   auto add = [&](const Conversion& c, const std::string& arg) {
     pf.format += field ? c.field : c.packed;
     pf.args += ',';
@@ -289,11 +292,85 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
 
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
 // EPRINT "Error" -> fprintf(stderr,"%s\n","Error");
+namespace {
+
+std::string numericArgument(Translator& t, std::string text);
+
+// A TAB item at the top level of the print list.
+bool printsTab(const std::string& stmt) {
+  bool quote = false;
+  int depth = 0;
+  for (std::size_t p = 0; p < stmt.size(); ++p) {
+    char c = stmt[p];
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth == 0 && stmt.compare(p, 4, "TAB(") == 0 && (p == 0 || !isLetter(stmt[p - 1])))
+      return true;
+  }
+  return false;
+}
+
+// Writes one qb__printf for a piece of the list; `list` ends with ';'
+// unless the piece ends the statement.
+void printPiece(Translator& t, std::string list, bool last) {
+  if (trimmed(list).empty()) {
+    if (last) emitIndented(t, "qb__printf(\"\\n\");");
+    return;
+  }
+  PrintFormat pf = printfmt(t, list);
+  rewriteSubscripts(t, pf.args);
+  if (pf.newline && last) pf.format += "\\n";
+  emitIndented(t, concat("qb__printf(\"", pf.format, "\"", pf.args, ");"));
+}
+
+// PRINT a$; TAB(20); b  ->  qb__printf("%s",a$); qb__tab((int)(20)); qb__printf(...);
+// TAB needs the column that the items before it reach, so they are
+// printed first.
+void translatePrintWithTab(Translator& t) {
+  std::string text = t.stmt;
+  dblslash(text);
+  std::string list = trimmed(basic::mid(text, 7));
+  if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  std::string piece;
+  bool quote = false;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t p = 0; p <= list.size(); ++p) {
+    char c = p < list.size() ? list[p] : ';';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0 || (c != ';' && c != ',' && p < list.size())) continue;
+    std::string item = trimmed(list.substr(start, p - start));
+    if (startsWith(item, "TAB(") && item.back() == ')') {
+      printPiece(t, piece, false);
+      piece.clear();
+      emitIndented(t, "qb__tab((int)(" + numericArgument(t, item.substr(4, item.size() - 5)) + "));");
+      if (p < list.size()) start = p + 1;
+      continue;
+    }
+    piece += list.substr(start, std::min(p, list.size()) - start);
+    if (p < list.size()) piece += c;
+    start = p + 1;
+  }
+  if (!list.empty() && (list.back() == ';' || list.back() == ',') && trimmed(piece).empty())
+    return void(t.handled = true);
+  printPiece(t, piece, true);
+  t.handled = true;
+}
+
+}  // namespace
+
 void translatePrint(Translator& t) {
   // On a graphics screen the library prints (on the terminal after SCREEN 0).
-  std::string call = charAt(t.stmt, 1) == 'E' ? "fprintf(stderr,"
-                     : t.qbGraphics          ? "ixqprintf("
-                                             : "printf(";
+  std::string call = charAt(t.stmt, 1) == 'E'      ? "fprintf(stderr,"
+                     : t.qbGraphics               ? "ixqprintf("
+                     : used(t, Routine::CURSOR)   ? "qb__printf("
+                                                  : "printf(";
+  if (call == "qb__printf(" && printsTab(t.stmt)) return translatePrintWithTab(t);
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";
@@ -325,10 +402,41 @@ std::string numericArgument(Translator& t, std::string text) {
 
 }  // namespace
 
+// The items of a list at its top-level commas, empty ones included.
+static std::vector<std::string> commaItems(const std::string& list) {
+  std::vector<std::string> items(1);
+  bool quote = false;
+  int depth = 0;
+  for (char c : list) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '(') ++depth;
+    if (!quote && c == ')') --depth;
+    if (!quote && depth == 0 && c == ',') items.emplace_back();
+    else items.back() += c;
+  }
+  return items;
+}
+
 // LOCATE 5, C% -> printf("\033[%d;%d;f",(int)(5),(int)(C%));
+// LOCATE , 10, 0 -> LOCATE_at(-1, (int)(10), (int)(0));  (also in a program
+// that follows the cursor)
 void translateLocate(Translator& t) {
-  std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, 8), ',');
-  if (items.size() != 2) consoleSyntaxError(t, "Must be two arguments to LOCATE!");
+  std::vector<std::string> items = commaItems(basic::mid(t.stmt, 8));
+  if (items.size() < 1 || items.size() > 3)
+    consoleSyntaxError(t, "LOCATE [row] [, [column] [, cursor]]");
+  bool open = false;
+  for (const std::string& item : items) open = open || trimmed(item).empty();
+  if (items.size() != 2 || open || used(t, Routine::CURSOR)) {
+    items.resize(3);
+    std::string args;
+    for (const std::string& item : items)
+      args += (args.empty() ? "" : ", ") +
+              (trimmed(item).empty() ? std::string("-1") : "(int)(" + numericArgument(t, item) + ")");
+    emitIndented(t, "LOCATE_at(" + args + ");" + t.sourceComment);
+    markUsed(t, Routine::CURSOR);
+    t.handled = true;
+    return;
+  }
   std::string row = numericArgument(t, items[0]);
   std::string column = numericArgument(t, items[1]);
   emitIndented(t, "printf(\"\\033[%d;%d;f\",(int)(" + row + "),(int)(" + column + "));" +
@@ -363,6 +471,7 @@ void translateCls(Translator& t) {
     emitIndented(t, "CLS((int)(" + numericArgument(t, argument) + "));" + t.sourceComment);
     markUsed(t, Routine::CLS);
   }
+  if (used(t, Routine::CURSOR)) emitIndented(t, "qb__row = qb__col = 1;");
   t.handled = true;
 }
 
@@ -415,13 +524,16 @@ void translateInput(Translator& t) {
   InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
   rewriteSubscripts(t, in.args);
   std::string read = "INPUT(" + prompt.text + flag + ")";
+  // On a graphics screen the line is typed into its window.
+  std::string print = t.qbGraphics ? "ixqprintf(" : "printf(";
+  if (t.qbGraphics) read = "ixqinput(tws__S," + prompt.text + flag + ")";
   if (in.count == -1) {
-    emitIndented(t, "while(" + read + " == NULL) printf(\"Redo from start:\\n\");");
+    emitIndented(t, "while(" + read + " == NULL) " + print + "\"Redo from start:\\n\");");
     emitIndented(t, "strcpy(" + in.args + ",tws__S);");
   } else {
     emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
                         std::to_string(in.count) + " && tws__S[0] != '\\n')");
-    emitIndented(t, "{ printf(\"Redo from start:\\n\"); }");
+    emitIndented(t, "{ " + print + "\"Redo from start:\\n\"); }");
   }
   markUsed(t, Routine::INPUT);
   t.hdr.textBuffer = true;

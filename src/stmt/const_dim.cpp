@@ -8,12 +8,15 @@
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/array_names.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
+#include "expr/expr.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -30,15 +33,30 @@ bool isStringValue(const Translator& t, std::string value) {
   return false;
 }
 
-}  // namespace
+// The value of a constant expression as C reads it: BASIC's division,
+// MOD and logical operators on integers, in parentheses so that the
+// expression stays whole where the name is used.
+std::string constantExpression(Translator& t, std::string value) {
+  if (vartyp(t, value) != kNumericExpr) return value;
+  static const std::pair<const char*, const char*> kLogical[] = {
+      {" AND ", " & "}, {" OR ", " | "}, {" XOR ", " ^ "}, {"NOT ", "~(long)"}};
+  for (const auto& [word, op] : kLogical)
+    for (std::size_t p = value.find(word); p != std::string::npos; p = value.find(word, p))
+      value.replace(p, std::string_view(word).size(), op);
+  // '^' of BASIC is not allowed in a constant; the one left here is XOR.
+  bool hasXor = value.find(" ^ ") != std::string::npos;
+  if (!hasXor) rewriteArithmeticOperators(t, value);
+  return "(" + value + ")";
+}
 
-// "CONST PI = 3.14159" -> header line "#define PI 3.14159"
-void translateConst(Translator& t) {
-  std::vector<std::string> pieces = splitItems(t, basic::mid(t.stmt, 6), '=');
-  if (pieces.size() != 2) {
-    say(t, "Preprocessor 650 ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line + "\n");
-    fatal(t, 1, "Please define one constant per line.");
-  }
+[[noreturn]] void oneConstantError(Translator& t) {
+  say(t, "Preprocessor 650 ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line + "\n");
+  fatal(t, 1, "Please define one constant per line.");
+}
+
+void defineConstant(Translator& t, const std::string& definition, bool single) {
+  std::vector<std::string> pieces = splitItems(t, definition, '=');
+  if (pieces.size() != 2) oneConstantError(t);
   if (t.consts.size() + 1 > static_cast<std::size_t>(kMaxConsts)) {
     say(t, "Maximum number of CONStant declarations reached.\n");
     // The translation is not finished: the run fails.
@@ -47,12 +65,23 @@ void translateConst(Translator& t) {
   // A definition longer than its table slot is kept whole: the table holds
   // std::strings.
   ConstEntry entry;
-  std::string value = pieces[1];
+  std::string value = constantExpression(t, pieces[1]);
   dblslash(value);
-  entry.line = "#define " + pieces[0] + " " + value + t.sourceComment;
+  entry.line = "#define " + pieces[0] + " " + value + (single ? t.sourceComment : "");
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
   t.consts.push_back(entry);
+}
+
+}  // namespace
+
+// "CONST PI = 3.14159" -> header line "#define PI 3.14159";
+// "CONST N = 4, M = N * 2" -> "#define N 4", "#define M (N * 2)"
+void translateConst(Translator& t) {
+  std::vector<std::string> definitions = splitItems(t, basic::mid(t.stmt, 6), ',');
+  if (definitions.empty()) oneConstantError(t);
+  for (std::size_t i = 0; i < definitions.size(); ++i)
+    defineConstant(t, definitions[i], i + 1 == definitions.size());
   t.handled = true;
   if (t.scope == 0) t.keybInitLine = t.mainLineCount;
 }
@@ -96,22 +125,38 @@ bool constantBounds(const Translator& t, const std::string& text) {
   return true;
 }
 
-// One item: "A(10)" -> " static float A[11];"
-void declareArray(Translator& t, const std::string& item) {
+// One item: "A(10)" -> " static float A[11];"; a scalar 'x AS INTEGER' is
+// declared with the scope's variables.
+void declareArray(Translator& t, std::string item) {
+  DeclaredType ignored;
+  takeAsClause(t, item, ignored);
   std::size_t paren = item.find('(', 1);
+  if (paren == std::string::npos && isLetter(charAt(item, 1))) return;
   if (item.size() < 2 || paren == std::string::npos)
     cannotDeclare(t, item, ": only arrays can be dimensioned");
+  if (isDescriptorArray(t, item.substr(0, paren + 1))) {
+    dimensionDescriptor(t, item, false);
+    return;
+  }
   if (!constantBounds(t, item.substr(paren)))
     cannotDeclare(t, item, ": a bound that is not a number or a CONST name");
   std::string bounds = item;
   dimbounds(t, bounds);
+  {
+    std::size_t open = bounds.find('(', 1), close = bounds.rfind(')');
+    t.arraySizes[item.substr(0, paren + 1)] =
+        splitItems(t, bounds.substr(open + 1, close - open - 1), ',');
+  }
   if (t.scope == 0 && isSharedGlobalArray(t, bounds)) return;
-  int code = vartyp(t, bounds);
-  const std::string& type = typeWord(code);
-  if (type.empty()) cannotDeclare(t, item, ": not an array of a known type");
+  std::string type, declarator;
+  if (!declaredArray(t, t.scope, bounds, type, declarator)) {
+    int code = vartyp(t, bounds);
+    type = typeWord(code);
+    if (type.empty()) cannotDeclare(t, item, ": not an array of a known type");
+    declarator = bounds;
+    subscripts(t, declarator);
+  }
   addArrayName(t, item.substr(0, paren + 1));
-  std::string declarator = bounds;
-  subscripts(t, declarator);
   emit(t, " static " + type + declarator + ";" + t.sourceComment);
   if (t.scope == 0) ++t.mainLineCount;
 }
@@ -121,7 +166,9 @@ void declareArray(Translator& t, const std::string& item) {
 // "DIM A(10), N$(5)" -> " static float A[11];", " static char  N$[6][LMAX];"
 void translateDim(Translator& t) {
   t.handled = true;
-  std::vector<std::string> items = splitItems(t, trimmed(basic::mid(t.stmt, 4)), ',');
+  std::string text = trimmed(basic::mid(t.stmt, 4));
+  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  std::vector<std::string> items = splitItems(t, text, ',');
   if (items.empty()) return;
   for (const std::string& item : items) declareArray(t, item);
   if (t.scope == 0) t.keybInitLine = t.mainLineCount;

@@ -12,6 +12,8 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
+#include "stmt/print_using.h"
+#include "stmt/write.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -155,6 +157,7 @@ void translatePrintFile(Translator& t) {
   long comma = findFrom(s, ',', hash, length + 1);
   std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
   std::string list = trimmed(basic::mid(s, comma + 1));
+  if (startsWith(list, "USING ")) return translateUsing(t, stream, list.substr(6));
   std::string line;
   if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.
@@ -167,6 +170,17 @@ void translatePrintFile(Translator& t) {
   }
   emitIndented(t, line + t.sourceComment);
   t.handled = true;
+}
+
+// WRITE #1, A$, X  ->  fprintf(fp_1,"\"%s\",%s\n",A$,WRITE_num((double)(X), 7));
+void translateWriteFile(Translator& t) {
+  std::string s = t.stmt;
+  dblslash(s);
+  long length = static_cast<long>(s.size());
+  long hash = findFrom(s, '#', 1, length);
+  long comma = findFrom(s, ',', hash, length + 1);
+  std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
+  translateWriteList(t, stream, trimmed(basic::mid(s, comma + 1)));
 }
 
 // INPUT #1, A$ -> a whole line read with fgets, the run ended at the end of

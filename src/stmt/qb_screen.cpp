@@ -1,5 +1,5 @@
-// QuickBASIC's screen statements: SCREEN with a graphics mode (and SCREEN
-// 0 back to the terminal), VIEW, WINDOW, PALETTE, and the waits that
+// QuickBASIC's screen statements: SCREEN with a graphics mode and pages
+// (and SCREEN 0 back to the terminal), PCOPY, VIEW, WINDOW, PALETTE, and the waits that
 // games time themselves with, SLEEP and WAIT &H3DA. SCREEN 10 and the
 // window forms of SCREEN stay with the window translator.
 #include "core/basic_string.h"
@@ -18,14 +18,27 @@ bool keyword(const std::string& stmt, const char* word) {
   return startsWith(stmt, word) && (stmt.size() == n || stmt[n] == ' ' || stmt[n] == '(');
 }
 
-// SCREEN 12 -> ixqscreen(12);   SCREEN 7, 0, 1, 0 -> ixqscreen(7); (pages are not kept)
+// SCREEN 12 -> ixqscreen(12);   SCREEN 7, 0, 1, 0 -> ixqscreen(7); ixqpage(1, 0);
+// (the colour switch is not needed)
 bool translateQbScreenMode(Translator& t) {
   std::vector<std::string> items = qbArguments(basic::mid(t.stmt, 8));
   if (items.empty() || items[0].empty() || startsWith(items[0], "(") || items[0] == "10")
     return false;
   if (items.size() > 4) finalError(t);
+  items.resize(4);
   emitIndented(t, "ixqscreen(" + qbInt(t, items[0]) + ");" + t.sourceComment);
+  if (!items[2].empty() || !items[3].empty())
+    emitIndented(t, "ixqpage(" + qbInt(t, items[2]) + ", " + qbInt(t, items[3]) + ");");
   t.hdr.graphics = true;
+  return true;
+}
+
+// PCOPY 1, 0 -> ixqpcopy(1, 0);
+bool translatePcopy(Translator& t) {
+  std::vector<std::string> items = qbArguments(basic::mid(t.stmt, 6));
+  if (items.size() != 2 || items[0].empty() || items[1].empty()) finalError(t);
+  emitIndented(t, "ixqpcopy(" + qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ");" +
+                      t.sourceComment);
   return true;
 }
 
@@ -134,6 +147,7 @@ bool translateQbScreen(Translator& t) {
   if (keyword(s, "PALETTE")) return translateQbPalette(t);
   if (keyword(s, "SLEEP")) return translateSleep(t);
   if (keyword(s, "WAIT")) return translateWait(t);
+  if (keyword(s, "PCOPY")) return translatePcopy(t);
   return false;
 }
 

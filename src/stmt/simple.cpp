@@ -1,4 +1,4 @@
-// Statements of one line each: SWAP, SLEEP, BEEP and STOP.
+// Statements of one line each: SWAP and STOP.
 #include <string>
 #include <vector>
 
@@ -48,24 +48,6 @@ void translateSwap(Translator& t) {
     emitIndented(t, concat("{ ", numericType(code), " sw__ = ", a, "; ", a, " = ", b, "; ", b,
                            " = sw__; }", t.sourceComment));
   }
-  t.handled = true;
-}
-
-// SLEEP 2 -> qb__sleep(2);   SLEEP -> qb__sleep(0);
-void translateSleep(Translator& t) {
-  if (t.stmt != "SLEEP" && !startsWith(t.stmt, "SLEEP ")) return;
-  std::string seconds = trimmed(basic::mid(t.stmt, 6));
-  markUsed(t, Routine::qb_sleep);
-  t.hdr.timeval = true;
-  emitIndented(t, "qb__sleep(" + (seconds.empty() ? "0" : cExpression(t, seconds)) + ");" +
-                      t.sourceComment);
-  t.handled = true;
-}
-
-// BEEP -> fputs("\a", stdout); fflush(stdout);   (the terminal's bell)
-void translateBeep(Translator& t) {
-  if (t.stmt != "BEEP") return;
-  emitIndented(t, "fputs(\"\\a\", stdout); fflush(stdout);" + t.sourceComment);
   t.handled = true;
 }
 

@@ -28,6 +28,24 @@ std::string functionResultName(const Translator& t);
 void translateConst(Translator& t);
 void translateDim(Translator& t);
 
+// DEFtype, COMMON and TYPE ... END TYPE.
+void translateDefType(Translator& t);
+void translateCommon(Translator& t);
+void translateTypeBlock(Translator& t);
+
+// Arrays as wholes: DIM of a descriptor array, REDIM, ERASE, OPTION BASE.
+void dimensionDescriptor(Translator& t, const std::string& item, bool redim);
+void translateRedim(Translator& t);
+void translateErase(Translator& t);
+void translateOptionBase(Translator& t);
+
+// DATA, READ, RESTORE.
+void translateData(Translator& t);
+void translateRead(Translator& t);
+void translateRestore(Translator& t);
+// A DATA item as a C string literal.
+std::string dataLiteral(const std::string& item);
+
 // Control flow.
 void translateIf(Translator& t);
 void translateElse(Translator& t);
@@ -51,8 +69,6 @@ void translateEndSelect(Translator& t);
 
 // One-line statements of the language.
 void translateSwap(Translator& t);
-void translateSleep(Translator& t);
-void translateBeep(Translator& t);
 void translateStop(Translator& t);
 
 // DEF FN.
@@ -64,13 +80,26 @@ void translateAssignment(Translator& t);
 
 // Console.
 void translatePrint(Translator& t);
+void translatePrintUsing(Translator& t);
+void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
 void translateInput(Translator& t);
+void translateLineInput(Translator& t);
+void translateSleep(Translator& t);
+
+// String statements.
+void translateMidAssign(Translator& t);
+
+// Machine statements that mean nothing on Unix, and BEEP.
+void translateMachine(Translator& t);
+void translateWaitPort(Translator& t);
+void translateBeep(Translator& t);
 
 // Files.
 void translatePrintFile(Translator& t);
+void translateWriteFile(Translator& t);
 void translateLineInputFile(Translator& t);
 void translateInputFile(Translator& t);
 void translateOpen(Translator& t);

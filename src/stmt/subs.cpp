@@ -11,6 +11,7 @@
 #include "core/basic_string.h"
 #include "core/label_check.h"
 #include "analysis/decl.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/array_names.h"
@@ -19,6 +20,7 @@
 #include "analysis/scope_decls.h"
 #include "core/structures.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "expr/expr.h"
 #include "expr/string_expr.h"
 #include "stmt/gosub.h"
@@ -130,6 +132,11 @@ Header parseHeader(Translator& t) {
   long end = close ? close : static_cast<long>(text.size()) + 1;
   h.name = trimmed(basic::mid(text, keyword + 1, open - keyword - 1));
   h.params = splitItems(t, basic::mid(text, open + 1, end - open - 1), ',');
+  // The AS clauses were read with the names of the scope.
+  for (std::string& p : h.params) {
+    DeclaredType type;
+    takeAsClause(t, p, type);
+  }
   return h;
 }
 
@@ -150,6 +157,18 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
   for (std::size_t i = 0; i < h.params.size(); ++i) {
     const std::string& p = h.params[i];
     int code = vartyp(t, p);
+    if (p.size() > 2 && p.compare(p.size() - 2, 2, "()") == 0) {
+      // A whole array comes as its descriptor.
+      head += (i > 0 ? ", " : "") + std::string("qb__arr *") + p.substr(0, p.size() - 2);
+      types.push_back("qb__arr *");
+      continue;
+    }
+    if (code == kRecord) {
+      const DeclaredType* d = findDeclared(t, t.scope, p);
+      head += (i > 0 ? ", " : "") + cDeclaration(*d, "*" + p);
+      types.push_back("struct T_" + d->record + " *");
+      continue;
+    }
     if (!acceptedParamCode(code)) paramTypeError(t, p, code);
     bool pointer = !h.isFunction || code == kString;
     if (i > 0) head += ", ";
@@ -248,6 +267,7 @@ void translateSubHeader(Translator& t) {
   scope.isStatic = h.isStatic;
   scope.isFunction = h.isFunction;
   fillArrayNames(t);
+  fillDescriptorArrays(t);
 
   std::string typeList;
   std::string head = writeHead(t, h, typeList);
@@ -267,7 +287,7 @@ void translateSubHeader(Translator& t) {
     emitIndented(t, resultDeclaration(t));
     declared = true;
   }
-  if (declared) emit(t, "");
+  if (writeExtraDecls(t, scope.extraDecls) || declared) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.
@@ -303,7 +323,7 @@ std::string countText(int n) { return ' ' + std::to_string(n); }
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
                      std::size_t index) {
   const std::vector<std::string>& params = t.scopes[sub].params;
-  int paramCode = index < params.size() ? vartyp(t, params[index]) : kEmpty;
+  int paramCode = index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
   if (paramCode == kString) {
     call.args += a + ", ";
     return;
@@ -351,6 +371,11 @@ bool isParenthesised(const std::string& a) {
 }
 
 void addArgument(Translator& t, CallState& call, std::string a, int sub, std::size_t index) {
+  // 'A()' gives the array whole: its descriptor.
+  if (a.size() > 2 && a.compare(a.size() - 2, 2, "()") == 0) {
+    call.args += a.substr(0, a.size() - 2) + ", ";
+    return;
+  }
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
   if (isParenthesised(a) && isStringText(t, a.substr(1, a.size() - 2))) {

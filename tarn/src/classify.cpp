@@ -117,6 +117,19 @@ void markGraphicsStatements(TokenLine& tokens) {
   }
 }
 
+// DEFINT A-Z, DEFSTR S, T-V: the dash of a letter range takes no blanks.
+void markLetterRanges(TokenLine& tokens) {
+  for (std::size_t begin = 0; begin < tokens.size(); begin = statementEnd(tokens, begin)) {
+    const Token& first = tokens[begin];
+    if (first.kind != TokenKind::Word || first.role != WordRole::Keyword ||
+        first.text.compare(0, 3, "DEF") != 0 || first.text.size() != 6)
+      continue;
+    const std::size_t end = statementEnd(tokens, begin);
+    for (std::size_t i = begin + 1; i < end; ++i)
+      if (tokens[i].kind == TokenKind::Operator && tokens[i].text == "-") tokens[i].pointJoin = true;
+  }
+}
+
 void markHeaderNames(TokenLine& tokens) {
   for (std::size_t i = 1; i < tokens.size(); ++i) {
     const bool afterHeaderWord = isKeyword(tokens[i - 1], "SUB") || isKeyword(tokens[i - 1], "FUNCTION") ||
@@ -154,6 +167,7 @@ void classifyTokens(TokenLine& tokens) {
   remarksAsStatements(tokens);
   assignRoles(tokens);
   markGraphicsStatements(tokens);
+  markLetterRanges(tokens);
   markHeaderNames(tokens);
   markUnarySigns(tokens);
 }

@@ -30,10 +30,18 @@ constexpr WordEntry kWords[] = {
     {"BINARY", R}, {"AS", R}, {"CLOSE", R}, {"RETURN", R}, {"RANDOMIZE", R},
     {"SHELL", R}, {"EXIT", R}, {"STATIC", R}, {"INTEGER", R}, {"LONG", R},
     {"SINGLE", R}, {"DOUBLE", R}, {"STRING", R},
+    // declarations, arrays, records and DATA
+    {"DEFINT", R}, {"DEFLNG", R}, {"DEFSNG", R}, {"DEFDBL", R}, {"DEFSTR", R},
+    {"TYPE", R}, {"DATA", R}, {"READ", R}, {"RESTORE", R}, {"REDIM", R}, {"ERASE", R},
+    {"COMMON", R}, {"OPTION", R}, {"BASE", R},
     // QuickBASIC statements and the words inside them, beyond the dialect
     {"SELECT", R}, {"CASE", R}, {"IS", R}, {"DEF", R}, {"ON", R}, {"SWAP", R},
     {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
     {"USING", R},
+    {"USING", R}, {"WRITE", R}, {"SLEEP", R},
+    // PC hardware statements (translated as no-ops)
+    {"OUT", R}, {"POKE", R}, {"DEF", R}, {"SEG", R}, {"PLAY", R}, {"SOUND", R},
+    {"WIDTH", R}, {"KEY", R}, {"OFF", R}, {"WAIT", R}, {"BEEP", R},
     // operators written as words
     {"AND", R}, {"OR", R}, {"NOT", R}, {"XOR", R}, {"EQV", R}, {"IMP", R}, {"MOD", R},
     // graphics words that QuickBASIC reserves as well
@@ -41,6 +49,7 @@ constexpr WordEntry kWords[] = {
     {"XWINDOW", R},
     // QuickBASIC's own graphics and timing statements
     {"PRESET", R}, {"PAINT", R}, {"DRAW", R}, {"VIEW", R}, {"WINDOW", R}, {"WAIT", R},
+    {"PCOPY", R},
     // intrinsic functions and values
     {"CINT", F}, {"INT", F}, {"ABS", F}, {"ATN", F}, {"SQR", F}, {"LOG", F}, {"SIN", F},
     {"COS", F}, {"TAN", F}, {"EXP", F}, {"DATE$", F}, {"TIME$", F}, {"TIMER", F},
@@ -49,6 +58,10 @@ constexpr WordEntry kWords[] = {
     {"COMMAND$", F},
     // QuickBASIC functions beyond the dialect
     {"INSTR", F}, {"UCASE$", F}, {"LCASE$", F}, {"POINT", F}, {"PMAP", F},
+    {"LBOUND", F}, {"UBOUND", F}, {"LTRIM$", F}, {"RTRIM$", F},
+    {"STRING$", F}, {"HEX$", F}, {"OCT$", F}, {"FIX", F}, {"CLNG", F}, {"CSNG", F},
+    {"CDBL", F}, {"PEEK", F}, {"INP", F}, {"TAB", F}, {"SPC", F}, {"POS", F},
+    {"CSRLIN", F}, {"INPUT$", F}, {"ENVIRON$", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},
     // the dialect's own statements

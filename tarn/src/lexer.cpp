@@ -140,10 +140,31 @@ class Lexer {
   }
 
   void emitWord(const std::string& text) {
+    const bool statementStart = atStatementStart_;
     emit(TokenKind::Word, text);
     if (toUpper(text) == "REM") {
       spaceBefore_ = false;
       lexRemark(false);
+    } else if (statementStart && toUpper(text) == "DATA") {
+      lexDataItems();
+    }
+  }
+
+  // The items of DATA are text as written, up to a ":" outside quotes:
+  // blanks inside unquoted items belong to them.
+  void lexDataItems() {
+    spaceBefore_ = skipBlanks();
+    const std::size_t start = pos_;
+    bool quote = false;
+    while (pos_ < code_.size() && (quote || code_[pos_] != ':')) {
+      if (code_[pos_] == '"') quote = !quote;
+      ++pos_;
+    }
+    std::size_t end = pos_;
+    while (end > start && isBlank(code_[end - 1])) --end;
+    if (end > start) {
+      spaceBefore_ = true;
+      emit(TokenKind::Other, std::string(code_.substr(start, end - start)));
     }
   }
 

@@ -29,6 +29,15 @@ Options optionsFor(Mode mode) {
 }
 
 const std::vector<LineCase> kLineCases = {
+    // declarations: letter ranges keep their dash, DATA its items as written
+    {Mode::Plain, "defint a-z", "DEFINT a-z"},
+    {Mode::Plain, "defstr s,t-v", "DEFSTR s, t-v"},
+    {Mode::Plain, "dim a(1 to 5) as string*8", "DIM a(1 TO 5) AS STRING * 8"},
+    {Mode::Plain, "data 1,  plain text , \"a, b\":read x", "DATA 1,  plain text , \"a, b\": READ x"},
+    {Mode::Plain, "type rec:end type", "TYPE rec: END TYPE"},
+    {Mode::Plain, "redim a(n):erase a", "REDIM a(n): ERASE a"},
+    {Mode::Plain, "print lbound(a),ubound(a,2)", "PRINT LBOUND(a), UBOUND(a, 2)"},
+    {Mode::Plain, "common shared k:option base 1:restore", "COMMON SHARED k: OPTION BASE 1: RESTORE"},
     // blanks around operators and =
     {Mode::Plain, "a=1", "a = 1"},
     {Mode::Plain, "x=a^2", "x = a ^ 2"},

@@ -39,6 +39,20 @@ const std::vector<ProgramCase> kPrograms = {
     {"RIgnoresNumbersInStringsAndRemarks", true,
      {"10 print \"goto 20\"", "20 rem goto 10"},
      {"PRINT \"goto 20\"", "REM goto 10"}},
+    {"LibraryNamesInCapitals", false,
+     {"p=instr(ucase$(a$),lcase$(ltrim$(rtrim$(b$))))", "s$=string$(3,hex$(fix(x)))+oct$(8)",
+      "mid$(s$,2)=\"x\"", "y#=cdbl(clng(csng(z)))"},
+     {"p = INSTR(UCASE$(a$), LCASE$(LTRIM$(RTRIM$(b$))))",
+      "s$ = STRING$(3, HEX$(FIX(x))) + OCT$(8)", "MID$(s$, 2) = \"x\"",
+      "y# = CDBL(CLNG(CSNG(z)))"}},
+    {"HardwareStatementsInCapitals", false,
+     {"def seg = &h40", "x = peek(23) + inp(96)", "poke 23, 0: out 968, 0", "wait 986, 8",
+      "sound 440, 9: play \"cde\"", "width 80: key off: beep"},
+     {"DEF SEG = &h40", "x = PEEK(23) + INP(96)", "POKE 23, 0: OUT 968, 0", "WAIT 986, 8",
+      "SOUND 440, 9: PLAY \"cde\"", "WIDTH 80: KEY OFF: BEEP"}},
+    {"OutputStatementsInCapitals", false,
+     {"print using \"##.##\"; x", "print #1, using f$; a$;", "write 1, a$", "write #2, x"},
+     {"PRINT USING \"##.##\"; x", "PRINT #1, USING f$; a$;", "WRITE 1, a$", "WRITE #2, x"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.title; }

@@ -220,7 +220,8 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
                              "extern char  *INKEY_S(void);\n"
                              "extern int    system_mode(void);\n"
                              "extern int    input_mode(void);\n"
-                             "extern int    keybd__init(void);\n\n");
+                             "extern int    keybd__init(void);\n"
+                             "extern void qb__error(int, int);\n\n");
   std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
                                "static char keyb__S[30][9], keyq__S[30][4];\n"
                                "static char   w__S[16][LMAX];\n");

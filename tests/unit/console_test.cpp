@@ -219,16 +219,29 @@ TEST(Screen, LocateColorCls) {
   EXPECT_TRUE(used(tt.t, Routine::CLS));
 }
 
+// LOCATE with a missing or a cursor argument goes to the run-time routine,
+// which keeps the cursor's place; CLS then homes it there too.
+TEST(Screen, LocateWithOmittedOrCursorArguments) {
+  test::TestTranslator tt;
+  const struct { const char* in; const char* out; } cases[] = {
+      {"LOCATE 5", " LOCATE_at((int)(5), -1, -1);\n"},
+      {"LOCATE , 10, 0", " LOCATE_at(-1, (int)(10), (int)(0));\n"},
+      {"LOCATE 1, 2, 3", " LOCATE_at((int)(1), (int)(2), (int)(3));\n"},
+      {"LOCATE 5, C%", " LOCATE_at((int)(5), (int)(C%), -1);\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tt.statement(translateLocate, c.in), c.out) << c.in;
+  EXPECT_EQ(tt.statement(translateCls, "CLS"), " printf(\"\\033[2J\\033[H\");\n qb__row = qb__col = 1;\n");
+}
+
 TEST(Screen, WrongArgumentCountsStopTheRun) {
   const struct {
     void (*translator)(Translator&);
     const char* in;
     const char* message;
   } cases[] = {
-      {translateLocate, "LOCATE 5",
-       "vorn: SYNTAX ERROR in line No 12 :LOCATE 5\nvorn: Must be two arguments to LOCATE!\n"},
-      {translateLocate, "LOCATE 1, 2, 3",
-       "vorn: SYNTAX ERROR in line No 12 :LOCATE 1, 2, 3\nvorn: Must be two arguments to LOCATE!\n"},
+      {translateLocate, "LOCATE 1, 2, 3, 4",
+       "vorn: SYNTAX ERROR in line No 12 :LOCATE 1, 2, 3, 4\n"
+       "vorn: LOCATE [row] [, [column] [, cursor]]\n"},
       {translateColor, "COLOR 1, 2, 3",
        "vorn: SYNTAX ERROR in line No 12 :COLOR 1, 2, 3\nvorn: Must be one or two arguments to COLOR!\n"},
       {translateColor, "COLOR ,",

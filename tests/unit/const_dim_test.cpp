@@ -22,7 +22,9 @@ TEST(Const, DefinitionsGoToTheHeaderTable) {
       {"CONST N% = 100", "#define N% 100", "N%", false},
       {"CONST T$ = \"a = b\"", "#define T$ \"a = b\"", "T$", true},
       {"CONST U$ = T$", "#define U$ T$", "U$", true},
-      {"CONST M = N% * 2", "#define M N% * 2", "M", false},
+      {"CONST M = N% * 2", "#define M (N% * 2)", "M", false},
+      {"CONST H = 7 / 2", "#define H ((double)7 / 2)", "H", false},
+      {"CONST F = NOT 0 AND 6", "#define F (~(long)0 & 6)", "F", false},
       {"CONST G$ = \"x\" + \"y\"", "#define G$ \"x\" + \"y\"", "G$", true},
   };
   tt.t.mainLineCount = 6;
@@ -47,8 +49,19 @@ TEST(Const, RemarkAndLongDefinitionsStayWhole) {
   EXPECT_EQ(tt.t.keybInitLine, 0);
 }
 
+TEST(Const, SeveralInOneStatementAreDefinedLeftToRight) {
+  test::TestTranslator tt;
+  tt.t.sourceComment = "   /* sizes */";
+  tt.statement(translateConst, "CONST N = 4, M = N * 2, T$ = \"x\"");
+  ASSERT_EQ(tt.t.consts.size(), 3u);
+  EXPECT_EQ(tt.t.consts[0].line, "#define N 4");
+  EXPECT_EQ(tt.t.consts[1].line, "#define M (N * 2)");
+  EXPECT_EQ(tt.t.consts[2].line, "#define T$ \"x\"   /* sizes */");
+  EXPECT_TRUE(tt.t.consts[2].isString);
+}
+
 TEST(Const, OneConstantPerLine) {
-  for (const char* stmt : {"CONST A = 1, B = 2", "CONST A"}) {
+  for (const char* stmt : {"CONST A = 1, B", "CONST A"}) {
     test::TestTranslator tt;
     tt.t.lineNumber = 12;
     tt.t.line = stmt;
@@ -132,38 +145,41 @@ TEST(Dim, AnArrayDimensionedTwiceIsListedOnce) {
   EXPECT_EQ(tt.t.arrayNames, std::vector<std::string>{"A("});
 }
 
-TEST(Dim, ItemsWithoutBoundsStopTheRun) {
-  for (const char* stmt : {"DIM X AS INTEGER", "DIM A(2), B", "DIM (3)"}) {
+TEST(Dim, AnItemWithoutANameStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 4;
+  tt.t.line = "DIM (3)";
+  FatalExit e = stopped(tt, translateDim, "DIM (3)");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_NE(tt.messages().find("only arrays can be dimensioned in line No 4 :DIM (3)"),
+            std::string::npos)
+      << tt.messages();
+}
+
+// Scalars of a DIM are declared with the scope's variables; SHARED and AS
+// clauses do not reach the declarator.
+TEST(Dim, ScalarsAndClausesLeaveOnlyTheArrays) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DIM X AS INTEGER", ""},
+      {"DIM A(2), B", " static float A[3];\n"},
+      {"DIM SHARED X(5)", " static float X[6];\n"},
+      {"DIM SHARED K%(3) AS INTEGER, S AS STRING", " static int   K%[4];\n"},
+  };
+  for (const auto& [stmt, out] : cases) {
     test::TestTranslator tt;
-    tt.t.lineNumber = 4;
-    tt.t.line = stmt;
-    FatalExit e = stopped(tt, translateDim, stmt);
-    EXPECT_EQ(e.status, 1);
-    EXPECT_NE(tt.messages().find(std::string("only arrays can be dimensioned in line No 4 :") + stmt),
-              std::string::npos)
-        << tt.messages();
+    EXPECT_EQ(tt.statement(translateDim, stmt), out) << stmt;
   }
 }
 
-TEST(Dim, AnItemOfNoArrayTypeStopsTheRun) {
-  test::TestTranslator tt;
-  tt.t.lineNumber = 2;
-  tt.t.line = "DIM SHARED X(5)";
-  EXPECT_EQ(stopped(tt, translateDim, tt.t.line).status, 1);
-  EXPECT_EQ(tt.messages(),
-            "ERROR: DIM SHARED X(5): not an array of a known type in line No 2 :DIM SHARED X(5)\n");
-}
-
-TEST(DimRun, AScalarDimFailsTheTranslation) {
+TEST(DimRun, AScalarDimDeclaresItsType) {
   test::TempDir dir;
   int status = 0;
   std::string messages;
-  test::translateSource("CONST A = 1\nDIM X AS INTEGER\n", {"-p"}, &status, &messages);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(messages.find("ERROR: DIM X AS INTEGER: only arrays can be dimensioned in line No 2 :"
-                          "DIM X AS INTEGER\n"),
-            std::string::npos)
-      << messages;
+  std::string c = test::translateSource("CONST A = 1\nDIM X AS INTEGER, T AS STRING\nPRINT X; T\n",
+                                        {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 0) << messages;
+  EXPECT_NE(c.find("static int  X;"), std::string::npos) << c;
+  EXPECT_NE(c.find("static char T[LMAX];"), std::string::npos) << c;
 }
 
 }  // namespace

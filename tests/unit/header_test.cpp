@@ -77,6 +77,7 @@ TEST(Header, EveryFlagInItsPlace) {
             "extern int    system_mode(void);\n"
             "extern int    input_mode(void);\n"
             "extern int    keybd__init(void);\n"
+            "extern void qb__error(int, int);\n"
             "extern int   f_int(int *);\n"
             "extern void Plot(float *, char *);\n"
             "extern char  *s_S(char *);\n"

@@ -21,6 +21,10 @@ std::string marks(const Translator& t) {
       {Routine::eof, "eof"},         {Routine::COMMAND_S, "COMMAND_S"}, {Routine::RND, "RND"},
       {Routine::RANDOMIZE, "RANDOMIZE"}, {Routine::TIMER, "TIMER"}, {Routine::DATE_S, "DATE_S"},
       {Routine::TIME_S, "TIME_S"},   {Routine::INKEY_S, "INKEY_S"}, {Routine::EXISTS, "EXISTS"},
+      {Routine::UCASE_S, "UCASE_S"}, {Routine::INSTR, "INSTR"}, {Routine::STRING_S, "STRING_S"},
+      {Routine::STRING_N_S, "STRING_N_S"}, {Routine::HEX_S, "HEX_S"}, {Routine::FIX, "FIX"},
+      {Routine::CLNG, "CLNG"},       {Routine::Sqr, "Sqr"},       {Routine::Log, "Log"},
+      {Routine::Exp, "Exp"},
   };
   std::string s;
   for (const auto& [r, name] : routines)
@@ -41,8 +45,8 @@ TEST(IntrinsicScan, ScanExample) {
   TestTranslator tt;
   std::string line = "y = SQR(x) + INT(r * RND) : PRINT TIME$; TIMER";
   scanIntrinsics(tt.t, line);
-  EXPECT_EQ(line, "y = sqrt(x) + Int(r * RND(1)) : PRINT TIME$(0); TIMER()");
-  EXPECT_EQ(marks(tt.t), "Int RND TIMER TIME_S | math time string any");
+  EXPECT_EQ(line, "y = Sqr(x) + Int(r * RND(1)) : PRINT TIME$(0); TIMER()");
+  EXPECT_EQ(marks(tt.t), "Int RND TIMER TIME_S Sqr | math time string any");
 }
 
 TEST(IntrinsicScan, RewrittenLinesAndMarks) {
@@ -52,7 +56,8 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
       {"y = 2*INT(x) + X2INT", "y = 2*Int(x) + X2Int", "Int | math any"},
       {"c = CINT(x) + ABS(INT(x))", "c = Nint(x) + fabs(Int(x))", "Int Nint | math any"},
       {"z = SQR(SQR(x)) + ATN(1) + LOG(2) + SIN(3) + COS(4) + TAN(5) + EXP(6)",
-       "z = sqrt(sqrt(x)) + atan(1) + log(2) + sin(3) + cos(4) + tan(5) + exp(6)", "| math"},
+       "z = Sqr(Sqr(x)) + atan(1) + Log(2) + sin(3) + cos(4) + tan(5) + Exp(6)",
+       "Sqr Log Exp | math any"},
       {"n = LEN(a$)", "n = LEN(a$)", "LEN | double any"},
       {"LENGTH = 1", "LENGTH = 1", "|"},
       {"s = SGN(x)", "s = SGN(x)", "SGN | math double any"},
@@ -60,7 +65,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
       {"d$ = DATE$ + DATE$(1)", "d$ = DATE$(0) + DATE$(1)", "DATE_S | time string any"},
       {"t = TIMER()", "t = TIMER()", "TIMER | time any"},
       {"k$ = INKEY$", "k$ = INKEY$()", "INKEY_S | string any"},
-      {"x = 1 ' SQR", "x = 1 ' sqrt", "| math"},
+      {"x = 1 ' SQR", "x = 1 ' Sqr", "Sqr | math any"},
       {"a$ = SPACE$(2) + RIGHT$(b$, 1) + LEFT$(b$, 1) + MID$(b$, 2) + STR$(1) + CHR$(65) + \"SQR\"",
        "a$ = SPACE$(2) + RIGHT$(b$, 1) + LEFT$(b$, 1) + MID$(b$, 2) + STR$(1) + CHR$(65) + \"SQR\"",
        "SPACE_S MID_S LEFT_S RIGHT_S STR_S CHR_S | string any"},
@@ -70,6 +75,14 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
        "eof RANDOMIZE EXISTS | any"},
       {"SHELL \"ls\"", "SHELL \"ls\"", "| text"},
       {"c$ = COMMAND$", "c$ = COMMAND$", "COMMAND_S | string any"},
+      {"p = INSTR(a$, \"x\") + INSTR(3, a$, MID$(b$, INSTR(c$, \",\")))",
+       "p = INSTR(1, a$, \"x\") + INSTR(3, a$, MID$(b$, INSTR(1, c$, \",\")))",
+       "MID_S INSTR | string any"},
+      {"a$ = STRING$(3, \"-\") + STRING$(n, 42) + STRING$(2, b$ + c$) + STRING$(2, d$(1))",
+       "a$ = STRING$(3, \"-\") + STRING_N$(n, 42) + STRING$(2, b$ + c$) + STRING$(2, d$(1))",
+       "STRING_S STRING_N_S | string any"},
+      {"x = FIX(y) + CLNG(z): h$ = UCASE$(HEX$(x))", "x = FIX(y) + CLNG(z): h$ = UCASE$(HEX$(x))",
+       "UCASE_S HEX_S FIX CLNG | math string any"},
   };
   for (const Case& c : cases) {
     TestTranslator tt;
@@ -77,6 +90,36 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
     scanIntrinsics(tt.t, line);
     EXPECT_EQ(line, c.written) << c.line;
     EXPECT_EQ(marks(tt.t), c.marks) << c.line;
+  }
+}
+
+// A QuickBASIC function without a routine stops the translation with its
+// name and line; in strings, remarks and DATA, and as part of a longer
+// word or a statement of the same name, it is only text.
+TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
+  struct Case { const char* line; const char* name; } stops[] = {
+      {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERR = 53 THEN x = 1", "ERR"},
+      {"f = FREEFILE", "FREEFILE"}, {"a$ = MKI$(3)", "MKI$"},
+  };
+  for (const Case& c : stops) {
+    TestTranslator tt;
+    tt.t.lineNumber = 7;
+    std::string line = c.line;
+    try {
+      scanIntrinsics(tt.t, line);
+      ADD_FAILURE() << c.line;
+    } catch (const FatalExit& e) {
+      EXPECT_EQ(e.status, 1);
+      EXPECT_EQ(tt.messages(), std::string("vorn: ") + c.name + " is not provided, in line No 7 :" +
+                                   c.line + "\n");
+    }
+  }
+  for (const char* text : {"PRINT \"FRE(0)\"", "x = 1 ' FRE(0)", "DATA FRE(0), LPOS(1)",
+                           "ERROR 5", "SEEK #1, 3", "SCREEN 12", "ERRORS = FREED + TABLE(1)"}) {
+    TestTranslator tt;
+    std::string line = text;
+    scanIntrinsics(tt.t, line);
+    EXPECT_EQ(line, text);
   }
 }
 

@@ -151,3 +151,44 @@ TEST(Prescan, TooManySubsEndTheRunWithStatusMinusOne) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// DATA items of the whole program in source order, and the item each
+// label starts at.
+TEST(PrescanData, ItemsAndLabelsInSourceOrder) {
+  Prescan p;
+  ASSERT_EQ(p.run("READ a\n"
+                  "DATA 10, -2.5, \"Smith, J\",  plain text  ,, 1E3\n"
+                  "Second:\n"
+                  "100 DATA \"  padded  \" junk, \"a:b\": PRINT 1\n"
+                  "DATA\n"
+                  "SUB s\n"
+                  "DATA last,\n"
+                  "END SUB\n").status, 0);
+  EXPECT_EQ(p.t.dataItems, (Names{"10", "-2.5", "Smith, J", "plain text", "", "1E3",
+                                  "  padded  ", "a:b", "", "last", ""}));
+  EXPECT_EQ(p.t.dataLabels.at("SECOND"), 6);
+  EXPECT_EQ(p.t.dataLabels.at("100"), 6);
+}
+
+// Which arrays get a descriptor: TO bounds, bounds that are no constants,
+// REDIM, a whole array given to a SUB, OPTION BASE 1 from its place on.
+TEST(PrescanArrays, DescriptorArrays) {
+  Prescan p;
+  ASSERT_EQ(p.run("CONST N = 5\n"
+                  "DIM a(10), b(1 TO 3), c(N), d(m), e(4), f(2)\n"
+                  "REDIM e(8)\n"
+                  "CALL s(f())\n"
+                  "OPTION BASE 1\n"
+                  "DIM g(3)\n"
+                  "SUB s (v())\n"
+                  "END SUB\n").status, 0);
+  EXPECT_EQ(p.t.scopes[0].descriptors, (Names{"b()", "d()", "e()", "g()", "f()"}));
+  EXPECT_EQ(p.t.scopes[1].descriptors, (Names{"v()"}));
+  EXPECT_EQ(p.t.globalArrays, (Names{"a(11)", "c(N+1)"}));
+}
+
+}  // namespace
+}  // namespace vorn

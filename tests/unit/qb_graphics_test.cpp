@@ -53,6 +53,9 @@ TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
   expectLines("SCREEN 13", {
       {"SCREEN 0", "ixqscreen(0);"},
       {"SCREEN 7, 0, 1, 0", "ixqscreen(7);"},
+      {"SCREEN 7, 0, 1, 0", "ixqpage(1, 0);"},
+      {"SCREEN 9, , , 1", "ixqpage(-1, 1);"},
+      {"PCOPY 1, 0", "ixqpcopy(1, 0);"},
       {"VIEW", "ixqview(0, 0, 0, 0, 0, 0, -1, -1);"},
       {"VIEW (10, 10)-(100, 80), 1, 15", "ixqview(1, 0, (int)(10), (int)(10), (int)(100), (int)(80), 1, 15);"},
       {"VIEW SCREEN (10, 10)-(100, 80)", "ixqview(1, 1, (int)(10), (int)(10), (int)(100), (int)(80), -1, -1);"},
@@ -80,6 +83,7 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
       {"LOCATE 5, 10", "if (ixqcolours()) ixqlocate(5, 10);"},
       {"LOCATE , 10", "ixqlocate(-1, 10);"},
       {"EPRINT \"e\"", "fprintf(stderr,\"%s\\n\",\"e\");"},
+      {"INPUT \"N\"; N$", "while(ixqinput(tws__S,\"N\",1) == NULL) ixqprintf(\"Redo from start:\\n\");"},
   });
 }
 

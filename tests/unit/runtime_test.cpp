@@ -118,14 +118,20 @@ TEST(RuntimeTable, TextsFollowTheirOwnOrder) {
                                       "qb__error"}));
 }
 
+// The error routine comes with the routines that raise errors.
 TEST(RuntimeTable, OnlyUsedRoutinesAppear) {
   TestTranslator tt;
   markUsed(tt.t, Routine::LEFT_S);
   markUsed(tt.t, Routine::MID_S);
   std::string decls = capture([&](std::FILE* f) { writeRuntimeDeclarations(tt.t, f); });
   std::string texts = capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); });
-  EXPECT_EQ(decls, "extern char  *MID_S(char *, int, int);\nextern char  *LEFT_S(char *, int);\n");
-  EXPECT_EQ(definedRoutines(texts), (std::vector<std::string>{"MID_S", "LEFT_S"}));
+  EXPECT_EQ(decls, "extern char  *MID_S(char *, int, int);\nextern char  *LEFT_S(char *, int);\n"
+                   "extern void qb__error(int, int);\n");
+  EXPECT_EQ(definedRoutines(texts), (std::vector<std::string>{"MID_S", "LEFT_S", "qb__error"}));
+  TestTranslator plain;
+  markUsed(plain.t, Routine::STR_S);
+  EXPECT_EQ(definedRoutines(capture([&](std::FILE* f) { writeRuntimeTexts(plain.t, f); })),
+            (std::vector<std::string>{"STR_S"}));
   EXPECT_EQ(texts.substr(0, 54), "\nextern char *MID_S(char *a_S, int start, int length)\n");
 }
 
@@ -164,10 +170,15 @@ TEST(RuntimeTable, TextsKeepTheirExactLines) {
   TestTranslator tt;
   markUsed(tt.t, Routine::Nint);
   markUsed(tt.t, Routine::STR_S);
-  EXPECT_EQ(capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); }),
+  std::string texts = capture([&](std::FILE* f) { writeRuntimeTexts(tt.t, f); });
+  std::size_t error = texts.find("\nextern void qb__error(int code, int line)\n");
+  ASSERT_NE(error, std::string::npos) << texts;
+  EXPECT_EQ(texts.substr(0, error),
             "\nextern char *STR_S(double d)\n{\n\n if (++j__S == 16) j__S=0;\n"
             " sprintf(w__S[j__S],\"% G\",d);\n return w__S[j__S];\n}\n"
-            "\nextern long Nint(double x)\n{\n return floor(0.5 + x); \n}\n");
+            "\nextern long Nint(double x)\n{\n double r = floor(x);\n\n"
+            " if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;\n"
+            " if (r < -32768.0 || r > 32767.0) qb__error(6, 0);\n return (long) r;\n}\n");
 }
 
 // --- compiled checks ---
@@ -191,18 +202,18 @@ main(int n__arg, char *argv[])
   show("right2", RIGHT_S("abc", 2));
   show("left", LEFT_S("abc", 2));
   show("space", SPACE_S(3));
-  show("spaceneg", SPACE_S(-2));
   show("str", STR_S(0));
   show("str", STR_S(-1));
   show("str", STR_S(10));
   show("str", STR_S(-2.5));
   show("str", STR_S(1000000));
   show("chr", CHR_S(65));
-  printf("asc=%ld %ld %ld\n", ASC("A"), ASC(""), ASC("\351"));
-  printf("val=%g %g\n", VAL("12.5abc"), VAL("x"));
+  printf("asc=%ld %ld\n", ASC("A"), ASC("\351"));
+  printf("val=%g %g %g %g %g %g\n", VAL("12.5abc"), VAL("x"), VAL("&H1F"), VAL("1D3"),
+         VAL(" 1 2.5e1x"), VAL("&HFFFF"));
   printf("len=%d\n", LEN("abcd"));
   printf("sgn=%g %g %g\n", SGN(-3), SGN(0), SGN(2));
-  printf("nint=%ld %ld %ld\n", Nint(2.5), Nint(-2.5), Nint(1.4));
+  printf("nint=%ld %ld %ld %ld\n", Nint(2.5), Nint(-2.5), Nint(1.4), Nint(3.5));
   printf("int=%ld %ld\n", Int(-0.5), Int(2.9));
   printf("dbl=%g\n", DBL(2.5));
   return 0;
@@ -224,6 +235,10 @@ main(int n__arg, char *argv[])
  if (!strcmp(mode, "midlength")) MID_S("abc", 1, -1);
  if (!strcmp(mode, "leftlength")) LEFT_S("abc", -1);
  if (!strcmp(mode, "rightlength")) RIGHT_S("abc", -1);
+ if (!strcmp(mode, "spacelength")) SPACE_S(-1);
+ if (!strcmp(mode, "ascempty")) ASC("");
+ if (!strcmp(mode, "chrrange")) CHR_S(256);
+ if (!strcmp(mode, "nintrange")) Nint(32767.5);
  if (!strcmp(mode, "command")) {
   show("cmd", COMMAND_S(n__arg - 1, argv + 1));
   return 0;
@@ -346,9 +361,10 @@ TempDir* CompiledRuntime::dir_ = nullptr;
 CommandResult CompiledRuntime::plain_;
 
 const char kStringResults[] =
-    "mid=[bc]\nmid4=[]\nright=[abc]\nright2=[bc]\nleft=[ab]\nspace=[   ]\nspaceneg=[]\n"
+    "mid=[bc]\nmid4=[]\nright=[abc]\nright2=[bc]\nleft=[ab]\nspace=[   ]\n"
     "str=[ 0]\nstr=[-1]\nstr=[ 10]\nstr=[-2.5]\nstr=[ 1E+06]\nchr=[A]\n"
-    "asc=65 0 233\nval=12.5 0\nlen=4\nsgn=-1 0 1\nnint=3 -2 1\nint=-1 2\ndbl=2.5\n";
+    "asc=65 233\nval=12.5 0 31 1000 125 -1\nlen=4\nsgn=-1 0 1\nnint=2 -2 1 4\nint=-1 2\n"
+    "dbl=2.5\n";
 
 TEST_F(CompiledRuntime, StringAndNumberRoutines) {
   CommandResult r = run("strings");
@@ -365,15 +381,16 @@ TEST_F(CompiledRuntime, CompilesAsGnu89Too) {
 
 TEST_F(CompiledRuntime, ArgumentErrorsEndTheProgramAsFailures) {
   struct Case { const char* mode; const char* message; } cases[] = {
-      {"midstart", "Error: in MID_S: start < 1\n"},
-      {"midlength", "Error: in MID_S: length < 0\n"},
-      {"leftlength", "Error: in LEFT_S: length < 0\n"},
-      {"rightlength", "Error: in RIGHT_S: length < 0\n"},
+      {"midstart", "Illegal function call\n"},   {"midlength", "Illegal function call\n"},
+      {"leftlength", "Illegal function call\n"}, {"rightlength", "Illegal function call\n"},
+      {"spacelength", "Illegal function call\n"}, {"ascempty", "Illegal function call\n"},
+      {"chrrange", "Illegal function call\n"},   {"nintrange", "Overflow\n"},
   };
   for (const Case& c : cases) {
     CommandResult r = run(c.mode);
     EXPECT_EQ(r.status, 1) << c.mode;
-    EXPECT_EQ(r.output, c.message);
+    EXPECT_EQ(r.output, "") << c.mode;
+    EXPECT_EQ(errors(), c.message) << c.mode;
   }
 }
 

@@ -110,11 +110,11 @@ TEST_F(SubsTest, HeaderListsSharedNamesAndDeclaresTheScope) {
 }
 
 TEST_F(SubsTest, HeaderParameterOfAnotherTypeStopsTheRun) {
-  FatalExit e = stopped(translateSubHeader, "SUB Plot (V(), N%)");
+  FatalExit e = stopped(translateSubHeader, "SUB Plot (A + B, N%)");
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(tt.messages(),
-            "Error at label 1010 of VORN: vartyp of V() is 13 ...\n"
-            "...in line No 0 : SUB Plot (V(), N%)\n");
+            "Error at label 1010 of VORN: vartyp of A + B is 6 ...\n"
+            "...in line No 0 : SUB Plot (A + B, N%)\n");
 }
 
 TEST_F(SubsTest, CallsOfTheWorkedExample) {
@@ -264,16 +264,16 @@ TEST_F(SubsTest, ArgumentsGetTheExpressionRewriting) {
             " Plot(&w__f[(i__ftmp+0)%16], &w__s[(i__stmp+0)%16], \"s\");\n");
 }
 
-TEST(SubsRun, AnArrayParameterFailsTheTranslation) {
+TEST(SubsRun, AnArrayParameterIsADescriptor) {
   test::TempDir dir;
   int status = 0;
   std::string messages;
-  test::translateSource("CONST A = 1\nSUB P (V(), N%)\nEND SUB\n", {"-p"}, &status, &messages);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(messages.find("Error at label 1010 of VORN: vartyp of V() is 13 ...\n"
-                          "...in line No 2 : SUB P (V(), N%)\n"),
-            std::string::npos)
-      << messages;
+  std::string c = test::translateSource("DIM W(3)\nCALL P(W(), 2)\nEND\nSUB P (V(), N%)\nV(N%) = 1\nEND SUB\n",
+                                        {"-p"}, &status, &messages);
+  EXPECT_EQ(status, 0) << messages;
+  EXPECT_NE(c.find("(qb__arr *V, int   *N%)"), std::string::npos) << c;
+  EXPECT_NE(c.find(" P(W, "), std::string::npos) << c;
+  EXPECT_NE(c.find("(*(float*)qb__at(V, 5, 1, (double)(*N%))) = 1;"), std::string::npos) << c;
 }
 
 }  // namespace

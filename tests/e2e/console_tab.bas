@@ -1,0 +1,18 @@
+REM SPC and TAB inside PRINT, and POS(0) and CSRLIN as PRINT moves the
+REM cursor: TAB goes to the next line when the cursor is past its column.
+REM expect: Name     Age
+REM expect: Christopher
+REM expect:          31
+REM expect: a   b
+REM expect: xyz 4 
+REM expect: abc
+REM expect:  d   e
+REM expect:  8 
+PRINT "Name"; TAB(10); "Age"
+PRINT "Christopher"; TAB(10); "31"
+PRINT "a"; SPC(3); "b"
+PRINT "xyz";
+PRINT POS(0)
+PRINT "abc"; TAB(2); "d";
+PRINT TAB(6); "e"
+PRINT CSRLIN

@@ -1,0 +1,108 @@
+// Types that names get from DEFtype, AS clauses and TYPE records, as
+// vartyp reads them.
+#include <gtest/gtest.h>
+
+#include "analysis/declared.h"
+#include "analysis/types.h"
+#include "core/messages.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+TEST(DefType, LetterRangesGiveSuffixlessNamesTheirType) {
+  test::TestTranslator tt;
+  ASSERT_TRUE(applyDefType(tt.t, 0, "DEFINT A-C, k"));
+  ASSERT_TRUE(applyDefType(tt.t, 0, "DEFSTR S - T"));
+  EXPECT_FALSE(applyDefType(tt.t, 0, "DEF FNA (X) = X"));
+  tt.t.arrayNames = {"bx("};
+  const std::pair<const char*, int> cases[] = {
+      {"alpha", kInteger}, {"Count", kInteger}, {"k", kInteger}, {"sname", kString},
+      {"t", kString},      {"u", kSingle},      {"a#", kDouble}, {"c&", kLong},
+      {"bx(3)", kIntElem}, {"sqrt(x)", kSingleElem},  // an intrinsic keeps its type
+      {"RND", kDoubleElem},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(vartyp(tt.t, std::string(name)), code) << name;
+}
+
+TEST(AsClause, IsCutOffAndGivesTheType) {
+  test::TestTranslator tt;
+  tt.t.records.push_back({"Card", {{"Suit", {kString, "9", ""}}, {"Value", {kInteger, "", ""}}}});
+  struct Case {
+    const char* item;
+    const char* rest;
+    int code;
+    const char* length;
+    const char* record;
+  } cases[] = {
+      {"x AS INTEGER", "x", kInteger, "", ""},
+      {"a(1 TO 5) AS LONG", "a(1 TO 5)", kLong, "", ""},
+      {"n AS STRING * 8", "n", kString, "8", ""},
+      {"f AS STRING*LEN8", "f", kString, "LEN8", ""},
+      {"d AS card", "d", kRecord, "", "card"},
+  };
+  for (const Case& c : cases) {
+    std::string item = c.item;
+    DeclaredType type;
+    ASSERT_TRUE(takeAsClause(tt.t, item, type)) << c.item;
+    EXPECT_EQ(item, c.rest);
+    EXPECT_EQ(type.code, c.code) << c.item;
+    EXPECT_EQ(type.fixedLength, c.length) << c.item;
+    EXPECT_EQ(type.record, c.record) << c.item;
+  }
+  std::string plain = "a(5)";
+  DeclaredType type;
+  EXPECT_FALSE(takeAsClause(tt.t, plain, type));
+}
+
+TEST(AsClause, AnUnknownTypeStopsTheRun) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 3;
+  tt.t.line = "DIM p AS Pointer";
+  std::string item = "p AS Pointer";
+  DeclaredType type;
+  try {
+    takeAsClause(tt.t, item, type);
+    ADD_FAILURE() << "an unknown type did not stop the run";
+  } catch (const FatalExit& e) {
+    EXPECT_EQ(e.status, 1);
+  }
+  EXPECT_EQ(tt.messages(), "vorn: unknown type Pointer in line No 3 :DIM p AS Pointer\n");
+}
+
+// Fields are classed by their own type, whatever the record's name says;
+// a '.' in a name that is no record is an ordinary character.
+TEST(Records, FieldsAreClassedByTheirType) {
+  test::TestTranslator tt;
+  tt.t.records.push_back({"Point", {{"x", {kInteger, "", ""}}, {"y", {kDouble, "", ""}}}});
+  tt.t.records.push_back({"Card", {{"Suit", {kString, "9", ""}}, {"Pos", {kRecord, "", "Point"}}}});
+  declareName(tt.t, 0, "c", {kRecord, "", "Card"});
+  declareName(tt.t, 0, "deck()", {kRecord, "", "Card"});
+  tt.t.arrayNames = {"deck("};
+  const std::pair<const char*, int> cases[] = {
+      {"c", kRecord},          {"c.Suit", kString},     {"c.Pos.y", kDouble},
+      {"deck(i).Pos.x", kInteger}, {"deck(2)", kRecordElem}, {"alpha.beta", kSingle},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(vartyp(tt.t, std::string(name)), code) << name;
+  EXPECT_EQ(byteLength(tt.t, {kRecord, "", "Card"}), "19");
+  std::string length;
+  EXPECT_TRUE(fixedStringLength(tt.t, "deck(3).Suit", length));
+  EXPECT_EQ(length, "9");
+}
+
+// A SUB sees the main program's declared names only when it shares them.
+TEST(Declared, ScopesSeeSharedNamesOfTheMainProgram) {
+  test::TestTranslator tt;
+  declareName(tt.t, 0, "total", {kLong, "", ""});
+  declareName(tt.t, 0, "count", {kInteger, "", ""});
+  tt.t.scopes[1].shared = {"total"};
+  tt.t.dimShared = {"count"};
+  declareName(tt.t, 2, "total", {kDouble, "", ""});
+  EXPECT_EQ(vartypIn(tt.t, 1, "total"), kLong);
+  EXPECT_EQ(vartypIn(tt.t, 1, "count"), kInteger);
+  EXPECT_EQ(vartypIn(tt.t, 2, "total"), kDouble);
+  EXPECT_EQ(vartypIn(tt.t, 3, "total"), kSingle);
+}
+
+}  // namespace
+}  // namespace vorn
