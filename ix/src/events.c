@@ -27,8 +27,10 @@ void ix_handle_event(XEvent *event)
         return;
     if (event->type == Expose)
         ix_repair(w, event->xexpose.x, event->xexpose.y, event->xexpose.width, event->xexpose.height);
-    else if (event->type == ClientMessage && (Atom)event->xclient.data.l[0] == ix.delete_atom)
+    else if (event->type == ClientMessage && (Atom)event->xclient.data.l[0] == ix.delete_atom) {
+        ix.user_ended = 1;
         exit(0);
+    }
 }
 
 void ix_handle_pending_exposures(void)

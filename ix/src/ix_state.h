@@ -60,6 +60,7 @@ typedef struct {
     int current;                            /* 0 = none */
     int opened_any;                         /* a window was opened once */
     int warned_closed;                      /* drawing without a window was reported */
+    int user_ended;                         /* window closed or Ctrl-C: end without waiting */
     IxColour palette[IX_PALETTE_SIZE];
     IxAttributes attr;
 } IxState;

@@ -32,8 +32,10 @@ static int key_text(XKeyEvent *key, char *text, int size)
             len = 2;
         }
     text[len < 0 ? 0 : len] = '\0';
-    if (len == 1 && text[0] == CTRL_C)
+    if (len == 1 && text[0] == CTRL_C) {
+        ix.user_ended = 1;
         exit(0);
+    }
     return len;
 }
 

@@ -4,10 +4,12 @@
 #include <math.h>
 #include "qb_state.h"
 
+/* Far and undefined values land far off the screen, never in an int
+ * conversion that cannot hold them. */
 static int round_half_up(double v)
 {
     double r = floor(v + 0.5);
-    return r > 1e9 ? 1000000000 : r < -1e9 ? -1000000000 : (int)r;
+    return r > 1e9 ? 1000000000 : r >= -1e9 ? (int)r : -1000000000;
 }
 
 static int view_width(void) { return qb.view_x1 - qb.view_x0 + 1; }

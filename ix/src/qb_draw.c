@@ -132,21 +132,22 @@ int ixqcirc(int step, double x, double y, double radius, int colour, double star
     if (!(given & 4))
         aspect = 4.0 / 3.0 * qb.height / qb.width;
     r = fabs(radius * qb_scale_x());
-    if (aspect <= 0)
+    qb.last_x = x;
+    qb.last_y = y;
+    if (!(aspect > 0) || aspect > 1e6)
         aspect = 1;
+    if (!(r < 4 * IX_COORD_LIMIT) || !(start == start) || !(end == end))
+        return 0;           /* nothing that could show, or not a number */
     if (aspect < 1) { rx = r; ry = r * aspect; }
     else { rx = r / aspect; ry = r; }
     a1 = given & 1 ? fabs(start) : 0;
     a2 = given & 2 ? fabs(end) : TWO_PI;
-    if (a1 > TWO_PI || a2 > TWO_PI)
-        return -1;          /* QuickBASIC: Illegal function call */
+    /* QuickBASIC takes -2 pi to 2 pi; programs write 6.2832 for 2 pi */
+    if (a1 > TWO_PI + 1e-3 || a2 > TWO_PI + 1e-3)
+        return -1;
     span = a2 >= a1 ? a2 - a1 : a2 + TWO_PI - a1;
     if (span == 0)
         span = TWO_PI;
-    qb.last_x = x;
-    qb.last_y = y;
-    if (r > 4 * IX_COORD_LIMIT)
-        return 0;
     steps = (int)(span * (rx > ry ? rx : ry)) + 8;
     for (i = 0; i <= steps; i++) {
         double a = a1 + span * i / steps;

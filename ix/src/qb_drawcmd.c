@@ -32,7 +32,8 @@ static double number(DrawState *d, double fallback)
     if (end == d->p)
         return fallback;
     d->p = end;
-    return v;
+    /* within what the int commands (C, S, A, P) can hold */
+    return v > 1e6 ? 1e6 : v < -1e6 ? -1e6 : v;
 }
 
 /* Moves the cursor by (dx, dy) pixels of the turned, scaled frame. */

@@ -1,9 +1,12 @@
 /* qb_screen.c - QuickBASIC's graphics screens: SCREEN n opens one window
  * of the mode's resolution and palette, the frame buffer is shown in it,
  * and CLS, COLOR, PALETTE, SLEEP and WAIT act on it. */
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+#include <unistd.h>
 #include <sys/select.h>
 #include <sys/time.h>
 #include <X11/Xutil.h>
@@ -98,16 +101,23 @@ int qb_ready(void)
     return qb.mode != 0 && ix_window_numbered(qb.window) != NULL;
 }
 
+/* The changed area is shared with the thread that shows frames; pixels
+ * are written before their area is marked, so what a frame misses the
+ * next one shows. */
+static pthread_mutex_t show_lock = PTHREAD_MUTEX_INITIALIZER;
+
 void qb_mark(int x0, int y0, int x1, int y1)
 {
+    pthread_mutex_lock(&show_lock);
     if (qb.dirty_x1 < qb.dirty_x0) {
         qb.dirty_x0 = x0; qb.dirty_y0 = y0; qb.dirty_x1 = x1; qb.dirty_y1 = y1;
-        return;
+    } else {
+        if (x0 < qb.dirty_x0) qb.dirty_x0 = x0;
+        if (y0 < qb.dirty_y0) qb.dirty_y0 = y0;
+        if (x1 > qb.dirty_x1) qb.dirty_x1 = x1;
+        if (y1 > qb.dirty_y1) qb.dirty_y1 = y1;
     }
-    if (x0 < qb.dirty_x0) qb.dirty_x0 = x0;
-    if (y0 < qb.dirty_y0) qb.dirty_y0 = y0;
-    if (x1 > qb.dirty_x1) qb.dirty_x1 = x1;
-    if (y1 > qb.dirty_y1) qb.dirty_y1 = y1;
+    pthread_mutex_unlock(&show_lock);
 }
 
 static void mark_all(void)
@@ -115,7 +125,8 @@ static void mark_all(void)
     qb_mark(0, 0, qb.width - 1, qb.height - 1);
 }
 
-void qb_show(void)
+/* Shows the changed area; only the program's own thread handles events. */
+static void show_changes(int handle_events)
 {
     IxWindow *w;
     unsigned long lut[256];
@@ -145,8 +156,58 @@ void qb_show(void)
               (unsigned)(width * sx), (unsigned)(height * sy));
     XPutImage(ix.display, w->window, w->gc, qb.image, x0 * sx, y0 * sy, x0 * sx, y0 * sy,
               (unsigned)(width * sx), (unsigned)(height * sy));
-    ix_handle_pending_exposures();
+    if (handle_events)
+        ix_handle_pending_exposures();
     XFlush(ix.display);
+}
+
+void qb_show(void)
+{
+    pthread_mutex_lock(&show_lock);
+    show_changes(1);
+    pthread_mutex_unlock(&show_lock);
+}
+
+/* A program that draws and then computes for a while, without a call of
+ * the library, still has its picture shown within a frame: a thread of
+ * the library shows the changes 60 times a second.  It needs Xlib's
+ * threads, which the library asks for before it opens the display. */
+static pthread_t shower;
+static int threads_ready, shower_running, shower_stop;
+
+static void *show_frames(void *unused)
+{
+    struct timespec frame = {0, 1000000000L / 60};
+    (void)unused;
+    for (;;) {
+        nanosleep(&frame, NULL);
+        pthread_mutex_lock(&show_lock);
+        if (shower_stop) {
+            pthread_mutex_unlock(&show_lock);
+            return NULL;
+        }
+        show_changes(0);
+        pthread_mutex_unlock(&show_lock);
+    }
+}
+
+static void start_shower(void)
+{
+    if (threads_ready && !shower_running) {
+        shower_stop = 0;
+        shower_running = pthread_create(&shower, NULL, show_frames, NULL) == 0;
+    }
+}
+
+static void stop_shower(void)
+{
+    if (!shower_running)
+        return;
+    pthread_mutex_lock(&show_lock);
+    shower_stop = 1;
+    pthread_mutex_unlock(&show_lock);
+    pthread_join(shower, NULL);
+    shower_running = 0;
 }
 
 void qb_show_soon(void)
@@ -175,6 +236,7 @@ static void close_screen(void)
     int i;
     if (qb.mode == 0)
         return;
+    stop_shower();
     if (ix_window_numbered(qb.window))
         ixclswi(qb.window);
     for (i = 0; i < qb.page_count; i++) {
@@ -203,7 +265,8 @@ static const QbMode *mode_numbered(int mode)
 static void keep_picture_at_exit(void)
 {
     XEvent event;
-    if (!qb_ready())
+    stop_shower();
+    if (!qb_ready() || ix.user_ended)
         return;
     qb_show();
     for (;;) {
@@ -223,6 +286,8 @@ static int open_screen(const QbMode *m)
     static int registered;
     char title[32];
     int width = m->width * m->scale_x, height = m->height * m->scale_y;
+    if (!ix.display)
+        threads_ready = XInitThreads() != 0;
     if (ixopnds("") != 0)
         exit(1);
     if (!registered)
@@ -258,6 +323,7 @@ static int open_screen(const QbMode *m)
     qb_text_reset();
     mark_all();
     qb_show();
+    start_shower();
     return 0;
 }
 
@@ -355,6 +421,8 @@ int ixqpalette(int attribute, double colour)
         return -1;
     if (colour == -1)
         return 0;           /* PALETTE USING: -1 leaves the attribute as it is */
+    if (!(colour >= 0 && colour < 1e9))
+        return -1;
     if (palette_rgb((long)colour, &rgb) != 0)
         return -1;
     ixsetco(attribute, (int)(rgb >> 16), (int)(rgb >> 8 & 0xFF), (int)(rgb & 0xFF));
@@ -431,8 +499,22 @@ static void wait_showing(double until, int keys)
  * for a key. */
 int ixqsleep(double seconds)
 {
-    if (!qb_ready())
-        return -1;
+    if (!qb_ready()) {
+        /* on the terminal: the time, or a key (a line, the terminal being cooked) */
+        struct timespec t;
+        char c;
+        if (!(seconds > 0)) {
+            if (read(0, &c, 1) < 0)
+                return -1;
+            return 0;
+        }
+        if (seconds > 1e6)
+            seconds = 1e6;
+        t.tv_sec = (time_t)seconds;
+        t.tv_nsec = (long)((seconds - (double)t.tv_sec) * 1e9);
+        nanosleep(&t, NULL);
+        return 0;
+    }
     wait_showing(seconds > 0 ? qb_now() + seconds : 0, 1);
     return 0;
 }

@@ -15,6 +15,7 @@
  *   file NAME                      create an empty file (a signal to the program)
  *   out TEXT                       (for run_case.sh: expected output)
  *   took MIN MAX                   (for bas_case.sh: seconds the run may take)
+ *   err TEXT, status N             (for run_case.sh: standard error, exit status)
  * Every failed check is reported; the status is 1 if any failed. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -252,7 +253,7 @@ static void run_line(int line, char *text)
     KeySym sym;
     text[strcspn(text, "\n")] = '\0';
     if (sscanf(text, "%15s", word) != 1 || word[0] == '#' || strcmp(word, "out") == 0 ||
-        strcmp(word, "took") == 0)
+        strcmp(word, "took") == 0 || strcmp(word, "err") == 0 || strcmp(word, "status") == 0)
         return;
     if (strcmp(word, "window") == 0 && sscanf(text, "%*s %255[^\n]", arg) == 1) {
         if (!wait_for_window(arg)) {

@@ -2,7 +2,9 @@
 # Runs one graphics test program against its case file: the program draws
 # and waits for keys, ixcheck checks the window's pixels and sends the
 # input the case lists, then the program's output must equal the case's
-# "out" lines.  Usage (with a display): run_case.sh PROGRAM CASE IXCHECK
+# "out" lines, its standard error the "err" lines when there are any, and
+# its status the "status" line (0 when there is none).
+# Usage (with a display): run_case.sh PROGRAM CASE IXCHECK
 program=$1
 case_file=$2
 checker=$3
@@ -20,7 +22,15 @@ fi
 wait $pid
 status=$?
 sed -n 's/^out //p' "$case_file" >expected.txt
-if [ $status -ne 0 ] || ! diff -u expected.txt output.txt; then
+want_status=$(sed -n 's/^status //p' "$case_file")
+if grep -q '^err ' "$case_file"; then
+    sed -n 's/^err //p' "$case_file" >expected_errors.txt
+    if ! diff -u expected_errors.txt errors.txt; then
+        echo "standard error differs" >&2
+        exit 1
+    fi
+fi
+if [ $status -ne "${want_status:-0}" ] || ! diff -u expected.txt output.txt; then
     echo "program ended with status $status" >&2
     cat errors.txt >&2
     exit 1

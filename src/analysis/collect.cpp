@@ -26,6 +26,7 @@ namespace {
 
 // What the pass carries from line to line.
 struct Collection {
+  explicit Collection(Translator& translator) : t(translator) {}
   Translator& t;
   int lineNumber = 0;
   int procedures = 0;  // SUB and FUNCTION headers so far
@@ -512,7 +513,7 @@ void backToMain(Collection& c) {
 }  // namespace
 
 void collectVariables(Translator& t) {
-  Collection c{t, 0, 0, false, "", 0, false, false, {}};
+  Collection c(t);
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();

@@ -108,7 +108,15 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
     if (shared && t.prescanScope == 0) addShared(t, declaredKey(item));
     bool array = item.find('(', 1) != std::string::npos;
     bool bounded = array && !(item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0);
-    Scope& scope = t.scopes[t.prescanScope];
+    // A SUB that dimensions a shared array dimensions the main program's.
+    std::string key = declaredKey(item);
+    bool mainArray = t.prescanScope != 0 && (contains(t.scopes[t.prescanScope].shared, key) ||
+                                         contains(t.dimShared, key));
+    Scope& scope = t.scopes[mainArray ? 0 : t.prescanScope];
+    if (mainArray) {
+      if (bounded) addOnce(scope.descriptors, key);
+      continue;
+    }
     if (bounded) addOnce(scope.dimmed, declaredKey(item));
     if (bounded && (redim || needsDescriptor(t, item))) {
       addOnce(scope.descriptors, declaredKey(item));

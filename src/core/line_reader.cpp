@@ -18,7 +18,9 @@ void cantOpen(Translator& t, const std::string& name) {
 }
 
 LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits)
-    : t_(t), sourceLimits_(sourceLimits) {
+    : t_(t),
+      sourceLimits_(sourceLimits),
+      clean_(sourceLimits && !(t.opt.qb && name == t.workFileName)) {
   file_ = std::fopen(name.c_str(), "r");
   struct stat st;
   if (file_ && (fstat(fileno(file_), &st) != 0 || S_ISDIR(st.st_mode))) {
@@ -71,7 +73,7 @@ bool LineReader::next(std::string& line) {
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
   line.assign(text, n);
-  if (sourceLimits_) cleanSourceLine(t_, line, lineNumber_);
+  if (clean_) cleanSourceLine(t_, line, lineNumber_);
   return true;
 }
 

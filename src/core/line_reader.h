@@ -48,6 +48,9 @@ class LineReader {
   bool atEnd_ = false;
   int lineNumber_ = 0;
   bool sourceLimits_;
+  // With -Q the work file keeps the literal forms its first clean-up gave
+  // (they mark QuickBASIC's types) and is not cleaned again.
+  bool clean_;
 };
 
 // Collects lines and hands them to the stream in blocks of kStreamBuffer.

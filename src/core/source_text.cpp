@@ -122,32 +122,62 @@ class Cleaner {
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.
+  // With -Q the C form keeps QuickBASIC's type where the digits do not
+  // tell it: a double has a lower-case exponent ('1D3' -> '1.e3', '3#' ->
+  // '3.e0'), a long an L ('7&' -> '7L'), a single of more than 7 digits
+  // an f ('12345678!' -> '12345678.f').
   void number() {
-    bool point = false, exponent = false;
+    bool point = false, exponent = false, doubleExponent = false;
+    std::size_t start = out_.size();
+    int digits = 0;
     while (isDigit(at(i_)) || (at(i_) == '.' && !point)) {
       point = point || at(i_) == '.';
+      digits += isDigit(at(i_));
       out_ += in_[i_++];
     }
+    std::size_t mantissaEnd = out_.size();
     char e = at(i_);
-    std::size_t digits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
-    if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(digits))) {
+    std::size_t expDigits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
+    if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(expDigits))) {
       exponent = true;
-      out_ += 'E';
-      out_.append(in_, i_ + 1, digits - i_ - 1);
-      i_ = digits;
+      doubleExponent = e == 'D' || e == 'd';
+      out_ += t_.opt.qb && doubleExponent ? 'e' : 'E';
+      out_.append(in_, i_ + 1, expDigits - i_ - 1);
+      i_ = expDigits;
       while (isDigit(at(i_))) out_ += in_[i_++];
     }
     char suffix = at(i_);
-    if (!isTypeSuffix(suffix) || nameChar(at(i_ + 1))) return;
-    ++i_;
+    bool hasSuffix = isTypeSuffix(suffix) && !nameChar(at(i_ + 1));
+    if (hasSuffix) ++i_;
+    if (t_.opt.qb) return markQbType(start, mantissaEnd, hasSuffix ? suffix : '\0', point,
+                                     exponent, doubleExponent, digits);
+    if (!hasSuffix) return;
     bool real = suffix == '!' || suffix == '#';
     if (real && !point && !exponent) out_ += '.';
+  }
+
+  // The -Q forms of a number literal written from `start` on.
+  void markQbType(std::size_t start, std::size_t mantissaEnd, char suffix, bool point,
+                  bool exponent, bool doubleExponent, int digits) {
+    // A decimal's leading zeros would make C read it as octal.
+    while (!point && !exponent && mantissaEnd - start > 1 && out_[start] == '0') {
+      out_.erase(start, 1);
+      --mantissaEnd;
+    }
+    bool isDouble = suffix == '#' || doubleExponent;
+    if (isDouble && !point) out_.insert(mantissaEnd, ".");
+    if (isDouble && !exponent) out_ += "e0";
+    if (isDouble && exponent) out_[out_.find_first_of("Ee", start)] = 'e';
+    if (suffix == '!' && !point && !exponent) out_ += '.';
+    if (suffix == '!' && digits > 7) out_ += 'f';
+    if (suffix == '&') out_ += 'L';
   }
 
   // '&HFF' -> '0xFF', '&O17' and '&17' -> '017', with QuickBASIC's value:
   // up to &HFFFF the number is an INTEGER, so &HFFFF is -1 and &H8000
   // -32768; with the suffix & it is a LONG (&HFFFF& is 0xFFFF, &HFFFFFFFF&
-  // is -1). A negative value is written in decimal.
+  // is -1). A negative value is written in decimal (with -Q, which gives
+  // the literal its type from the C form, the digits stay).
   void radixNumber() {
     bool hex = at(i_ + 1) == 'H' || at(i_ + 1) == 'h';
     bool letter = hex || at(i_ + 1) == 'O' || at(i_ + 1) == 'o';
@@ -169,14 +199,17 @@ class Cleaner {
                                                    : static_cast<long>(value))
                            : (value > 0x7FFFul ? static_cast<long>(value) - 0x10000l
                                                : static_cast<long>(value));
-    if (signedValue >= 0) {
-      out_ += (hex ? "0x" : "0") + digits;
+    const char* qbLong = isLong && t_.opt.qb ? "L" : "";  // -Q: a long, not an integer
+    // -Q reads the type back from the C form and wraps the value itself.
+    if (signedValue >= 0 || t_.opt.qb) {
+      out_ += (hex ? "0x" : "0") + digits + qbLong;
       return;
     }
     // "-1" after a minus would make "--1".
     std::size_t last = out_.find_last_not_of(' ');
     bool afterMinus = last != std::string::npos && out_[last] == '-';
-    out_ += afterMinus ? "(" + std::to_string(signedValue) + ")" : std::to_string(signedValue);
+    std::string number = std::to_string(signedValue) + qbLong;
+    out_ += afterMinus ? "(" + number + ")" : number;
   }
 
   Translator& t_;

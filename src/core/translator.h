@@ -32,6 +32,7 @@ struct Options {
   bool stripSuffixes = false;     // -s
   bool dNamesDouble = false;      // -D
   bool removeLineNumbers = false; // -r: passed on to tarn
+  bool qb = false;                // -Q: QuickBASIC's values and number formats
 };
 
 // Flags that decide what the output header declares.
@@ -65,6 +66,8 @@ enum class Routine {
   CAT_S, IDIV, READ, FIXSET, ARRAY,
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
+  // -Q: QuickBASIC's values, number formats and INPUT fields
+  qb_values, qb_print, qb_input,
   Count
 };
 

@@ -37,6 +37,7 @@ const OptionRow kOptionTable[] = {
     {{"-s", nullptr}, &Options::stripSuffixes, true, "strip the suffixes % & # ? instead of renaming them"},
     {{"-D", nullptr}, &Options::dNamesDouble, true, "names beginning with D are double precision"},
     {{"-r", nullptr}, &Options::removeLineNumbers, true, "pass -r to tarn (remove unused line numbers)"},
+    {{"-Q", "-qb"}, &Options::qb, true, "QuickBASIC's values and number formats (use with -b)"},
 };
 
 const char kUsage[] = "Usage: vorn [-option [...]] input_file[.bas] [output_file]";

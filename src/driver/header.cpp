@@ -62,7 +62,8 @@ struct HeaderWriter {
     const HeaderFlags& h = t.hdr;
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
-    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR))
+    if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
+        used(t, Routine::qb_input))
       line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");

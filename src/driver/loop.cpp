@@ -18,6 +18,7 @@
 #include "core/structures.h"
 #include "core/array_names.h"
 #include "core/translator.h"
+#include "stmt/stmt.h"
 #include "expr/arrays.h"
 #include "stmt/gosub.h"
 
@@ -86,6 +87,7 @@ void translateAlphaLabel(Translator& t) {
 // order. (No translator changes t.stmt: LET hands a shortened copy on.)
 void dispatch(Translator& t) {
   t.handled = false;
+  if (!t.records.empty() && !t.inTypeBlock) checkRecordUse(t);
   const std::vector<DispatchRow>& table = dispatchTable();
   for (std::size_t i : dispatchRowsFor(charAt(t.stmt, 1))) {
     if (table[i].matches(t.stmt)) table[i].translate(t);

@@ -9,6 +9,7 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
+#include "expr/qb_expr.h"
 
 namespace vorn {
 
@@ -173,6 +174,7 @@ static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
 }
 
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  if (t.opt.qb) qbRewriteStr(t, text);
   if (!mayHoldOperator(text)) return;
   text.insert(text.begin(), ' ');
   bool quote = false;

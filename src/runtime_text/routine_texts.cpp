@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "runtime_text/library_texts.h"
+#include "runtime_text/qb_texts.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {
@@ -840,6 +841,24 @@ const RuntimeRoutine kRoutines[] = {
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
+    {"qb__values", Routine::qb_values,
+     "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
+     "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
+     "extern long qb__idiv(double, double, int);\nextern long qb__mod(double, double, int);\n"
+     "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);",
+     kQbValuesText, false, true},
+    {"qb__print", Routine::qb_print,
+     "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
+     "extern char *qb__wstr(double, int);\n"
+     "extern int *qb__fcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
+     "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
+     "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
+     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);",
+     kQbPrintText},
+    {"qb__input", Routine::qb_input,
+     "extern int qb__input(const char *, const char *, ...);\n"
+     "extern void qb__finput(FILE *, int, const char *, ...);",
+     kQbInputText, false, true},
 };
 
 // DBL is declared after TIMER.
@@ -853,6 +872,7 @@ const char* const kDeclarationOrder[] = {
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
+    "qb__values", "qb__print", "qb__input",
 };
 
 }  // namespace

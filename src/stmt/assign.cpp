@@ -13,6 +13,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/qb_expr.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"
 
@@ -114,8 +115,24 @@ std::string stringAssignment(Translator& t, Assignment& a) {
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 
+// -Q: N% = X / 2 -> N% = qb__cint((float)qb__div(X, 2, 7), 7); the value
+// converted to the target's type as QuickBASIC stores it.
+std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int targetCode) {
+  std::optional<QbType> target = qbTypeOfCode(targetCode);
+  std::optional<QbValue> v = qbExpression(t, trimmed(basic::midView(a.text, a.equals + 1)));
+  if (!target || !v || (v->type == QbType::String && !v->truth)) return std::nullopt;
+  std::string value = qbConvert(t, *v, *target);
+  if (a.functionResult) return "return " + value + ";";
+  // Subscripts of the target are rounded as QuickBASIC rounds them.
+  std::optional<QbValue> place = qbExpression(t, a.target);
+  if (!place) return cTarget(t, a.target) + " = " + value + ";";
+  return place->c + " = " + value + ";";
+}
+
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
 std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
+  if (t.opt.qb)
+    if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
   rewriteArithmetic(t, a.text);
   if (isIntegerTarget(targetCode)) roundQuotient(t, a);
   if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";

@@ -9,6 +9,10 @@ struct Translator;
 
 // A condition through all the expression rewriters.
 std::string cCondition(Translator& t, std::string text);
+// The condition of a loop that runs UNTIL `text`: "NOT (text)" the default
+// way; with -Q the C negation of the condition, since QuickBASIC's NOT of
+// a number is bitwise.
+std::string cUntilCondition(Translator& t, const std::string& text);
 // A numeric expression through the arithmetic and subscript rewriters.
 std::string cExpression(Translator& t, std::string text);
 // Writes `head` ("if(...)", "while(...)") and opens its block.

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -365,6 +367,17 @@ void translatePrintWithTab(Translator& t) {
 }  // namespace
 
 void translatePrint(Translator& t) {
+  // The -Q print calls write to a stream; a graphics screen keeps the
+  // library's printing below.
+  if (t.opt.qb && !t.qbGraphics) {
+    std::string stream = charAt(t.stmt, 1) == 'E' ? "stderr" : "stdout";
+    std::string list = t.stmt == "PRINT" || t.stmt == "EPRINT" ? "" : trimmed(basic::mid(t.stmt, 7));
+    if (std::optional<std::string> calls = qbPrintCalls(t, stream, list)) {
+      emitIndented(t, *calls + t.sourceComment);
+      t.handled = true;
+      return;
+    }
+  }
   // On a graphics screen the library prints (on the terminal after SCREEN 0).
   std::string call = charAt(t.stmt, 1) == 'E'      ? "fprintf(stderr,"
                      : t.qbGraphics               ? "ixqprintf("
@@ -391,6 +404,12 @@ namespace {
 [[noreturn]] void consoleSyntaxError(Translator& t, const std::string& why) {
   fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + t.stmt +
                   "\nvorn: " + why);
+}
+
+// The print column that zones and TAB count from follows the cursor.
+void keepColumn(Translator& t, const std::string& column) {
+  emitIndented(t, "qb__setcol(stdout, " + column + ");");
+  markUsed(t, Routine::qb_print);
 }
 
 // A numeric argument: arithmetic and subscripts.
@@ -441,6 +460,7 @@ void translateLocate(Translator& t) {
   std::string column = numericArgument(t, items[1]);
   emitIndented(t, "printf(\"\\033[%d;%d;f\",(int)(" + row + "),(int)(" + column + "));" +
                       t.sourceComment);
+  if (t.opt.qb) keepColumn(t, "(int)(" + column + ")");
   t.handled = true;
 }
 
@@ -472,6 +492,7 @@ void translateCls(Translator& t) {
     markUsed(t, Routine::CLS);
   }
   if (used(t, Routine::CURSOR)) emitIndented(t, "qb__row = qb__col = 1;");
+  if (t.opt.qb) keepColumn(t, "1");
   t.handled = true;
 }
 
@@ -510,7 +531,33 @@ std::string questionMarkFlag(const std::string& stmt, long& p) {
   return flag;
 }
 
+// The length of a STRING * n that INPUT reads alone, or "". Among
+// several items one would be read past its end: the statement is refused.
+std::string fixedInputTarget(Translator& t, const std::string& targets, bool alone) {
+  std::string length;
+  for (const std::string& item : splitItems(t, targets, ',')) {
+    if (!fixedStringLength(t, item, length)) continue;
+    if (alone) return length;
+    fatal(t, 1, "vorn: INPUT reads a STRING * n only as its one item in line No" +
+                    fmtD(t.lineNumber) + " :" + t.line);
+  }
+  return "";
+}
+
 }  // namespace
+
+// -Q: INPUT "Age"; A% -> while(!qb__input(INPUT("Age",1), "i", &A%)) printf("Redo from start\n");
+static bool qbInput(Translator& t, const std::string& read, const std::string& list) {
+  std::optional<QbInputList> in = qbInputList(t, list);
+  if (!in) return false;
+  emitIndented(t, "while(!qb__input(" + read + ", \"" + in->kinds + "\"" + in->args +
+                      ")) printf(\"Redo from start\\n\");");
+  keepColumn(t, "1");
+  markUsed(t, Routine::INPUT);
+  t.hdr.textBuffer = true;
+  t.handled = true;
+  return true;
+}
 
 // INPUT "Name"; N$ -> while(INPUT("Name",1) == NULL) printf("Redo from start:\n");
 //                     strcpy(N$,tws__S);
@@ -521,15 +568,24 @@ void translateInput(Translator& t) {
   InputPrompt prompt = findPrompt(t.stmt);
   long p = prompt.end + 1;
   std::string flag = questionMarkFlag(t.stmt, p);
-  InputFormat in = inputfmt(t, basic::mid(t.stmt, p), true);
+  std::string targets = basic::mid(t.stmt, p);
+  InputFormat in = inputfmt(t, targets, true);
   rewriteSubscripts(t, in.args);
   std::string read = "INPUT(" + prompt.text + flag + ")";
+  std::string length = fixedInputTarget(t, targets, in.count == -1);
   // On a graphics screen the line is typed into its window.
   std::string print = t.qbGraphics ? "ixqprintf(" : "printf(";
   if (t.qbGraphics) read = "ixqinput(tws__S," + prompt.text + flag + ")";
+  if (t.opt.qb && qbInput(t, read, basic::mid(t.stmt, p))) return;
   if (in.count == -1) {
     emitIndented(t, "while(" + read + " == NULL) " + print + "\"Redo from start:\\n\");");
-    emitIndented(t, "strcpy(" + in.args + ",tws__S);");
+    if (!length.empty()) {
+      // A STRING * n takes the line cut or padded.
+      markUsed(t, Routine::FIXSET);
+      emitIndented(t, "qb__fixset(" + in.args + ", " + length + ", tws__S);");
+    } else {
+      emitIndented(t, "strcpy(" + in.args + ",tws__S);");
+    }
   } else {
     emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
                         std::to_string(in.count) + " && tws__S[0] != '\\n')");

@@ -17,27 +17,76 @@
 #include "core/translator.h"
 #include "analysis/types.h"
 #include "expr/expr.h"
+#include "expr/qb_expr.h"
 #include "stmt/blocks.h"
 #include "stmt/gosub.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
 
-// A condition goes through all the expression rewriters.
+namespace {
+
+// Undoes dblslash: the -Q parser doubles the backslashes of string
+// literals itself, and reads a lone backslash as integer division.
+std::string undoubled(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
+  }
+  return out;
+}
+
+// With -Q a piece the QuickBASIC parser reads gets its values.
+std::optional<QbValue> qbPiece(Translator& t, const std::string& text) {
+  if (!t.opt.qb) return std::nullopt;
+  return qbExpression(t, undoubled(text));
+}
+
+// A numeric piece the default way; also the assignment "I = 1" that
+// starts a FOR.
+std::string defaultExpression(Translator& t, std::string text) {
+  trimBlanks(text);
+  rewriteArithmetic(t, text);
+  rewriteSubscripts(t, text);
+  return text;
+}
+
+}  // namespace
+
+// A condition goes through all the expression rewriters (with -Q through
+// the QuickBASIC parser when it reads it).
 std::string cCondition(Translator& t, std::string text) {
   trimBlanks(text);
+  if (std::optional<QbValue> v = qbPiece(t, text)) {
+    std::string c = qbConditionText(*v);
+    rewriteSubscripts(t, c);
+    return c;
+  }
   rewriteArithmetic(t, text);
   rewriteLogical(t, text);
   rewriteSubscripts(t, text);
   return text;
 }
 
-// A numeric piece of a FOR statement.
+std::string cUntilCondition(Translator& t, const std::string& text) {
+  if (t.opt.qb) {
+    std::string condition = trimmed(text);
+    if (qbPiece(t, condition)) return "!(" + cCondition(t, condition) + ")";
+  }
+  return cCondition(t, "NOT (" + text + ")");
+}
+
+// A numeric piece of a statement (with -Q through the QuickBASIC parser
+// when it reads it).
 std::string cExpression(Translator& t, std::string text) {
   trimBlanks(text);
-  rewriteArithmetic(t, text);
-  rewriteSubscripts(t, text);
-  return text;
+  if (std::optional<QbValue> v = qbPiece(t, text)) {
+    std::string c = qbValueText(*v);
+    rewriteSubscripts(t, c);
+    return c;
+  }
+  return defaultExpression(t, text);
 }
 
 void openBlock(Translator& t, const std::string& head) {
@@ -135,10 +184,10 @@ void translateWhile(Translator& t) {
   dblslash(text);
   std::string condition;
   bool doLoop = startsWith(text, "DO ");
-  if (startsWith(text, "DO WHILE")) condition = basic::mid(text, 9);
-  else if (startsWith(text, "DO UNTIL")) condition = "NOT (" + basic::mid(text, 10) + ")";
-  else condition = basic::mid(text, 6);
-  openBlock(t, "while(" + cCondition(t, condition) + ")");
+  if (startsWith(text, "DO WHILE")) condition = cCondition(t, basic::mid(text, 9));
+  else if (startsWith(text, "DO UNTIL")) condition = cUntilCondition(t, basic::mid(text, 10));
+  else condition = cCondition(t, basic::mid(text, 6));
+  openBlock(t, "while(" + condition + ")");
   if (doLoop) openStructure(t, "DO", "DO without LOOP");
   else openStructure(t, "WHILE", "WHILE without WEND");
   pushLoop(t, doLoop ? 'D' : 'W', true);
@@ -168,7 +217,7 @@ ForParts splitFor(Translator& t) {
   if (k >= length)
     fatal(t, 1, "ERROR: missing TO in line No" + fmtD(t.lineNumber) + " " + ":" + t.line);
   ForParts f;
-  f.start = cExpression(t, basic::mid(s, 5, k > 6 ? k - 6 : 0));
+  f.start = defaultExpression(t, basic::mid(s, 5, k > 6 ? k - 6 : 0));
   std::size_t equals = f.start.find('=');
   if (equals == std::string::npos || equals < 2)
     forSyntaxError(t, "Missing = before TO in FOR");

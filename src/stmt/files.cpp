@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "core/messages.h"
 #include "core/output.h"
@@ -14,6 +15,7 @@
 #include "stmt/console.h"
 #include "stmt/print_using.h"
 #include "stmt/write.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -103,6 +105,11 @@ void translateOpen(Translator& t) {
   emit(t, basic::space(t.braceDepth + 1) + "fprintf(stderr,\"Can't open file %s\\n\"," + name +
               "); exit(1);");
   emitIndented(t, "}");
+  if (t.opt.qb) {
+    // A new stream may reuse the address of a closed one: its column starts afresh.
+    emitIndented(t, "qb__setcol(" + stream + ", 1);");
+    markUsed(t, Routine::qb_print);
+  }
   t.handled = true;
   ++t.openCounter;
   rememberFileName(t, n, name);
@@ -159,7 +166,11 @@ void translatePrintFile(Translator& t) {
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (startsWith(list, "USING ")) return translateUsing(t, stream, list.substr(6));
   std::string line;
-  if (list.empty()) {
+  std::optional<std::string> calls;
+  if (t.opt.qb) calls = qbPrintCalls(t, stream, trimmed(basic::mid(t.stmt, comma + 1)));
+  if (calls) {
+    line = *calls;
+  } else if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
   } else {
@@ -170,6 +181,27 @@ void translatePrintFile(Translator& t) {
   }
   emitIndented(t, line + t.sourceComment);
   t.handled = true;
+}
+
+// The length of a STRING * n read alone, or "": it is read through the
+// work string and then cut or padded. Among several items it is refused.
+static std::string fixedFileTarget(Translator& t, const std::string& targets, bool alone) {
+  std::string length;
+  for (const std::string& item : splitItems(t, targets, ',')) {
+    if (!fixedStringLength(t, item, length)) continue;
+    if (alone) {
+      t.hdr.textBuffer = true;
+      return length;
+    }
+    fatal(t, 1, "vorn: INPUT # reads a STRING * n only as its one item in line No" +
+                    fmtD(t.lineNumber) + " :" + t.line);
+  }
+  return "";
+}
+
+static void setFixed(Translator& t, const std::string& target, const std::string& length) {
+  markUsed(t, Routine::FIXSET);
+  emitIndented(t, "qb__fixset(" + target + ", " + length + ", tws__S);");
 }
 
 // WRITE #1, A$, X  ->  fprintf(fp_1,"\"%s\",%s\n",A$,WRITE_num((double)(X), 7));
@@ -194,16 +226,26 @@ void translateInputFile(Translator& t) {
   std::string stream = fp(n);
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
+  if (t.opt.qb) {
+    // -Q: INPUT #1, N$, S -> qb__finput(fp_1, 12, "sf", N$, &S);
+    if (std::optional<QbInputList> in = qbInputList(t, list)) {
+      emitIndented(t, "qb__finput(" + stream + ", " + std::to_string(t.lineNumber) + ", \"" +
+                          in->kinds + "\"" + in->args + ");");
+      return;
+    }
+  }
   InputFormat f = inputfmt(t, list, false);
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
+  std::string fixedLength = fixedFileTarget(t, list, f.count == -1);
   if (f.count == -1) {
-    const std::string& var = f.args;
+    const std::string var = fixedLength.empty() ? f.args : "tws__S";
     emitIndented(t, "while(fgets(" + var + ", LMAX, " + stream + ")==NULL)");
     // The end of the file ends the program as a failure.
     emitIndented(t, "{ printf(\"Error in reading (probably EOF) file: %s\\n\"," + fileName +
                         "); exit(1);}");
     emitIndented(t, stripNewline(var));
+    if (!fixedLength.empty()) setFixed(t, f.args, fixedLength);
   } else {
     emitIndented(t, "if(fscanf(" + stream + ",\"" + f.format + " \"" + f.args + ") != " +
                         std::to_string(f.count) + ")");
@@ -220,12 +262,18 @@ void translateLineInputFile(Translator& t) {
   t.handled = true;
   long comma = findFrom(s, ',', 13, length + 1);
   std::string stream = fp(fileNumber(t, basic::mid(s, 13, comma - 13)));
-  std::string var = trimmed(basic::mid(s, comma + 1));
+  std::string target = trimmed(basic::mid(s, comma + 1));
+  std::string fixedLength = fixedFileTarget(t, target, true);
+  std::string var = fixedLength.empty() ? target : "tws__S";
   rewriteSubscripts(t, var);
   // At the end of the file the variable is empty.
   emitIndented(t, "if(fgets(" + var + ", LMAX, " + stream + ") == NULL) " + var + "[0] = '\\0';" +
                       t.sourceComment);
   emitIndented(t, stripNewline(var));
+  if (!fixedLength.empty()) {
+    rewriteSubscripts(t, target);
+    setFixed(t, target, fixedLength);
+  }
 }
 
 }  // namespace vorn

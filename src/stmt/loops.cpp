@@ -72,7 +72,7 @@ void translateLoop(Translator& t) {
   if (hasWhile || hasUntil) {
     std::string text = basic::mid(s, 12);
     dblslash(text);
-    condition = cCondition(t, hasUntil ? "NOT (" + text + ")" : text);
+    condition = hasUntil ? cUntilCondition(t, text) : cCondition(t, text);
   }
   emit(t, basic::space(t.braceDepth - 1) + "} while(" + condition + ");" + t.sourceComment);
   setBraceDepth(t, t.braceDepth - 1);

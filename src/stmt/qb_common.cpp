@@ -7,6 +7,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
+#include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
@@ -107,6 +108,12 @@ std::string qbString(Translator& t, const std::string& text) {
   }
   stagestr(t, s);
   return "tws__S";
+}
+
+void emitChecked(Translator& t, const std::string& call) {
+  emitIndented(t, "if (" + call + " < 0) qb__error(5, " + std::to_string(t.lineNumber) + ");" +
+                      t.sourceComment);
+  markUsed(t, Routine::qb_error);
 }
 
 // Tried before the console and the other graphics statements; a program

@@ -24,8 +24,8 @@ bool translatePoint(Translator& t, bool preset) {
     if (text[0] != ',' || items.size() != 1) finalError(t);
     colour = qbInt(t, items[0]);
   }
-  emitIndented(t, "ixqpset(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " + colour + ", " +
-                      flag(preset) + ");" + t.sourceComment);
+  emitChecked(t, "ixqpset(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " + colour + ", " +
+                     flag(preset) + ")");
   return true;
 }
 
@@ -55,10 +55,10 @@ bool translateQbLine(Translator& t) {
   if (items.size() > 3) finalError(t);
   items.resize(3);
   std::string style = items[2].empty() ? "-1" : "(int)(" + qbNumber(t, items[2]) + ")";
-  emitIndented(t, "ixqline(" + flag(hasFrom) + ", " + flag(from.step) + ", " +
+  emitChecked(t, "ixqline(" + flag(hasFrom) + ", " + flag(from.step) + ", " +
                       (hasFrom ? from.x + ", " + from.y : "0, 0") + ", " + flag(to.step) + ", " +
                       to.x + ", " + to.y + ", " + qbInt(t, items[0]) + ", " +
-                      boxMode(t, items[1]) + ", " + style + ");" + t.sourceComment);
+                      boxMode(t, items[1]) + ", " + style + ")");
   return true;
 }
 
@@ -72,11 +72,10 @@ bool translateQbCircle(Translator& t) {
   if (items.empty() || items[0].empty() || items.size() > 5) finalError(t);
   items.resize(5);
   int given = (items[2].empty() ? 0 : 1) | (items[3].empty() ? 0 : 2) | (items[4].empty() ? 0 : 4);
-  emitIndented(t, "ixqcirc(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " +
+  emitChecked(t, "ixqcirc(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " +
                       qbNumber(t, items[0]) + ", " + qbInt(t, items[1]) + ", " +
                       qbNumber(t, items[2], "0") + ", " + qbNumber(t, items[3], "0") + ", " +
-                      qbNumber(t, items[4], "0") + ", " + std::to_string(given) + ");" +
-                      t.sourceComment);
+                      qbNumber(t, items[4], "0") + ", " + std::to_string(given) + ")");
   return true;
 }
 
@@ -96,8 +95,8 @@ bool translatePaint(Translator& t) {
   std::string colour = "-1", tile = "(char *)0";
   if (isStringArgument(t, items[0])) tile = qbString(t, items[0]);
   else colour = qbInt(t, items[0]);
-  emitIndented(t, "ixqpaint(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " + colour + ", " +
-                      tile + ", " + qbInt(t, items[1]) + ");" + t.sourceComment);
+  emitChecked(t, "ixqpaint(" + flag(p.step) + ", " + p.x + ", " + p.y + ", " + colour + ", " +
+                     tile + ", " + qbInt(t, items[1]) + ")");
   return true;
 }
 
@@ -105,7 +104,7 @@ bool translatePaint(Translator& t) {
 bool translateDraw(Translator& t) {
   std::string text = trimmed(basic::mid(t.stmt, 5));
   if (text.empty()) finalError(t);
-  emitIndented(t, "ixqdraw(" + qbString(t, text) + ");" + t.sourceComment);
+  emitChecked(t, "ixqdraw(" + qbString(t, text) + ")");
   return true;
 }
 

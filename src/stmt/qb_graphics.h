@@ -31,6 +31,10 @@ std::string qbInt(Translator& t, const std::string& text, const std::string& omi
 std::string qbString(Translator& t, const std::string& text);
 bool isStringArgument(Translator& t, const std::string& text);
 
+// Writes `call` (a routine call without its ';') so that a failure is
+// QuickBASIC's "Illegal function call" in the statement's line.
+void emitChecked(Translator& t, const std::string& call);
+
 // The graphics statements of QuickBASIC, one per file family.
 bool translateQbDrawing(Translator& t);   // PSET, PRESET, LINE, CIRCLE, PAINT, DRAW
 bool translateQbScreen(Translator& t);    // SCREEN, VIEW, WINDOW, PALETTE, SLEEP, WAIT

@@ -26,9 +26,9 @@ bool translateQbScreenMode(Translator& t) {
     return false;
   if (items.size() > 4) finalError(t);
   items.resize(4);
-  emitIndented(t, "ixqscreen(" + qbInt(t, items[0]) + ");" + t.sourceComment);
+  emitChecked(t, "ixqscreen(" + qbInt(t, items[0]) + ")");
   if (!items[2].empty() || !items[3].empty())
-    emitIndented(t, "ixqpage(" + qbInt(t, items[2]) + ", " + qbInt(t, items[3]) + ");");
+    emitChecked(t, "ixqpage(" + qbInt(t, items[2]) + ", " + qbInt(t, items[3]) + ")");
   t.hdr.graphics = true;
   return true;
 }
@@ -37,8 +37,7 @@ bool translateQbScreenMode(Translator& t) {
 bool translatePcopy(Translator& t) {
   std::vector<std::string> items = qbArguments(basic::mid(t.stmt, 6));
   if (items.size() != 2 || items[0].empty() || items[1].empty()) finalError(t);
-  emitIndented(t, "ixqpcopy(" + qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ");" +
-                      t.sourceComment);
+  emitChecked(t, "ixqpcopy(" + qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ")");
   return true;
 }
 
@@ -58,7 +57,7 @@ bool takeRectangle(Translator& t, std::string& text, bool& screen, QbPoint& a, Q
 bool translateView(Translator& t) {
   std::string text = basic::mid(t.stmt, 5);
   if (trimmed(text).empty()) {
-    emitIndented(t, "ixqview(0, 0, 0, 0, 0, 0, -1, -1);" + t.sourceComment);
+    emitChecked(t, "ixqview(0, 0, 0, 0, 0, 0, -1, -1)");
     return true;
   }
   bool screen;
@@ -71,9 +70,9 @@ bool translateView(Translator& t) {
   }
   if (items.size() > 2) finalError(t);
   items.resize(2);
-  emitIndented(t, std::string("ixqview(1, ") + (screen ? "1" : "0") + ", (int)(" + a.x +
+  emitChecked(t, std::string("ixqview(1, ") + (screen ? "1" : "0") + ", (int)(" + a.x +
                       "), (int)(" + a.y + "), (int)(" + b.x + "), (int)(" + b.y + "), " +
-                      qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ");" + t.sourceComment);
+                      qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ")");
   return true;
 }
 
@@ -81,14 +80,14 @@ bool translateView(Translator& t) {
 bool translateWindow(Translator& t) {
   std::string text = basic::mid(t.stmt, 7);
   if (trimmed(text).empty()) {
-    emitIndented(t, "ixqwindow(0, 0, 0, 0, 0, 0);" + t.sourceComment);
+    emitChecked(t, "ixqwindow(0, 0, 0, 0, 0, 0)");
     return true;
   }
   bool screen;
   QbPoint a, b;
   if (!takeRectangle(t, text, screen, a, b) || !text.empty()) finalError(t);
-  emitIndented(t, std::string("ixqwindow(1, ") + (screen ? "1" : "0") + ", " + a.x + ", " + a.y +
-                      ", " + b.x + ", " + b.y + ");" + t.sourceComment);
+  emitChecked(t, std::string("ixqwindow(1, ") + (screen ? "1" : "0") + ", " + a.x + ", " + a.y +
+                     ", " + b.x + ", " + b.y + ")");
   return true;
 }
 
@@ -98,7 +97,7 @@ bool translateWindow(Translator& t) {
 bool translateQbPalette(Translator& t) {
   std::string text = trimmed(basic::mid(t.stmt, 8));
   if (text.empty()) {
-    emitIndented(t, "ixqpalreset();" + t.sourceComment);
+    emitChecked(t, "ixqpalreset()");
     return true;
   }
   if (startsWith(text, "USING ")) {
@@ -115,8 +114,7 @@ bool translateQbPalette(Translator& t) {
   }
   std::vector<std::string> items = qbArguments(text);
   if (items.size() != 2) return false;
-  emitIndented(t, "ixqpalette(" + qbInt(t, items[0]) + ", " + qbNumber(t, items[1]) + ");" +
-                      t.sourceComment);
+  emitChecked(t, "ixqpalette(" + qbInt(t, items[0]) + ", " + qbNumber(t, items[1]) + ")");
   return true;
 }
 

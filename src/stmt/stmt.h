@@ -39,6 +39,10 @@ void translateRedim(Translator& t);
 void translateErase(Translator& t);
 void translateOptionBase(Translator& t);
 
+// Stops the run where a statement uses a whole record where none can stand,
+// or a field its TYPE lacks.
+void checkRecordUse(Translator& t);
+
 // DATA, READ, RESTORE.
 void translateData(Translator& t);
 void translateRead(Translator& t);

@@ -106,3 +106,36 @@ TEST(Declared, ScopesSeeSharedNamesOfTheMainProgram) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// A whole record stands only where a record is taken; elsewhere the
+// translation stops, before the C compiler could.
+TEST(RecordUse, WholeRecordsOnlyWhereRecordsAreTaken) {
+  const std::string types =
+      "TYPE P\nX AS INTEGER\nEND TYPE\nTYPE Q\nY AS INTEGER\nEND TYPE\n"
+      "DIM c AS P, d AS P, e AS Q, deck(3) AS P\n";
+  const std::pair<const char*, const char*> cases[] = {
+      {"PRINT c", "vorn: Type mismatch in line No 8 :PRINT c"},
+      {"c = 1", "vorn: Type mismatch in line No 8 :c = 1"},
+      {"x = c + 1", "vorn: Type mismatch in line No 8 :x = c + 1"},
+      {"c = e", "vorn: Type mismatch in line No 8 :c = e"},
+      {"PRINT deck(1)", "vorn: Type mismatch in line No 8 :PRINT deck(1)"},
+      {"c.Nope = 1", "vorn: Element not defined in line No 8 :c.Nope = 1"},
+      {"c = d", ""},
+      {"deck(2) = c", ""},
+      {"PRINT deck(1).X; LEN(c); \"c\"", ""},
+  };
+  for (const auto& [stmt, message] : cases) {
+    test::TempDir dir;
+    int status = 0;
+    std::string messages;
+    test::translateSource(types + stmt + "\n", {"-p"}, &status, &messages);
+    EXPECT_EQ(status, *message ? 1 : 0) << stmt << "\n" << messages;
+    if (*message) EXPECT_NE(messages.find(message), std::string::npos) << messages;
+  }
+}
+
+}  // namespace
+}  // namespace vorn

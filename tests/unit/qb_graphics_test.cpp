@@ -10,9 +10,15 @@ namespace vorn::test {
 namespace {
 
 struct Case {
-  const char* statement;
-  const char* line;  // a line of the C, without its indent
+  std::string statement;
+  std::string line;  // a line of the C, without its indent
 };
+
+// A call whose failure is QuickBASIC's run-time error 5 in line 3 (the
+// statement's line in expectLines).
+std::string checked(const std::string& call) {
+  return "if (" + call + " < 0) qb__error(5, 3);";
+}
 
 void expectLines(const std::string& screen, const std::vector<Case>& cases) {
   TempDir dir;
@@ -29,41 +35,44 @@ void expectLines(const std::string& screen, const std::vector<Case>& cases) {
 
 TEST(QbGraphics, DrawingStatements) {
   expectLines("SCREEN 12", {
-      {"PSET (10, 20), 3", "ixqpset(0, 10, 20, 3, 0);"},
-      {"PSET STEP(1, -1)", "ixqpset(1, 1, -1, -1, 0);"},
-      {"PRESET (X, Y)", "ixqpset(0, X, Y, -1, 1);"},
-      {"LINE (0, 0)-(9, 9)", "ixqline(1, 0, 0, 0, 0, 9, 9, -1, 0, -1);"},
-      {"LINE -(9, 9), 2", "ixqline(0, 0, 0, 0, 0, 9, 9, 2, 0, -1);"},
-      {"LINE (1, 2)-STEP(3, 4), , B", "ixqline(1, 0, 1, 2, 1, 3, 4, -1, 1, -1);"},
-      {"LINE STEP(1, 2)-(3, 4), C%, BF", "ixqline(1, 1, 1, 2, 0, 3, 4, C%, 2, -1);"},
-      {"LINE (0, 0)-(9, 0), 15, , &HF0F0", "ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(-3856));"},
-      {"LINE (0, 0)-(9, 0), 15, , &hff", "ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xff));"},
-      {"CIRCLE (50, 50), 10", "ixqcirc(0, 50, 50, 10, -1, 0, 0, 0, 0);"},
-      {"CIRCLE STEP(0, 0), R, 4, , 3.14", "ixqcirc(1, 0, 0, R, 4, 0, 3.14, 0, 2);"},
-      {"CIRCLE (5, 5), 3, 1, -1, -2, .5", "ixqcirc(0, 5, 5, 3, 1, -1, -2, .5, 7);"},
-      {"PAINT (5, 5), 1, 2", "ixqpaint(0, 5, 5, 1, (char *)0, 2);"},
-      {"PAINT (5, 5)", "ixqpaint(0, 5, 5, -1, (char *)0, -1);"},
-      {"PAINT (5, 5), T$, 15", "ixqpaint(0, 5, 5, -1, T$, 15);"},
-      {"DRAW \"U10 R10\"", "ixqdraw(\"U10 R10\");"},
-      {"DRAW D$", "ixqdraw(D$);"},
+      {"PSET (10, 20), 3", checked("ixqpset(0, 10, 20, 3, 0)")},
+      {"PSET STEP(1, -1)", checked("ixqpset(1, 1, -1, -1, 0)")},
+      {"PRESET (X, Y)", checked("ixqpset(0, X, Y, -1, 1)")},
+      {"LINE (0, 0)-(9, 9)", checked("ixqline(1, 0, 0, 0, 0, 9, 9, -1, 0, -1)")},
+      {"LINE -(9, 9), 2", checked("ixqline(0, 0, 0, 0, 0, 9, 9, 2, 0, -1)")},
+      {"LINE (1, 2)-STEP(3, 4), , B", checked("ixqline(1, 0, 1, 2, 1, 3, 4, -1, 1, -1)")},
+      {"LINE STEP(1, 2)-(3, 4), C%, BF", checked("ixqline(1, 1, 1, 2, 0, 3, 4, C%, 2, -1)")},
+      {"LINE (0, 0)-(9, 0), 15, , &HF0F0", checked("ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(-3856))")},
+      {"LINE (0, 0)-(9, 0), 15, , &hff", checked("ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xff))")},
+      {"CIRCLE (50, 50), 10", checked("ixqcirc(0, 50, 50, 10, -1, 0, 0, 0, 0)")},
+      {"CIRCLE STEP(0, 0), R, 4, , 3.14", checked("ixqcirc(1, 0, 0, R, 4, 0, 3.14, 0, 2)")},
+      {"CIRCLE (5, 5), 3, 1, -1, -2, .5", checked("ixqcirc(0, 5, 5, 3, 1, -1, -2, .5, 7)")},
+      {"PAINT (5, 5), 1, 2", checked("ixqpaint(0, 5, 5, 1, (char *)0, 2)")},
+      {"PAINT (5, 5)", checked("ixqpaint(0, 5, 5, -1, (char *)0, -1)")},
+      {"PAINT (5, 5), T$, 15", checked("ixqpaint(0, 5, 5, -1, T$, 15)")},
+      {"DRAW \"U10 R10\"", checked("ixqdraw(\"U10 R10\")")},
+      {"DRAW D$", checked("ixqdraw(D$)")},
   });
 }
 
 TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
   expectLines("SCREEN 13", {
-      {"SCREEN 0", "ixqscreen(0);"},
-      {"SCREEN 7, 0, 1, 0", "ixqscreen(7);"},
-      {"SCREEN 7, 0, 1, 0", "ixqpage(1, 0);"},
-      {"SCREEN 9, , , 1", "ixqpage(-1, 1);"},
-      {"PCOPY 1, 0", "ixqpcopy(1, 0);"},
-      {"VIEW", "ixqview(0, 0, 0, 0, 0, 0, -1, -1);"},
-      {"VIEW (10, 10)-(100, 80), 1, 15", "ixqview(1, 0, (int)(10), (int)(10), (int)(100), (int)(80), 1, 15);"},
-      {"VIEW SCREEN (10, 10)-(100, 80)", "ixqview(1, 1, (int)(10), (int)(10), (int)(100), (int)(80), -1, -1);"},
-      {"WINDOW (-1, -1)-(1, 1)", "ixqwindow(1, 0, -1, -1, 1, 1);"},
-      {"WINDOW SCREEN (0, 0)-(1, 1)", "ixqwindow(1, 1, 0, 0, 1, 1);"},
-      {"WINDOW", "ixqwindow(0, 0, 0, 0, 0, 0);"},
-      {"PALETTE", "ixqpalreset();"},
-      {"PALETTE 1, 63", "ixqpalette(1, 63);"},
+      {"SCREEN 0", checked("ixqscreen(0)")},
+      {"SCREEN 7, 0, 1, 0", checked("ixqscreen(7)")},
+      {"SCREEN 7, 0, 1, 0", checked("ixqpage(1, 0)")},
+      {"SCREEN 9, , , 1", checked("ixqpage(-1, 1)")},
+      {"PCOPY 1, 0", checked("ixqpcopy(1, 0)")},
+      {"VIEW", checked("ixqview(0, 0, 0, 0, 0, 0, -1, -1)")},
+      {"VIEW (10, 10)-(100, 80), 1, 15", checked("ixqview(1, 0, (int)(10), (int)(10), (int)(100), (int)(80), 1, 15)")},
+      {"VIEW SCREEN (10, 10)-(100, 80)", checked("ixqview(1, 1, (int)(10), (int)(10), (int)(100), (int)(80), -1, -1)")},
+      {"WINDOW (-1, -1)-(1, 1)", checked("ixqwindow(1, 0, -1, -1, 1, 1)")},
+      {"WINDOW SCREEN (0, 0)-(1, 1)", checked("ixqwindow(1, 1, 0, 0, 1, 1)")},
+      {"WINDOW", checked("ixqwindow(0, 0, 0, 0, 0, 0)")},
+      {"PALETTE", checked("ixqpalreset()")},
+      {"PALETTE 1, 63", checked("ixqpalette(1, 63)")},
+      {"PALETTE USING L&(4)",
+       "{ int k__, n__ = (int)(sizeof(L&) / sizeof(L&[0]) - (&L&[4] - &L&[0])); for (k__ = 0; "
+       "k__ < n__ && k__ < ixqcolours(); k__++) ixqpalette(k__, (double)(&L&[4])[k__]); }"},
       {"PALETTE 1, 2, 3, 4", "ixsetco((int)(1),2,3,4);"},
       {"SLEEP 1", "ixqsleep(1);"},
       {"SLEEP", "ixqsleep(0);"},

@@ -1,0 +1,11 @@
+// The run-time texts of -Q programs (QuickBASIC's values, number formats
+// and INPUT fields).
+#pragma once
+
+namespace vorn {
+
+extern const char kQbValuesText[];
+extern const char kQbPrintText[];
+extern const char kQbInputText[];
+
+}  // namespace vorn
