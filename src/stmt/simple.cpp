@@ -40,8 +40,13 @@ void translateSwap(Translator& t) {
   std::vector<std::string> items = splitItems(t, basic::mid(t.stmt, 6), ',');
   if (items.size() != 2 || items[0].empty() || items[1].empty()) swapError(t);
   int code = vartyp(t, items[0]);
+  bool isString = code == kString || code == kStringElem;
+  int other = vartyp(t, items[1]);
+  if (isString != (other == kString || other == kStringElem))
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.line +
+                    "\nvorn: Type mismatch");
   std::string a = cExpression(t, items[0]), b = cExpression(t, items[1]);
-  if (code == kString || code == kStringElem) {
+  if (isString) {
     emitIndented(t, concat("{ char sw__S[LMAX]; strcpy(sw__S, ", a, "); strcpy(", a, ", ", b,
                            "); strcpy(", b, ", sw__S); }", t.sourceComment));
   } else {
