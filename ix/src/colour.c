@@ -47,6 +47,28 @@ static unsigned hash(unsigned long key)
     return (unsigned)((key * 2654435761UL) >> 8) % CACHE_SIZE;
 }
 
+/* A full colour map: the cell of the nearest colour there. */
+static unsigned long nearest_cell(unsigned rgb)
+{
+    XColor cells[256];
+    int i, n = ix.visual->map_entries < 256 ? ix.visual->map_entries : 256;
+    long best = -1, best_distance = 0;
+    for (i = 0; i < n; i++)
+        cells[i].pixel = (unsigned long)i;
+    XQueryColors(ix.display, ix.colormap, cells, n);
+    for (i = 0; i < n; i++) {
+        long dr = (long)(rgb >> 16 & 0xFF) - (cells[i].red >> 8);
+        long dg = (long)(rgb >> 8 & 0xFF) - (cells[i].green >> 8);
+        long db = (long)(rgb & 0xFF) - (cells[i].blue >> 8);
+        long d = dr * dr + dg * dg + db * db;
+        if (best < 0 || d < best_distance) {
+            best = i;
+            best_distance = d;
+        }
+    }
+    return best < 0 ? BlackPixel(ix.display, ix.screen) : (unsigned long)best;
+}
+
 static unsigned long allocate_rgb(unsigned rgb)
 {
     XColor c;
@@ -56,9 +78,7 @@ static unsigned long allocate_rgb(unsigned rgb)
     c.flags = DoRed | DoGreen | DoBlue;
     if (XAllocColor(ix.display, ix.colormap, &c))
         return c.pixel;
-    /* A full colour map: fall back to black or white, whichever is closer. */
-    return ((rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF)) > 381
-        ? WhitePixel(ix.display, ix.screen) : BlackPixel(ix.display, ix.screen);
+    return nearest_cell(rgb);
 }
 
 unsigned long ix_rgb_pixel(unsigned rgb)

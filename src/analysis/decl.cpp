@@ -106,6 +106,12 @@ void dimbounds(Translator& t, std::string& item) {
   std::string sizes;
   for (const std::string& b : bounds(t, item, paren)) {
     long v = basic::intVal(b);
+    if (v > kMaxArrayBound) {
+      std::string message = "vorn: array bound " + trimmed(b) + " larger than" +
+                            fmtD(kMaxArrayBound) + " in line No" + fmtD(t.lineNumber) + " :" +
+                            t.line;
+      checkLimit(t, static_cast<std::size_t>(v), kMaxArrayBound, message.c_str());
+    }
     if (!sizes.empty()) sizes += ", ";
     sizes += v > 0 ? std::to_string(v + 1) : b + "+1";
   }

@@ -323,8 +323,11 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 // row's name, so this treats every occurrence as a scan per row would.
 // Inside a word of name characters no row can start, so a word without a
 // row is passed over whole.
+// Each string result of the line counts: the line's statements may need
+// them all at once.
 void scanIntrinsics(Translator& t, std::string& line) {
   std::size_t p = 0;
+  int stringResults = 0;
   bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
     char c = line[p];
@@ -336,11 +339,13 @@ void scanIntrinsics(Translator& t, std::string& line) {
     } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
       ++p;
     } else if (const Intrinsic* row = intrinsicAt(line, p)) {
+      if (row->features & kStringRing) ++stringResults;
       p = applyIntrinsic(t, line, p, *row, inRemark);
     } else {
       p = wordEnd(line, p);
     }
   }
+  if (stringResults > t.stringSlots) t.stringSlots = stringResults;
 }
 
 }  // namespace vorn

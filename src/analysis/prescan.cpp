@@ -123,6 +123,9 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
       continue;
     }
     if (t.prescanScope != 0 || !bounded) continue;
+    // dimbounds names the line in its message.
+    t.lineNumber = lineNumber;
+    t.line = stmt;
     dimbounds(t, item);
     checkNameLength(t, item, lineNumber);
     checkLimit(t, t.globalArrays.size() + 1, kMaxGlobalArrays, kGlobalArraysMessage);

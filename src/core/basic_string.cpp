@@ -104,7 +104,8 @@ std::size_t valLength(std::string_view s) {
 
 long intVal(std::string_view s) {
   double v = std::trunc(val(s));
-  if (v > LONG_MAX) return LONG_MAX;
+  // LONG_MAX itself is no double: the nearest one, 2^63, is already too big.
+  if (v >= static_cast<double>(LONG_MAX)) return LONG_MAX;
   if (v < LONG_MIN) return LONG_MIN;
   return static_cast<long>(v);
 }

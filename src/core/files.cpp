@@ -115,28 +115,70 @@ void releaseWorkFile(Translator& t) {
   t.workFileLock = -1;
 }
 
-// Copies `from` over `to` for a move across file systems.
-static bool copyFile(const std::string& from, const std::string& to) {
+std::FILE* createBeside(Translator& t, const std::string& name, std::string& created) {
+  created = name + ".XXXXXX";
+  int fd = mkstemp(created.data());
+  if (fd < 0) cantOpen(t, name);
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  std::FILE* f = fdopen(fd, "w");
+  if (!f) {
+    close(fd);
+    unlink(created.c_str());
+    cantOpen(t, name);
+  }
+  return f;
+}
+
+// Copies `from` into a new file beside `to` and renames that over `to`,
+// for a move across file systems.
+static bool copyFile(Translator& t, const std::string& from, const std::string& to) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
-  std::FILE* out = in ? std::fopen(to.c_str(), "wb") : nullptr;
-  bool ok = in && out;
+  if (!in) return false;
+  std::string created;
+  std::FILE* out = createBeside(t, to, created);
+  bool ok = true;
   char buf[65536];
   std::size_t n;
   while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
     ok = std::fwrite(buf, 1, n, out) == n;
-  if (in) std::fclose(in);
-  if (out && std::fclose(out) != 0) ok = false;
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  ok = ok && std::rename(created.c_str(), to.c_str()) == 0;
+  if (!ok) unlink(created.c_str());
   return ok && unlink(from.c_str()) == 0;
 }
 
+// rename replaces a link named like the output; it never writes through it.
 void moveWorkFileToOutput(Translator& t) {
   bool ok = std::rename(t.workFileName.c_str(), t.outputName.c_str()) == 0;
   int error = errno;
-  if (!ok && error == EXDEV) ok = copyFile(t.workFileName, t.outputName);
+  if (!ok && error == EXDEV) ok = copyFile(t, t.workFileName, t.outputName);
   releaseWorkFile(t);
   if (!ok)
     fatalErr(t, 1, "vorn: can't replace " + t.outputName + " with " + t.workFileName +
                        ": " + std::strerror(error));
+  t.outputReplaced = true;
+}
+
+void removeFilesOfFailedRun(Translator& t) {
+  if (t.output) {
+    std::fclose(t.output);
+    t.output = nullptr;
+  }
+  if (!t.bodyName.empty()) unlink(t.bodyName.c_str());
+  if (t.workFileLock >= 0) {
+    unlink(t.workFileName.c_str());
+    releaseWorkFile(t);
+  }
+  if (t.outputReplaced) unlink(t.outputName.c_str());
+  if (t.preprocessed) unlink(t.preprocessedName.c_str());
+}
+
+bool isSpecialFile(const std::string& name) {
+  struct stat st;
+  return lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

@@ -23,6 +23,18 @@ std::FILE* rewriteWorkFile(Translator& t);
 void moveWorkFileToOutput(Translator& t);
 void releaseWorkFile(Translator& t);
 
+// Creates a new file beside `name` (name + ".XXXXXX", never an existing
+// one) with the permissions a new file gets, opens it for writing and
+// returns its name in `created`.
+std::FILE* createBeside(Translator& t, const std::string& name, std::string& created);
+
+// After a failed run: removes the body, the work file and the output this
+// run made, and the pre-processor's file, so that no partial file is left.
+void removeFilesOfFailedRun(Translator& t);
+
+// Whether the name is a device, a pipe, a socket or a directory: an output
+// there would be replaced by a regular file (or removed after a failure).
+bool isSpecialFile(const std::string& name);
 // Whether two names refer to the same existing file (or are equal).
 bool sameFile(const std::string& a, const std::string& b);
 

@@ -36,6 +36,14 @@ inline constexpr int kMaxConsts = 20;
 // Distinct file numbers, each with a FILE pointer in the header.
 inline constexpr int kMaxFileNumbers = 23;
 
+// The generated program's string ring has at least this many slots, and
+// more when one line takes more string results.
+inline constexpr int kMinStringSlots = 16;
+
+// The largest upper bound of an array dimension: its C size must stay a
+// number the C compiler can take.
+inline constexpr long kMaxArrayBound = 2147483646;
+
 struct Translator;
 
 // Ends the run with `message` (standard output) and `status` when

@@ -60,6 +60,12 @@ bool LineReader::next(std::string& line) {
   while (!(nl = static_cast<const char*>(
                std::memchr(buf_.data() + pos_ + scanned, '\n', end_ - pos_ - scanned)))) {
     scanned = end_ - pos_;
+    // A source line already too long is reported without reading on to
+    // its end, which may never come (/dev/zero).
+    if (sourceLimits_ && scanned > static_cast<std::size_t>(kMaxLineLength) + 1) {
+      ++lineNumber_;
+      sourceLineError(scanned);
+    }
     if (!refill()) break;
   }
   if (!nl && pos_ == end_) return false;

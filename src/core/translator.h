@@ -61,7 +61,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS, qb_error,
+  INPUT, COLOR, CLS, EXISTS, qb_error, s_join, q_sub, q_mod, q_eol,
   // the language beyond the dialect
   CAT_S, IDIV, READ, FIXSET, ARRAY,
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
@@ -150,6 +150,7 @@ struct OpenLoop {
   bool pretest = false;  // DO WHILE / DO UNTIL: the test stands at the top
   int id = 0;            // names the exit label exit__<id>
   bool exitJump = false;  // an EXIT jumps to that label
+  bool limitBlock = false;  // FOR: a block around it holds limit and step
 };
 
 struct FileNameEntry {
@@ -182,6 +183,9 @@ struct Translator {
   std::string baseName, inputName, outputName, preprocessedName;
   std::string workFileStem;  // "tmp-MM-SS": the preferred work file name
   std::string workFileName;  // the work file this run owns right now
+  std::string bodyName;      // the new file the body is written to
+  bool outputReplaced = false;  // the output file is this run's
+  bool preprocessed = false;    // the pre-processor's file is this run's
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
   // Main-program lines after a SUB: the SUBs are written to a file of
@@ -229,6 +233,9 @@ struct Translator {
   std::string filePointerList;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
+  int stringSlots = 0;  // string results of intrinsics one line takes at most
+  int joinSlots = 0;    // CAT_S results one line takes at most
+  int lineJoins = 0;    // CAT_S results of the line being translated
   std::vector<std::string> headerCLines;
   std::vector<std::string> mainCLines;
 

@@ -23,8 +23,9 @@ namespace vorn {
 static const char kRoutinesMarker[] = "/* Translates of used QB's intrinsic functions: */";
 
 void writePrologue(Translator& t) {
-  t.output = std::fopen(t.outputName.c_str(), "w");
-  if (!t.output) cantOpen(t, t.outputName);
+  // The body goes to a new file: the output (or a link of its name) is
+  // only replaced, by rename, once the label pass has made it whole.
+  t.output = createBeside(t, t.outputName, t.bodyName);
   std::setvbuf(t.output, nullptr, _IOFBF, kStreamBuffer);
   emit(t, "int main(int n__arg, char *argv[])");
   emit(t, "{");
@@ -151,7 +152,7 @@ void dereferenceParams(const Translator& t, const std::vector<PointerParam>& par
 }  // namespace
 
 void labelPass(Translator& t) {
-  LineReader in(t, t.outputName, false);
+  LineReader in(t, t.bodyName, false);
   LineWriter out(rewriteWorkFile(t));
   int scope = 0, lineNumber = 0;
   std::vector<PointerParam> params;  // those of `scope` to dereference
@@ -195,6 +196,8 @@ void labelPass(Translator& t) {
   pending.flush(out, false);
   if (!out.close()) cantOpen(t, t.workFileName);
   moveWorkFileToOutput(t);
+  std::remove(t.bodyName.c_str());
+  t.bodyName.clear();
 }
 
 // --- final merge pass ---

@@ -115,6 +115,8 @@ void readCommandLine(Translator& t, const std::vector<std::string>& args) {
     t.baseName = first.substr(0, first.size() - 4);
   t.inputName = t.baseName + ".bas";
   t.outputName = t.fileNames.size() == 2 ? t.fileNames[1] : t.baseName + ".c";
+  if (isSpecialFile(t.outputName))
+    fatal(t, 1, "vorn: the output file " + t.outputName + " is no regular file, refused.");
   if (sameFile(t.inputName, t.outputName))
     fatal(t, 1, "vorn: the output file " + t.outputName + " is the input file, refused.");
   say(t, "vorn: translating  " + t.inputName + "  -->  " + t.outputName + "\n");
@@ -144,6 +146,7 @@ void runPreprocessor(Translator& t) {
   if (status == -1)
     fatal(t, 1, "vorn: can't run the pre-processor tarn: it is neither beside vorn nor on PATH");
   if (status != 0) fatal(t, 1, "vorn: the pre-processor tarn failed with status" + fmtD(status));
+  t.preprocessed = true;
   t.inputName = t.preprocessedName;
 }
 

@@ -18,7 +18,6 @@
 namespace vorn {
 
 Translator::~Translator() {
-  // What the body holds so far stays on disk also after a fatal error.
   if (mainOutput) backToMain(*this);
   if (output) closeOutput(*this);
   if (procOutput) std::fclose(procOutput);
@@ -45,8 +44,10 @@ int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
   Translator t(out, err);
   t.programDir = programDir;
   int status = 0;
+  bool stopped = true;
   try {
     translate(t, args);
+    stopped = false;
   } catch (const FatalExit& e) {
     if (!e.message.empty()) say(t, e.message + "\n");
     status = e.status;
@@ -56,6 +57,9 @@ int runVorn(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     sayErr(t, "vorn: internal error in line" + fmtD(t.lineNumber) + ": " + e.what() + "\n");
     status = 1;
   }
+  // A run that stopped early (also with status 0, as some errors do)
+  // leaves no partial output that make could take for done.
+  if (stopped) removeFilesOfFailedRun(t);
   std::fflush(out);
   std::fflush(err);
   return status;

@@ -3,6 +3,7 @@
 // variables of the generated program, the shared variables and the file
 // pointers. What it declares follows the header flags the passes and the
 // statement translators set.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -31,7 +32,7 @@ struct RingLines {
 };
 
 static const RingLines kRings[] = {
-    {&HeaderFlags::stringRing, "static char   w__S[16][LMAX];", "static int    j__S = 0, j__Stmp;"},
+    {&HeaderFlags::stringRing, "static char   w__S[W__SLOTS][LMAX];", "static int    j__S = 0, j__Stmp;"},
     {&HeaderFlags::intRing, "static int    w__s[16];", "static int    i__s = 0, i__stmp;"},
     {&HeaderFlags::longRing, "static long   w__l[16];", "static int    i__l = 0, i__ltmp;"},
     {&HeaderFlags::singleRing, "static float  w__f[16];", "static int    i__f = 0, i__ftmp;"},
@@ -63,7 +64,7 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
-        used(t, Routine::qb_input))
+        used(t, Routine::qb_input) || used(t, Routine::s_join))
       line("#include <stdarg.h>");
     if (h.time) line("#include <time.h>");
     if (h.math) line("#include <math.h>");
@@ -94,6 +95,15 @@ struct HeaderWriter {
     line("#ifndef LMAX");
     line("#define LMAX 1024");
     line("#endif");
+    if (t.hdr.stringRing)
+      line("#define W__SLOTS " + std::to_string(std::max(kMinStringSlots, t.stringSlots + t.joinSlots)));
+    if (used(t, Routine::q_sub)) {
+      line("#ifdef VORN_NO_CHECKS");
+      line("#define S__(i, a, line) (i)");
+      line("#else");
+      line("#define S__(i, a, line) q__sub((i), sizeof (a) / sizeof (a)[0], line)");
+      line("#endif");
+    }
     if (t.hdr.gosub) {
       line("#ifndef J__MAX");
       line("#define J__MAX 32768");

@@ -112,6 +112,7 @@ void translateWorkLine(Translator& t) {
     return;
   }
   if (t.opt.cLines && isPassThrough(t.line)) return;
+  t.lineJoins = 0;
   splitline(t);
   if (t.statements.empty()) {
     checkEndOfMain(t);

@@ -92,8 +92,25 @@ void spliceOperation(Translator& t, std::string& text, const Operands& o,
   checkExpressionRoom(t, text);
 }
 
-// "A ^ B" -> "pow(A,B)"; "A MOD B" -> "((int)(.5+A)) % ((int)(.5+B))".
+// A divisor that is a number literal which does not round to 0.
+static bool isNonzeroLiteral(const std::string& operand) {
+  if (operand.empty()) return false;
+  for (char c : operand)
+    if (!isDigit(c) && c != '.') return false;
+  return basic::val(operand) >= 0.5;
+}
+
+// "A MOD 3" -> "((int)(.5+A)) % ((int)(.5+3))"; any other divisor is
+// checked: "A MOD B" -> "q__mod((int)(.5+A), (int)(.5+B), line)".
 // The blanks around % keep the name renaming from reading it as a suffix.
+static std::string remainder(Translator& t, const Operands& o) {
+  if (isNonzeroLiteral(o.right)) return "((int)(.5+" + o.left + ")) % ((int)(.5+" + o.right + "))";
+  markUsed(t, Routine::q_mod);
+  return "q__mod((int)(.5+" + o.left + "), (int)(.5+" + o.right + "), " +
+         std::to_string(t.lineNumber) + ")";
+}
+
+// "A ^ B" -> "pow(A,B)"; MOD as above.
 void rewriteOperator(Translator& t, std::string& text, long& p, const std::string& op) {
   if (op == "=" || op == "<>") {
     rewriteComparison(t, text, p, op);
@@ -108,8 +125,7 @@ void rewriteOperator(Translator& t, std::string& text, long& p, const std::strin
     o.left.erase(0, 1);
   }
   std::string replacement =
-      isPower ? sign + "pow(" + o.left + "," + o.right + ")"
-              : "((int)(.5+" + o.left + ")) % ((int)(.5+" + o.right + "))";
+      isPower ? sign + "pow(" + o.left + "," + o.right + ")" : remainder(t, o);
   spliceOperation(t, text, o, replacement);
   p = o.leftStart + static_cast<long>(replacement.size());
 }

@@ -109,6 +109,7 @@ std::string cStringValue(Translator& t, const std::string& text) {
   if (items.size() < 2) return value;
   markUsed(t, Routine::CAT_S);
   t.hdr.stringRing = true;
+  if (++t.lineJoins > t.joinSlots) t.joinSlots = t.lineJoins;
   std::string call = "CAT_S(" + std::to_string(items.size());
   for (const std::string& item : items) call += ", " + item;
   return call + ")";

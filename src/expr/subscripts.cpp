@@ -1,5 +1,8 @@
 // Array subscripts: a reference to an array of the current scope's list,
-// A(I, J), becomes A[I][J]. Only `arrayNames` decides what is an array.
+// A(I, J), becomes A[S__(I, A, line)][S__(J, A[0], line)]. Only
+// `arrayNames` decides what is an array. S__ checks the subscript against
+// the dimension's size (sizeof of the array at that depth) and is the bare
+// subscript when the program is compiled with -DVORN_NO_CHECKS.
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/translator.h"
@@ -31,23 +34,37 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
+// The checked form of one subscript that starts at text position `from`:
+// "S__(" before it, and ", A[0]..., line)" is what closes it.
+struct SubscriptCheck {
+  std::string array;  // the array's name, "[0]" added per dimension
+  std::string line;
+  std::string close() const { return ", " + array + ", " + line + ")"; }
+};
+
 // From the '(' at p (already a '['): every comma of the list, with the
-// blank after it, becomes "][" and the closing ')' becomes ']'. Commas of
-// calls inside the list stay, or F(1, 2) would not be a call any more.
+// blank after it, becomes "][" and the closing ')' becomes ']', each
+// subscript wrapped in its check. Commas of calls inside the list stay, or
+// F(1, 2) would not be a call any more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
+  SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};
+  text.insert(static_cast<std::size_t>(p), "S__(");
+  markUsed(t, Routine::q_sub);
   int depth = 1;
-  for (long j = p + 1; j <= static_cast<long>(text.size()); ++j) {
+  for (long j = p + 5; j <= static_cast<long>(text.size()); ++j) {
     char c = charAt(text, j);
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      text[j - 1] = ']';
+      text.replace(static_cast<std::size_t>(j - 1), 1, check.close() + "]");
       return;
     } else if (c == ',' && depth == 1) {
+      std::string next = check.close() + "][S__(";
       text.replace(static_cast<std::size_t>(j - 1), j < static_cast<long>(text.size()) ? 2 : 1,
-                   "][");
-      ++j;  // go on after the "]["
+                   next);
+      check.array += "[0]";
+      j += static_cast<long>(next.size()) - 1;  // go on after the "[S__("
     }
   }
   missingParenthesis(t, entry);

@@ -74,7 +74,7 @@ extern void LOCATE_at(int row, int col, int cursor)
 const char kSpcText[] = R"C(
 extern char *SPC_S(int n)
 {
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0) n = 0;
  if (n > LMAX-1) n = LMAX-1;
  memset(w__S[j__S], ' ', n);

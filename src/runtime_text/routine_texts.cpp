@@ -1,6 +1,7 @@
 // The C texts of the run-time routines, as the generated program carries
 // them, with their declaration lines. Every text begins with an empty line.
-// Ring results are cut to LMAX - 1 characters so that no routine writes
+// The string ring has W__SLOTS slots, as many as the statement that needs
+// most of them. Ring results are cut to LMAX - 1 characters so that no routine writes
 // past its slot; the argument errors of the string slices end the program
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
@@ -18,7 +19,7 @@ extern char *SPACE_S(int n)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0) qb__error(5, 0);
  if (n > LMAX-1) n = LMAX-1;
  strcpy(w__S[j__S],"");
@@ -34,7 +35,7 @@ const char kMidText[] = R"C(
 extern char *MID_S(char *a_S, int start, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0 || start < 1) qb__error(5, 0);
  if(start > strlen(a_S)) 
  { w__S[j__S][0]='\0'; }
@@ -51,7 +52,7 @@ const char kLeftText[] = R"C(
 extern char *LEFT_S(char *a_S, int length)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if(length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
  strncpy(w__S[j__S], a_S, length);
@@ -66,7 +67,7 @@ extern char *RIGHT_S(char *a_S, int length)
 {
  int  start;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if ((start = strlen(a_S) - length) < 0) start = 0;
  if (length < 0) qb__error(5, 0);
  if (length > LMAX-1) length = LMAX-1;
@@ -81,7 +82,7 @@ const char kStrText[] = R"C(
 extern char *STR_S(double d)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  sprintf(w__S[j__S],"% G",d);
  return w__S[j__S];
 }
@@ -91,7 +92,7 @@ const char kChrText[] = R"C(
 extern char *CHR_S(int i)
 {
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (i < 0 || i > 255) qb__error(5, 0);
  w__S[j__S][0]=i;
  w__S[j__S][1]='\0';
@@ -157,9 +158,7 @@ extern double VAL(char *a_S)
 const char kLenText[] = R"C(
 extern int LEN(char *a_S)
 {
- if (++i__d == 16) i__d = 0;
- w__d[i__d] = strlen(a_S);
- return w__d[i__d];
+ return (int) strlen(a_S);
 }
 )C";
 
@@ -198,6 +197,7 @@ extern int eof(FILE *stream)
 {
  static int c, istat;
 
+ if (stream == NULL) qb__error(52, 0);
  istat=((c=fgetc(stream))==EOF);
  ungetc(c,stream);
  return istat; 
@@ -209,7 +209,7 @@ extern char *COMMAND_S(int n__arg, char *argv[])
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  w__S[j__S][0]='\0';
  for(i = 1; i < n__arg; i++)
  {
@@ -268,7 +268,7 @@ extern char *DATE_S(int i)
  static struct tm *tp;
  time_t elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  switch (i) {
@@ -294,7 +294,7 @@ extern char *TIME_S(int i)
  static struct tm *tp;
  time_t elapse_time;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  time(&elapse_time);
  tp=localtime(&elapse_time);
  strftime(w__S[j__S],LMAX,"%H:%M:%S",tp);
@@ -424,14 +424,20 @@ int keybd__init(void)
 
 // At the end of its input the program stops as BASIC does with an
 // input-past-end error; only a line end is removed from the line read.
+// A line takes at most 254 characters, as BASIC's line editor does: the
+// rest of a longer line is dropped, never read as the next input.
 const char kInputText[] = R"C(
 extern char *INPUT(const char *a_S, int i)
 {
+ int c;
+
  if(i == 0) printf("%s",a_S);
  if(i == 1) printf("%s? ",a_S);
  if(fgets(tws__S,255,stdin) == NULL) qb__error(62, 0);
  if(tws__S[0] != '\0' && tws__S[strlen(tws__S)-1] == '\n')
   tws__S[strlen(tws__S)-1]='\0';
+ else if(strlen(tws__S) == 254)
+  while((c = getchar()) != '\n' && c != EOF);
  return tws__S;
 }
 )C";
@@ -488,7 +494,7 @@ extern char *CAT_S(int n, ...)
  size_t len = 0, k;
  char *s;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  va_start(ap, n);
  while (n-- > 0) {
   s = va_arg(ap, char *);
@@ -575,6 +581,78 @@ extern void qb__error(int code, int line)
  if (line > 0) fprintf(stderr, "%s in line %d\n", text, line);
  else fprintf(stderr, "%s\n", text);
  exit(1);
+}
+)C";
+
+// Concatenation: the texts joined into d, or appended to what d holds;
+// a result that does not fit the string's storage stops the program. The
+// pieces are copied with memmove, as one of them may be d itself.
+const char kJoinText[] = R"C(
+static void s__vjoin(char *d, size_t len, int line, int n, va_list ap)
+{
+ const char *s;
+ size_t k;
+
+ while (n-- > 0) {
+  s = va_arg(ap, const char *);
+  k = strlen(s);
+  if (k >= LMAX - len) qb__error(15, line);
+  memmove(d + len, s, k);
+  len += k;
+ }
+ d[len] = '\0';
+}
+
+extern void s__join(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, 0, line, n, ap);
+ va_end(ap);
+}
+
+extern void s__append(char *d, int line, int n, ...)
+{
+ va_list ap;
+
+ va_start(ap, n);
+ s__vjoin(d, strlen(d), line, n, ap);
+ va_end(ap);
+}
+)C";
+
+// A subscript outside its dimension's n elements stops the program.
+const char kSubscriptCheckText[] = R"C(
+extern long q__sub(long i, size_t n, int line)
+{
+ if ((unsigned long) i >= n) qb__error(9, line);
+ return i;
+}
+)C";
+
+// MOD by a divisor that rounds to 0 stops the program.
+const char kModText[] = R"C(
+extern int q__mod(int a, int b, int line)
+{
+ if (b == 0) qb__error(11, line);
+ return a % b;
+}
+)C";
+
+// The line end that fgets left in s removed. A line that filled s without
+// its end is longer than the string's storage: the program stops rather
+// than read the rest of it as the next input.
+const char kEolText[] = R"C(
+extern void q__eol(char *s, FILE *f, int line)
+{
+ size_t n = strlen(s);
+ int c;
+
+ if (n > 0 && s[n-1] == '\n') { s[n-1] = '\0'; return; }
+ if (n < LMAX-1) return;
+ if ((c = getc(f)) == '\n' || c == EOF) return;
+ qb__error(15, line);
 }
 )C";
 
@@ -774,7 +852,7 @@ const RuntimeRoutine kRoutines[] = {
     {"SGN", Routine::SGN, "extern double SGN(double);", kSgnText},
     {"Int", Routine::Int, "extern long   Int(double);", kIntText},
     {"Nint", Routine::Nint, "extern long   Nint(double);", kNintText, false, true},
-    {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText},
+    {"eof", Routine::eof, "extern int    eof(FILE *);", kEofText, false, true},
     {"COMMAND_S", Routine::COMMAND_S, "extern char  *COMMAND_S(int, char *argv[]);", kCommandText},
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
     {"RND", Routine::RND, "extern double  RND(double);", kRndText},
@@ -795,6 +873,12 @@ const RuntimeRoutine kRoutines[] = {
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    {"s__join", Routine::s_join,
+     "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
+     kJoinText, false, true},
+    {"q__eol", Routine::q_eol, "extern void q__eol(char *, FILE *, int);", kEolText, false, true},
+    {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
+    {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptCheckText, false, true},
     {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
     {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
     {"qb__readstr", Routine::READ, "extern const char *qb__readstr(int);", kReadStrText, false, true},
@@ -873,6 +957,7 @@ const char* const kDeclarationOrder[] = {
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
+    "s__join", "q__sub", "q__mod", "q__eol",
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ extern char *UCASE_S(char *a_S)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  for (i = 0; a_S[i] != '\0' && i < LMAX-1; i++)
   w__S[j__S][i] = (a_S[i] >= 'a' && a_S[i] <= 'z') ? a_S[i] - 'a' + 'A' : a_S[i];
  w__S[j__S][i] = '\0';
@@ -24,7 +24,7 @@ extern char *LCASE_S(char *a_S)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  for (i = 0; a_S[i] != '\0' && i < LMAX-1; i++)
   w__S[j__S][i] = (a_S[i] >= 'A' && a_S[i] <= 'Z') ? a_S[i] - 'A' + 'a' : a_S[i];
  w__S[j__S][i] = '\0';
@@ -36,7 +36,7 @@ extern char *LCASE_S(char *a_S)
 const char kLtrimText[] = R"C(
 extern char *LTRIM_S(char *a_S)
 {
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  while (*a_S == ' ') a_S++;
  strncpy(w__S[j__S], a_S, LMAX-1);
  w__S[j__S][LMAX-1] = '\0';
@@ -49,7 +49,7 @@ extern char *RTRIM_S(char *a_S)
 {
  size_t n;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  strncpy(w__S[j__S], a_S, LMAX-1);
  w__S[j__S][LMAX-1] = '\0';
  n = strlen(w__S[j__S]);
@@ -77,7 +77,7 @@ extern int INSTR(int start, char *a_S, char *b_S)
 const char kStringText[] = R"C(
 extern char *STRING_S(int n, char *a_S)
 {
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0 || a_S[0] == '\0') qb__error(5, 0);
  if (n > LMAX-1) qb__error(14, 0);
  memset(w__S[j__S], a_S[0], n);
@@ -90,7 +90,7 @@ extern char *STRING_S(int n, char *a_S)
 const char kStringNText[] = R"C(
 extern char *STRING_N_S(int n, int code)
 {
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 0 || code < 0 || code > 255) qb__error(5, 0);
  if (n > LMAX-1) qb__error(14, 0);
  memset(w__S[j__S], code, n);
@@ -108,7 +108,7 @@ extern char *HEX_S(double x)
  long v;
  unsigned long u;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;
  if (r < -2147483648.0 || r > 2147483647.0) qb__error(6, 0);
  v = (long) r;
@@ -126,7 +126,7 @@ extern char *OCT_S(double x)
  long v;
  unsigned long u;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;
  if (r < -2147483648.0 || r > 2147483647.0) qb__error(6, 0);
  v = (long) r;

@@ -12,7 +12,7 @@ extern char *INPUT_S(int n)
  struct termios old, raw;
  int tty = isatty(0), c, i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 1) qb__error(5, 0);
  if (n > LMAX-1) qb__error(14, 0);
  fflush(stdout);
@@ -40,7 +40,7 @@ extern char *INPUT_F_S(int n, FILE *f)
 {
  size_t got;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 1) qb__error(5, 0);
  if (n > LMAX-1) qb__error(14, 0);
  if (f == NULL) qb__error(52, 0);
@@ -57,7 +57,7 @@ extern char *ENVIRON_S(char *name_S)
 {
  const char *v = getenv(name_S);
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  strncpy(w__S[j__S], v == NULL ? "" : v, LMAX-1);
  w__S[j__S][LMAX-1] = '\0';
  return w__S[j__S];
@@ -69,7 +69,7 @@ extern char *ENVIRON_N_S(int n)
 {
  int i;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  if (n < 1) qb__error(5, 0);
  w__S[j__S][0] = '\0';
  for (i = 1; environ[i-1] != NULL; i++)

@@ -173,7 +173,7 @@ extern char *WRITE_num(double v, int digits)
 {
  char *s, *e;
 
- if (++j__S == 16) j__S=0;
+ if (++j__S == W__SLOTS) j__S=0;
  s = w__S[j__S];
  if (digits == 0) { sprintf(s, "%.0f", v); return s; }
  sprintf(s, "%.*G", digits, v);

@@ -1,6 +1,6 @@
 // Assignments, with or without LET. A numeric target gives one C
-// assignment, a string target a strcpy or sprintf (through the work string
-// tws__S when the target is also an operand of its right side), and inside
+// assignment, a string target a strcpy or a bounded join (through the work
+// string tws__S when the target is also an operand of its right side), and inside
 // a FUNCTION an assignment to the FUNCTION's name a return statement.
 #include <string>
 #include <vector>
@@ -89,7 +89,15 @@ std::string cTarget(Translator& t, const std::string& target) {
   return text;
 }
 
-// B$ + "x" + C$ -> sprintf(N$,"%s%s%s",B$,"x",C$); B$ -> strcpy(N$,B$);
+// The pieces after the first, as a string expression of their own.
+std::string restOfConcatenation(const std::vector<std::string>& operands) {
+  std::string rest;
+  for (std::size_t i = 1; i < operands.size(); ++i) rest += (i > 1 ? " + " : "") + operands[i];
+  return rest;
+}
+
+// B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);  B$ -> strcpy(N$,B$);
+// N$ + "x" -> s__append(N$, line, 1, "x");  (N$ nowhere else on the right)
 std::string stringAssignment(Translator& t, Assignment& a) {
   std::string right = trimmed(basic::midView(a.text, a.equals + 1));
   dblslash(right);
@@ -99,18 +107,25 @@ std::string stringAssignment(Translator& t, Assignment& a) {
   std::vector<std::string> operands;
   if (rightCode == kStringExpr || right.find('+') != std::string::npos)
     operands = splitItems(t, right, '+');
-  PrintFormat pf = printfmt(t, right);
   if (rightCode == kStringExpr) {
+    int uses = 0;
     for (const std::string& operand : operands)
-      if (operand == a.target) a.overlap = true;
+      if (operand == a.target) ++uses;
+    if (uses == 1 && operands.size() > 1 && operands[0] == a.target && !a.functionResult) {
+      std::string rest = restOfConcatenation(operands);
+      return joinStatement(t, cTarget(t, a.target), printfmt(t, rest), true);
+    }
+    PrintFormat pf = printfmt(t, right);
+    a.overlap = uses > 0;
     if (a.overlap && a.functionResult) functionNameOnBothSides(t);
     if (a.overlap || a.functionResult) {
       t.hdr.textBuffer = true;
       a.returnsBuffer = a.functionResult;
-      return concat("sprintf(tws__S,\"", pf.format, "\"", pf.args, ");");
+      return joinStatement(t, "tws__S", pf);
     }
-    return concat("sprintf(", cTarget(t, a.target), ",\"", pf.format, "\"", pf.args, ");");
+    return joinStatement(t, cTarget(t, a.target), pf);
   }
+  PrintFormat pf = printfmt(t, right);
   if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
@@ -206,7 +221,7 @@ void translateAssignmentText(Translator& t, const std::string& text) {
 // LET X = 1 -> X = 1;
 void translateLet(Translator& t) { translateAssignmentText(t, basic::mid(t.stmt, 4)); }
 
-// X = Y + 1 -> X = Y + 1;  N$ = N$ + "x" -> sprintf(tws__S,...); strcpy(N$,tws__S);
+// X = Y + 1 -> X = Y + 1;  N$ = "x" + N$ -> s__join(tws__S, ...); strcpy(N$,tws__S);
 void translateAssignment(Translator& t) { translateAssignmentText(t, t.stmt); }
 
 }  // namespace vorn

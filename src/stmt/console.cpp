@@ -15,6 +15,7 @@
 #include "analysis/types.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/run_error.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/qb_console.h"
@@ -232,12 +233,35 @@ PrintFormat printfmt(Translator& t, std::string& list) {
   return pf;
 }
 
-// F$ + ".dat" -> sprintf(tws__S,"%s%s",F$,".dat");
+// Number of "%s" that make up the whole format, or -1.
+static int stringPieces(const std::string& format) {
+  if (format.size() % 2 != 0) return -1;
+  for (std::size_t i = 0; i < format.size(); i += 2)
+    if (format.compare(i, 2, "%s") != 0) return -1;
+  return static_cast<int>(format.size() / 2);
+}
+
+std::string joinStatement(Translator& t, const std::string& dest, const PrintFormat& pf,
+                          bool append) {
+  int pieces = stringPieces(pf.format);
+  std::string line = std::to_string(t.lineNumber);
+  if (pieces >= 0) {
+    markUsed(t, Routine::s_join);
+    return concat(append ? "s__append(" : "s__join(", dest, ", ", line, ", ",
+                  std::to_string(pieces), pf.args, ");");
+  }
+  std::string at = append ? dest + " + strlen(" + dest + ")" : dest;
+  std::string room = append ? "LMAX - strlen(" + dest + ")" : "LMAX";
+  return concat("if (snprintf(", at, ", ", room, ", \"", pf.format, "\"", pf.args, ") >= ", room,
+                ") ", runErrorCall(t, kErrStringTooLong), ";");
+}
+
+// F$ + ".dat" -> s__join(tws__S, line, 2, F$, ".dat");
 void stagestr(Translator& t, const std::string& expression) {
   std::string list = expression;
   PrintFormat pf = printfmt(t, list);
   rewriteSubscripts(t, pf.args);
-  emitIndented(t, "sprintf(tws__S,\"" + pf.format + "\"" + pf.args + ");");
+  emitIndented(t, joinStatement(t, "tws__S", pf));
   t.hdr.textBuffer = true;
 }
 
@@ -280,13 +304,18 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
     int code = vartyp(t, item);
     if (code == kEmpty) inputFormatError(t, item);
     std::string conversion = inputConversion(code);
+    // A string item takes no more than its storage holds: on the keyboard
+    // everything up to the next comma (the line has at most 254
+    // characters), in a file one word of at most 1023.
+    bool isString = conversion == "%s";
+    if (isString) conversion = console ? " %254[^,]" : "%1023s";
     if (conversion.empty()) {
       if (code != kEmpty) inputFormatError(t, item);
       --in.count;
       continue;
     }
     in.format += separator + conversion;
-    in.args += (conversion == "%s" ? "," : ",&") + item;
+    in.args += (isString ? "," : ",&") + item;
   }
   in.format = basic::mid(in.format, 3);
   return in;

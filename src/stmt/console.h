@@ -18,9 +18,16 @@ struct PrintFormat {
 // format and argument list. May append a ';' to `list`.
 PrintFormat printfmt(Translator& t, std::string& list);
 
-// Writes indent + sprintf(tws__S,"...",...); for a string expression, so
-// that the caller can pass tws__S in its place.
+// Writes indent + s__join(tws__S, line, n, ...); for a string expression,
+// so that the caller can pass tws__S in its place.
 void stagestr(Translator& t, const std::string& expression);
+
+// The C statement that writes the print format `pf` of a string expression
+// into `dest` (appended to what it holds when `append`), bounded by the
+// string's storage: s__join(dest, line, n, a, b...); for pieces that are
+// all strings, else a checked snprintf.
+std::string joinStatement(Translator& t, const std::string& dest, const PrintFormat& pf,
+                          bool append = false);
 
 struct InputFormat {
   std::string format;

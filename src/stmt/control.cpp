@@ -232,14 +232,41 @@ ForParts splitFor(Translator& t) {
 
 }  // namespace
 
-// FOR I = 1 TO N -> for(I = 1; I <= N; I++) / {
+// A number literal or a CONST name: it can not change while the loop runs.
+static bool isConstant(const Translator& t, const std::string& text) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == text) return true;
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!isDigit(c) && c != '.' && c != '-' && c != '+' && c != 'E' && c != 'D') return false;
+  return isDigit(text[0]) || text[0] == '.' || text[0] == '-' || text[0] == '+';
+}
+
+// A limit or step that may change is taken once, before the first pass,
+// into a block of its own around the loop: { double f__l = N; for(...) }.
+static void holdLimitAndStep(Translator& t, ForParts& f) {
+  std::string line = "{ double f__l = " + f.limit;
+  f.limit = "f__l";
+  bool variableStep = f.hasStep && !isConstant(t, f.step);
+  if (variableStep) {
+    line += ", f__s = " + f.step;
+    f.step = "f__s";
+  }
+  emitIndented(t, line + ";");
+  setBraceDepth(t, t.braceDepth + 1);
+}
+
+// FOR I = 1 TO N -> { double f__l = N; / for(I = 1; I <= f__l; I++) / {
 // FOR I = 10 TO 1 STEP -1 -> for(I = 10; I >= 1; I = I-1) / {
-// FOR I = A TO B STEP S ->
-//   for(I = A; (S) < 0 ? I >= B : I <= B; I = I + S) / {
+// FOR I = A TO B STEP S -> { double f__l = B, f__s = S; /
+//   for(I = A; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / {
 // A variable step decides the direction in the loop's own test, so nested
-// loops and recursive calls each keep theirs, also in C89.
+// loops and recursive calls each keep theirs, also in C89. NEXT closes the
+// limit's block too.
 void translateFor(Translator& t) {
   ForParts f = splitFor(t);
+  bool once = !isConstant(t, f.limit) || (f.hasStep && !isConstant(t, f.step));
+  if (once) holdLimitAndStep(t, f);
   const std::string& v = f.variable;
   std::string head;
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
@@ -257,6 +284,7 @@ void translateFor(Translator& t) {
   openBlock(t, head);
   openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
+  t.loops.back().limitBlock = once;
   t.handled = true;
 }
 
@@ -267,7 +295,9 @@ void translateNext(Translator& t) {
   for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
     closeStructure(t, {"FOR"}, "NEXT without FOR");
     closeBlock(t);
+    bool limitBlock = !t.loops.empty() && t.loops.back().limitBlock;
     popLoop(t);
+    if (limitBlock) closeBlock(t);
   }
 }
 

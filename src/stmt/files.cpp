@@ -10,6 +10,7 @@
 #include "analysis/tokenizer.h"
 #include "core/messages.h"
 #include "core/output.h"
+#include "core/run_error.h"
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
@@ -58,10 +59,17 @@ void rememberFileName(Translator& t, long n, const std::string& name) {
   t.fileNameTable.push_back({static_cast<int>(n), name});
 }
 
-// Removes the newline that fgets keeps; a last line without one and an
-// empty text are left whole.
-std::string stripNewline(const std::string& var) {
-  return var + "[strcspn(" + var + ", \"\\n\")] = '\\0';";
+// Removes the line end that fgets keeps; a line longer than the string's
+// storage stops the program rather than become the next input.
+std::string lineEnd(Translator& t, const std::string& var, const std::string& stream) {
+  markUsed(t, Routine::q_eol);
+  return "q__eol(" + var + ", " + stream + ", " + std::to_string(t.lineNumber) + ");";
+}
+
+// A statement on a number that no OPEN opened (or a CLOSE closed) is the
+// bad-file-number error.
+void checkOpen(Translator& t, const std::string& stream) {
+  emitIndented(t, "if(" + stream + " == NULL) " + runErrorCall(t, kErrBadFileNumber) + ";");
 }
 
 }  // namespace
@@ -117,11 +125,19 @@ void translateOpen(Translator& t) {
 
 namespace {
 
-// "fclose(fp_3);" and the stream cleared, so that a later CLOSE of all
-// files does not close it twice.
+// The stream closed and cleared when it is open: closing a number that is
+// not open does nothing, as in BASIC.
 void closeOne(Translator& t, long n, const std::string& comment) {
-  emitIndented(t, "fclose(" + fp(n) + ");" + comment);
-  emitIndented(t, fp(n) + " = NULL;");
+  std::string stream = fp(n);
+  bool declared = false;
+  for (int number : t.fileNumbers) declared = declared || number == n;
+  if (!declared) {
+    // No OPEN names the number: it is never open, and has no stream.
+    emitIndented(t, "/* CLOSE #" + std::to_string(n) + ": never opened */" + comment);
+    return;
+  }
+  emitIndented(t, "if(" + stream + " != NULL) { fclose(" + stream + "); " + stream + " = NULL; }" +
+                      comment);
 }
 
 // A CLOSE without numbers closes every stream that is open.
@@ -138,7 +154,7 @@ void closeAll(Translator& t) {
 
 }  // namespace
 
-// CLOSE #1, #2 -> fclose(fp_1); fp_1 = NULL; fclose(fp_2); fp_2 = NULL;
+// CLOSE #1, #2 -> if(fp_1 != NULL) { fclose(fp_1); fp_1 = NULL; } and so for fp_2
 // CLOSE -> every open stream closed
 void translateClose(Translator& t) {
   const std::string& s = t.stmt;
@@ -179,6 +195,7 @@ void translatePrintFile(Translator& t) {
     if (f.newline) f.format += "\\n";
     line = "fprintf(" + stream + ",\"" + f.format + "\"" + f.args + ");";
   }
+  checkOpen(t, stream);
   emitIndented(t, line + t.sourceComment);
   t.handled = true;
 }
@@ -238,24 +255,31 @@ void translateInputFile(Translator& t) {
   rewriteSubscripts(t, f.args);
   std::string fileName = fileNameFor(t, n);
   std::string fixedLength = fixedFileTarget(t, list, f.count == -1);
+  checkOpen(t, stream);
   if (f.count == -1) {
     const std::string var = fixedLength.empty() ? f.args : "tws__S";
     emitIndented(t, "while(fgets(" + var + ", LMAX, " + stream + ")==NULL)");
     // The end of the file ends the program as a failure.
     emitIndented(t, "{ printf(\"Error in reading (probably EOF) file: %s\\n\"," + fileName +
                         "); exit(1);}");
-    emitIndented(t, stripNewline(var));
+    emitIndented(t, lineEnd(t, var, stream));
     if (!fixedLength.empty()) setFixed(t, f.args, fixedLength);
   } else {
+    // A short read at the end of the file is input past its end; after
+    // any other the rest of the line is passed over, so that a loop over
+    // the file does not read the same bad item for ever.
     emitIndented(t, "if(fscanf(" + stream + ",\"" + f.format + " \"" + f.args + ") != " +
                         std::to_string(f.count) + ")");
-    emitIndented(t, "{ printf(\"Error in reading file: %s\\n\"," + fileName + "); }");
+    emitIndented(t, "{ if(feof(" + stream + ")) " + runErrorCall(t, kErrInputPastEndOfFile) +
+                        "; while(getc(" + stream + ") != '\\n' && !feof(" + stream +
+                        ")) { } printf(\"Error in reading file: %s\\n\"," + fileName + "); }");
   }
   t.hdr.stringRing = true;
 }
 
-// LINE INPUT #1, L$ -> if(fgets(L$, LMAX, fp_1) == NULL) L$[0] = '\0';
-//                      L$[strcspn(L$, "\n")] = '\0';
+// LINE INPUT #1, L$ -> if(fp_1 == NULL) qb__error(52, line);
+//                      if(fgets(L$, LMAX, fp_1) == NULL) qb__error(62, line);
+//                      q__eol(L$, fp_1, line);
 void translateLineInputFile(Translator& t) {
   const std::string& s = t.stmt;
   long length = static_cast<long>(s.size());
@@ -266,10 +290,10 @@ void translateLineInputFile(Translator& t) {
   std::string fixedLength = fixedFileTarget(t, target, true);
   std::string var = fixedLength.empty() ? target : "tws__S";
   rewriteSubscripts(t, var);
-  // At the end of the file the variable is empty.
-  emitIndented(t, "if(fgets(" + var + ", LMAX, " + stream + ") == NULL) " + var + "[0] = '\\0';" +
-                      t.sourceComment);
-  emitIndented(t, stripNewline(var));
+  checkOpen(t, stream);
+  emitIndented(t, "if(fgets(" + var + ", LMAX, " + stream + ") == NULL) " +
+                      runErrorCall(t, kErrInputPastEndOfFile) + ";" + t.sourceComment);
+  emitIndented(t, lineEnd(t, var, stream));
   if (!fixedLength.empty()) {
     rewriteSubscripts(t, target);
     setFixed(t, target, fixedLength);

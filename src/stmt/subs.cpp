@@ -37,17 +37,10 @@ constexpr char kStringResult[] = "fn__S";
 // One ring of temporaries, chosen by the TypeCode of the called SUB's
 // parameter.
 struct Ring {
-  char letter;          // w__s, i__s, i__stmp ...
-  bool HeaderFlags::*flag;
+  char letter;  // of the work variables w__s, w__l ... of the type
 };
 
-static const std::array<Ring, 5> kRings = {{
-    {'s', &HeaderFlags::intRing},
-    {'l', &HeaderFlags::longRing},
-    {'f', &HeaderFlags::singleRing},
-    {'d', &HeaderFlags::doubleRing},
-    {'b', &HeaderFlags::byteRing},
-}};
+static const std::array<Ring, 5> kRings = {{{'s'}, {'l'}, {'f'}, {'d'}, {'b'}}};
 
 // Index into kRings for a parameter TypeCode, or -1 when no ring holds it.
 int ringFor(int paramCode) {
@@ -206,7 +199,7 @@ void writeResultReturn(Translator& t) {
     return;
   }
   t.hdr.stringRing = true;
-  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % 16], ", kStringResult, ");",
+  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], ", kStringResult, ");",
                          t.sourceComment));
 }
 
@@ -307,25 +300,36 @@ void translateDeclare(Translator& t) {
 
 namespace {
 
-// The argument list and the rings of one CALL.
+// The argument list of one CALL.
 struct CallState {
   std::string args;
-  std::array<int, 5> used{};  // slots taken per ring
 };
 
-// A slot count as "% d" and "% .7G" print it, without the formatter: a
-// blank and the digits (counts are never negative and stay far below the
-// seven digits after which % .7G would switch to an exponent).
-std::string countText(int n) { return ' ' + std::to_string(n); }
+// The C type of the value that a ring's letter names.
+const char* valueType(char letter) {
+  switch (letter) {
+    case 's': return "int";
+    case 'l': return "long";
+    case 'f': return "float";
+    case 'd': return "double";
+    default: return "unsigned char";
+  }
+}
 
-// Copies an expression or literal into the next slot of the ring that the
-// parameter's type selects and passes the slot's address.
+// A string without storage of its own (a literal, a string result) is
+// copied into a string of the call's own, so the SUB may change it and
+// other string work can not overwrite it while the SUB runs.
+std::string ownString(const std::string& a) { return "strcpy((char[LMAX]){0}, " + a + ")"; }
+
+// Passes an expression or literal as the address of a value of the call's
+// own (a compound literal, which lives until the call statement ends), of
+// the type that the parameter selects.
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
                      std::size_t index) {
   const std::vector<std::string>& params = t.scopes[sub].params;
   int paramCode = index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
   if (paramCode == kString) {
-    call.args += a + ", ";
+    call.args += ownString(a) + ", ";
     return;
   }
   int r = ringFor(paramCode);
@@ -333,18 +337,9 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     say(t, "ERROR: Unrecognized argument: " + a + " in subroutine: " + t.scopes[sub].name + "\n");
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
-  const Ring& ring = kRings[r];
-  const std::string letter(1, ring.letter);
-  const std::string w = "w__" + letter;
-  const std::string tmp = concat("i__", letter, "tmp");
-  int& n = call.used[r];
-  if (n == 0) emitIndented(t, concat(tmp, " = ++i__", letter, " % 16;"));
   rewriteArithmetic(t, a);
   rewriteSubscripts(t, a);
-  emitIndented(t, concat(w, "[(", tmp, " +", countText(n), " ) % 16] = ", a, ";"));
-  call.args += concat("&", w, "[(", tmp, "+", std::to_string(n), ")%16], ");
-  ++n;
-  t.hdr.*ring.flag = true;
+  call.args += concat("&(", valueType(kRings[r].letter), "){", a, "}, ");
 }
 
 // An element form that names no array of the scope is a function call
@@ -379,10 +374,8 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   bool isLiteral = false;
   int code = vartyp(t, a, isLiteral);
   if (isParenthesised(a) && isStringText(t, a.substr(1, a.size() - 2))) {
-    // A string value: the SUB gets a copy in a slot of the string ring.
-    call.args += "CAT_S(1, " + cStringValue(t, a.substr(1, a.size() - 2)) + "), ";
-    markUsed(t, Routine::CAT_S);
-    t.hdr.stringRing = true;
+    // A string value: the SUB gets a copy of its own.
+    call.args += ownString(cStringValue(t, a.substr(1, a.size() - 2))) + ", ";
     return;
   }
   if (isParenthesised(a)) {
@@ -390,8 +383,8 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     return;
   }
   if (code == kStringExpr) {
-    // A$ + "x": joined into a ring slot, a value of its own.
-    call.args += cStringValue(t, a) + ", ";
+    // A$ + "x": joined, and copied out of the ring into a value of its own.
+    call.args += ownString(cStringValue(t, a)) + ", ";
     return;
   }
   bool isString = code == kString || code == kStringElem ||
@@ -400,6 +393,8 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   bool value = !isString && !a.empty() && !isLetter(a[0]);
   if (isLiteral || code == kNumericExpr || value)
     passThroughRing(t, call, a, sub, index);
+  else if (isString && (code == kConstName || isFunctionCall(t, a, code)))
+    call.args += ownString(a) + ", ";
   else if (isString)
     call.args += a + ", ";
   else if (code == kConstName || isFunctionCall(t, a, code))
@@ -410,9 +405,7 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
 
 }  // namespace
 
-// "CALL Plot(X + 1, B%, "t")" -> "i__ftmp = ++i__f % 16;",
-// "w__f[(i__ftmp + 0 ) % 16] = X + 1;", "i__f = (i__f + 0 ) % 16;",
-// "Plot(&w__f[(i__ftmp+0)%16], &B%, "t");"
+// "CALL Plot(X + 1, B%, "t")" -> "Plot(&(float){X + 1}, &B%, strcpy((char[LMAX]){0}, "t"));"
 void translateCall(Translator& t) {
   t.handled = true;
   std::size_t found = t.stmt.find('(', 4);
@@ -438,11 +431,6 @@ void translateCall(Translator& t) {
   std::string args = call.args;
   if (!args.empty()) args.resize(args.size() - 2);  // the last ", "
   rewriteSubscripts(t, args);
-  for (std::size_t r = 0; r < kRings.size(); ++r) {
-    if (call.used[r] == 0) continue;
-    std::string index = std::string("i__") + kRings[r].letter;
-    emitIndented(t, concat(index, " = (", index, " +", countText(call.used[r] - 1), " ) % 16;"));
-  }
   emitIndented(t, concat(name, "(", args, ");", t.sourceComment));
 }
 

@@ -90,7 +90,7 @@ static const char kInteractiveShell[] =
 }  // namespace
 
 // SHELL "dir *.bas" -> fflush(stdout); system("ls -l *.bas");
-// SHELL "del " + F$ -> sprintf(tws__S,"%s%s","rm -f ",F$); ... system(tws__S);
+// SHELL "del " + F$ -> s__join(tws__S, line, 2, "rm -f ", F$); ... system(tws__S);
 void translateShell(Translator& t) {
   t.handled = true;
   std::string cmd;
@@ -105,7 +105,7 @@ void translateShell(Translator& t) {
     if (splitItems(t, cmd, '+').size() > 1) {
       PrintFormat f = printfmt(t, cmd);
       rewriteSubscripts(t, f.args);
-      emitIndented(t, "sprintf(tws__S,\"" + f.format + "\"" + f.args + ");");
+      emitIndented(t, joinStatement(t, "tws__S", f));
       t.hdr.textBuffer = true;
       cmd = "tws__S";
     }

@@ -45,7 +45,7 @@ struct WindowForm {
 std::string stagingLine(Translator& t, std::string expression) {
   PrintFormat f = printfmt(t, expression);
   t.hdr.textBuffer = true;
-  return "sprintf(tws__S,\"" + f.format + "\"" + f.args + ");";
+  return joinStatement(t, "tws__S", f);
 }
 
 void warnScreenZero(Translator& t) {

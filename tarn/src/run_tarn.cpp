@@ -3,6 +3,11 @@
 // goes to standard output unless -q is given.
 #include "run_tarn.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,23 +22,62 @@ namespace tarn {
 
 namespace {
 
-std::optional<std::string> readFile(const std::string& name) {
+// What reading the source gave: its content, or the number of the first
+// line found longer than a line may be.
+struct ReadResult {
+  std::optional<std::string> content;
+  std::size_t overlongLine = 0;
+};
+
+// Reads the file block by block and stops at the first line longer than
+// kLongestLine (its end included), so that a file without line ends
+// (/dev/zero) is not read whole into memory.
+ReadResult readFile(const std::string& name) {
+  ReadResult result;
   std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return std::nullopt;
+  if (std::filesystem::is_directory(name, error)) return result;
   std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+  if (!in) return result;
+  std::string content;
+  std::size_t lineLength = 0, line = 1;
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    std::size_t n = static_cast<std::size_t>(in.gcount());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (block[i] == '\n') {
+        lineLength = 0;
+        ++line;
+      } else if (++lineLength > kLongestLine) {
+        result.overlongLine = line;
+        return result;
+      }
+    }
+    content.append(block, n);
+  }
+  if (in.bad()) return result;
+  result.content = std::move(content);
+  return result;
 }
 
+// Writes a new file beside `name` and renames it over `name`, so that a
+// link or another file of that name is replaced, never written through.
 bool writeFile(const std::string& name, const std::string& content) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << content;
-  out.close();
-  return !out.fail();
+  std::string temporary = name + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  mode_t mask = umask(0);
+  umask(mask);
+  bool ok = fchmod(fd, 0666 & ~mask) == 0;
+  std::size_t done = 0;
+  while (ok && done < content.size()) {
+    ssize_t n = write(fd, content.data() + done, content.size() - done);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = close(fd) == 0 && ok;
+  ok = ok && std::rename(temporary.c_str(), name.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  return ok;
 }
 
 std::vector<SourceLine> rewriteKeepingEnds(const std::vector<SourceLine>& source, const Options& options) {
@@ -82,9 +126,10 @@ int runTarn(const std::vector<std::string>& arguments, std::ostream& out, std::o
     return 0;
   }
 
-  const auto content = readFile(options.inputName);
-  if (!content) return failWith(err, "cannot read '" + options.inputName + "'");
-  const std::vector<SourceLine> source = splitLines(*content);
+  const ReadResult read = readFile(options.inputName);
+  if (read.overlongLine > 0) return failWith(err, tooLong(options.inputName, read.overlongLine, ""));
+  if (!read.content) return failWith(err, "cannot read '" + options.inputName + "'");
+  const std::vector<SourceLine> source = splitLines(*read.content);
   if (const auto line = firstOverlongLine(source)) return failWith(err, tooLong(options.inputName, *line, ""));
 
   const std::vector<SourceLine> result = rewriteKeepingEnds(source, options);

@@ -16,9 +16,6 @@ REM expect: [first line]
 LINE INPUT #2, B$
 PRINT B$
 REM expect: second line
-LINE INPUT #2, B$
-PRINT "["; B$; "]"
-REM expect: []
 CLOSE #2
 OPEN "data.txt" FOR APPEND AS #3
 PRINT #3, "appended"

@@ -47,7 +47,11 @@ TEST(Arithmetic, EdgeCases) {
       {"-X ^ 2", "-pow(X,2)"},  // ^ binds tighter than the sign
       {"2 ^ -1", "pow(2,-1)"},
       {"PRINT \"A MOD B\"; A MOD B",
-       "PRINT \"A MOD B\"; ((int)(.5+A)) % ((int)(.5+B))"},
+       "PRINT \"A MOD B\"; q__mod((int)(.5+A), (int)(.5+B), 0)"},
+      // Only a literal divisor that can not be 0 goes without the check.
+      {"A MOD 7", "((int)(.5+A)) % ((int)(.5+7))"},
+      {"A MOD 0", "q__mod((int)(.5+A), (int)(.5+0), 0)"},
+      {"A MOD .4", "q__mod((int)(.5+A), (int)(.5+.4), 0)"},
   };
   for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
 }
@@ -57,7 +61,7 @@ TEST(Arithmetic, OperandsInListsStopAtTheComma) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
-      {"A(I MOD 3, J)", "A[((int)(.5+I)) % ((int)(.5+3))][J]"},
+      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__(J, A[0], 0)]"},
       {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
       {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
       {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
@@ -123,14 +127,14 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
   const Case cases[] = {
-      {"A(I, J + 1) * 2", "A[I][J + 1] * 2"},
-      {"BA(3) + A(2)", "BA(3) + A[2]"},
+      {"A(I, J + 1) * 2", "A[S__(I, A, 0)][S__(J + 1, A[0], 0)] * 2"},
+      {"BA(3) + A(2)", "BA(3) + A[S__(2, A, 0)]"},
       {"XA(1)", "XA(1)"},
-      {"1A(1)", "1A[1]"},
-      {"A(B(1), 2)", "A[B[1]][2]"},
-      {"A(F(1, 2), B(3, 4))", "A[F(1, 2)][B[3][4]]"},
+      {"1A(1)", "1A[S__(1, A, 0)]"},
+      {"A(B(1), 2)", "A[S__(B[S__(1, B, 0)], A, 0)][S__(2, A[0], 0)]"},
+      {"A(F(1, 2), B(3, 4))", "A[S__(F(1, 2), A, 0)][S__(B[S__(3, B, 0)][S__(4, B[0], 0)], A[0], 0)]"},
       {"\"A(1)\"", "\"A(1)\""},
-      {"  A(1)  ", "A[1]"},
+      {"  A(1)  ", "A[S__(1, A, 0)]"},
   };
   for (const Case& c : cases) EXPECT_EQ(subscripts(tt, c.in), c.out) << c.in;
 }

@@ -18,7 +18,8 @@ using test::TestTranslator;
 using test::readFile;
 using test::writeFile;
 
-// Runs one of the two output passes on `body` as the output file.
+// Runs one of the two output passes on `body` as the output file (the
+// label pass reads it from the body file the prologue made).
 struct OutputPass {
   TempDir dir;
   TestTranslator tt;
@@ -31,6 +32,8 @@ struct OutputPass {
 
   std::string run(void (*pass)(Translator&), const std::string& body) {
     writeFile(t.outputName, body);
+    t.bodyName = "prog.c.body";
+    writeFile(t.bodyName, body);
     std::fclose(createWorkFile(t));  // the work file the run already owns
     pass(t);
     return readFile(t.outputName);
@@ -167,7 +170,7 @@ TEST(Prologue, DeclarationsAndMainCLines) {
   markUsed(t, Routine::COMMAND_S);
   writePrologue(t);
   closeOutput(t);
-  EXPECT_EQ(readFile("prog.c"),
+  EXPECT_EQ(readFile(t.bodyName),
             "int main(int n__arg, char *argv[])\n{\n static int  n_int;\n static float x;\n"
             " static char a_S[LMAX];\n static unsigned char b_byte;\n int c = 1;\n\n");
   EXPECT_EQ(t.mainLineCount, 8);
@@ -178,7 +181,7 @@ TEST(Prologue, NothingDeclaredNoEmptyLine) {
   OutputPass p;
   writePrologue(p.t);
   closeOutput(p.t);
-  EXPECT_EQ(readFile("prog.c"), "int main(int n__arg, char *argv[])\n{\n");
+  EXPECT_EQ(readFile(p.t.bodyName), "int main(int n__arg, char *argv[])\n{\n");
   EXPECT_EQ(p.t.keybInitLine, 2);
 }
 
@@ -224,7 +227,7 @@ TEST(WholeFile, RoutinesOfTheScanAreDeclaredAppendedAndCompile) {
                              "extern void qb__error(int, int);\n\n");
   std::size_t statics = c.find("static struct termio term_orig;\nstatic int  kbdflgs;\n"
                                "static char keyb__S[30][9], keyq__S[30][4];\n"
-                               "static char   w__S[16][LMAX];\n");
+                               "static char   w__S[W__SLOTS][LMAX];\n");
   std::size_t body = c.find("int main(int n__arg, char *argv[])\n{\n keybd__init();\nLab_10:   /* uses LEFT$ and INKEY$() */\n");
   std::size_t texts = c.find("} /* End of MAIN */\n\n/* Translates of used QB's intrinsic functions: */\n"
                              "\nextern char *LEFT_S(char *a_S, int length)\n");

@@ -41,17 +41,20 @@ TEST(Assignment, EmittedForms) {
   tt.t.arrayNames = {"A(", "S$("};
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
-      {"A(I, J) = X ^ 2", "A[I][J] = pow(X,2);\n"},
+      {"A(I, J) = X ^ 2", "A[S__(I, A, 0)][S__(J, A[0], 0)] = pow(X,2);\n"},
       {"K% = N% MOD 3", "K% = ((int)(.5+N%)) % ((int)(.5+3));\n"},
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
-      {"N$ = B$ + \"x\" + C$", "sprintf(N$,\"%s%s%s\",B$,\"x\",C$);\n"},
-      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[I],LEFT$(B$, 2));\n"},
-      {"N$ = N$ + \"x\"", "sprintf(tws__S,\"%s%s\",N$,\"x\");\nstrcpy(N$,tws__S);\n"},
+      {"N$ = B$ + \"x\" + C$", "s__join(N$, 0, 3,B$,\"x\",C$);\n"},
+      {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[S__(I, S$, 0)],LEFT$(B$, 2));\n"},
+      {"N$ = N$ + \"x\"", "s__append(N$, 0, 1,\"x\");\n"},
+      {"N$ = N$ + S$(I) + \"x\"", "s__append(N$, 0, 2,S$[S__(I, S$, 0)],\"x\");\n"},
+      {"N$ = \"x\" + N$", "s__join(tws__S, 0, 2,\"x\",N$);\nstrcpy(N$,tws__S);\n"},
+      {"N$ = N$ + N$", "s__join(tws__S, 0, 2,N$,N$);\nstrcpy(N$,tws__S);\n"},
       {"A$ = A$", "strcpy(A$,A$);\n"},
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
-      {"S$(I MOD 2) = B$", "strcpy(S$[((int)(.5+I)) % ((int)(.5+2))],B$);\n"},
+      {"S$(I MOD 2) = B$", "strcpy(S$[S__(((int)(.5+I)) % ((int)(.5+2)), S$, 0)],B$);\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
   EXPECT_TRUE(tt.t.hdr.textBuffer);
@@ -66,7 +69,7 @@ TEST(Assignment, FunctionResults) {
   EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = X * 2;\n");
   enterFunction(tt, "F$");
   EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
-  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "sprintf(tws__S,\"%s%s\",B$,\"x\");\nreturn tws__S;\n");
+  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "s__join(tws__S, 0, 2,B$,\"x\");\nreturn tws__S;\n");
   tt.t.inFunction = false;
   EXPECT_EQ(assign(tt, "F$ = B$"), "strcpy(F$,B$);\n");
 }

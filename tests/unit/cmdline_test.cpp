@@ -137,6 +137,16 @@ TEST(CommandLine, FileErrorsExitWithStatusOne) {
   test::RunResult same = runVornCaptured({"prog.bas", "prog.bas"});
   EXPECT_EQ(same.status, 1);
   EXPECT_EQ(readFile("prog.bas"), kSource);
+
+  // A device or a pipe named as the output is left as it is: replacing it
+  // by a regular file would break it for every other program.
+  ASSERT_EQ(mkfifo("pipe.c", 0644), 0);
+  test::RunResult special = runVornCaptured({"prog", "pipe.c"});
+  EXPECT_EQ(special.status, 1);
+  EXPECT_EQ(special.out, "vorn: the output file pipe.c is no regular file, refused.\n");
+  struct stat st;
+  ASSERT_EQ(lstat("pipe.c", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(CommandLine, NamesWithShellCharactersRunNoCommand) {

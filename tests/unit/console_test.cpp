@@ -44,7 +44,7 @@ TEST(Print, EdgeCases) {
       {"EPRINT", " fprintf(stderr,\"\\n\");\n"},
       {"PRINT X ^ 2", " printf(\"% .7G \\n\",DBL(pow(X,2)));\n"},
       {"PRINT 7 / 2", " printf(\"% .7G \\n\",DBL((double)7 / 2));\n"},
-      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[((int)(.5+I)) % ((int)(.5+2))]);\n"},
+      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[S__(((int)(.5+I)) % ((int)(.5+2)), A%, 0)]);\n"},
       {"PRINT LEFT$(A$, N MOD 3)", " printf(\"%s\\n\",LEFT$(A$, ((int)(.5+N)) % ((int)(.5+3))));\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
@@ -68,7 +68,7 @@ TEST(Print, ConversionsMatchTheCTypes) {
       {"PRINT A + 1 = B; (X > 1)", " printf(\"% d % d \\n\",-(A + 1 == B),-(X > 1));\n"},
       {"PRINT EOF(1)", " printf(\"% d \\n\",eof(fp_1));\n"},
       {"PRINT A(2); MAX(1, 2); sqrt(X)",
-       " printf(\"% .7G % .7G % .7G \\n\",A[2],DBL(MAX(1, 2)),sqrt(X));\n"},
+       " printf(\"% .7G % .7G % .7G \\n\",A[S__(2, A, 0)],DBL(MAX(1, 2)),sqrt(X));\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
 }
@@ -122,7 +122,7 @@ TEST(Printfmt, ResultsAndTokenList) {
 TEST(Stagestr, WritesTheWorkString) {
   test::TestTranslator tt;
   stagestr(tt.t, "F$ + \".dat\"");
-  EXPECT_EQ(tt.emitted(), " sprintf(tws__S,\"%s%s\",F$,\".dat\");\n");
+  EXPECT_EQ(tt.emitted(), " s__join(tws__S, 0, 2,F$,\".dat\");\n");
   EXPECT_TRUE(tt.t.hdr.textBuffer);
 }
 
@@ -144,8 +144,11 @@ TEST(Inputfmt, KeyboardAndFile) {
   in = inputfmt(tt.t, "N%, X", false);
   EXPECT_EQ(in.format, "%d  %f");
   in = inputfmt(tt.t, "A$; B#; K&(2)", true);
-  EXPECT_EQ(in.format, "%s ,%le ,%ld");
+  // A string takes the text up to the next comma, at most 254 characters.
+  EXPECT_EQ(in.format, " %254[^,] ,%le ,%ld");
   EXPECT_EQ(in.args, ",A$,&B#,&K&(2)");
+  in = inputfmt(tt.t, "A$, X", false);
+  EXPECT_EQ(in.format, "%1023s  %f");
   in = inputfmt(tt.t, "P_%(1), N%(2)", true);
   EXPECT_EQ(in.format, "%hd ,%d");  // a short array element reads as a short
   in = inputfmt(tt.t, "S$(I)", true);
@@ -176,11 +179,11 @@ TEST(Input, WorkedExamples) {
        " while(sscanf(INPUT(\"\",1),\"%le\",&A#) != 1 && tws__S[0] != '\\n')\n"
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT A$, B$",
-       " while(sscanf(INPUT(\"\",1),\"%s ,%s\",A$,B$) != 2 && tws__S[0] != '\\n')\n"
+       " while(sscanf(INPUT(\"\",1),\" %254[^,] , %254[^,]\",A$,B$) != 2 && tws__S[0] != '\\n')\n"
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT \"a\\b\"; S$(1)",
        " while(INPUT(\"a\\\\b\",1) == NULL) printf(\"Redo from start:\\n\");\n"
-       " strcpy(S$[1],tws__S);\n"},
+       " strcpy(S$[S__(1, S$, 0)],tws__S);\n"},
   };
   tt.t.arrayNames = {"S$("};
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translateInput, c.in), c.out) << c.in;

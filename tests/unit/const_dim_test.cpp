@@ -184,3 +184,29 @@ TEST(DimRun, AScalarDimDeclaresItsType) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// A bound no C array can have stops the run with the line, in the main
+// program and in a SUB, instead of a wrapped or zero size. (A bound such
+// as 1E30 makes a run-time array, whose DIM checks it when it runs.)
+TEST(DimRun, BoundsTooLargeStopTheRun) {
+  const char* sources[] = {
+      "DIM A(9223372036854775807)\n",
+      "DIM A(5, 3000000000)\n",
+      "SUB P\n  DIM B(3000000000)\nEND SUB\n",
+  };
+  for (const char* source : sources) {
+    test::TempDir dir;
+    int status = 0;
+    std::string messages;
+    test::translateSource(source, {}, &status, &messages);
+    EXPECT_EQ(status, 1) << source;
+    EXPECT_NE(messages.find("larger than 2147483646 in line No"), std::string::npos) << messages;
+    EXPECT_FALSE(test::fileExists("prog.c")) << source;
+  }
+}
+
+}  // namespace
+}  // namespace vorn

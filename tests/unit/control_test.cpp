@@ -48,7 +48,7 @@ TEST(ControlFlow, WorkedExamples) {
   const Case cases[] = {
       {translateWhile, "WHILE N% < 10", ".while(N% < 10) / .{"},
       {translateWhile, "DO UNTIL EOF(1)", ".while(! (eof(fp_1))) / .{"},
-      {translateFor, "FOR I = 1 TO N", ".for(I = 1; I <= N; I++) / .{"},
+      {translateFor, "FOR I = 1 TO N", ".{ double f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{"},
       {translateFor, "FOR I = 10 TO 1 STEP -1", ".for(I = 10; I >= 1; I = I-1) / .{"},
       {translateFor, "FOR X = 0 TO 1 STEP .1", ".for(X = 0; X <= 1; X = X + .1) / .{"},
       {translateGoto, "GOTO 200", ".goto Lab_200;"},
@@ -66,14 +66,29 @@ TEST(ControlFlow, WorkedExamples) {
   EXPECT_EQ(dotted(tt.statement(translateNext, "NEXT I")), ".}");
 }
 
+// A limit or step that may change is evaluated once, before the first
+// pass; NEXT closes the block that holds it as well.
+TEST(ControlFlow, LimitAndStepAreTakenOnce) {
+  test::TestTranslator tt;
+  EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = 1 TO N")),
+            ".{ double f__l = N; / ..for(I = 1; I <= f__l; I++) / ..{");
+  EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = 1 TO 9 STEP K")),
+            "...{ double f__l = 9, f__s = K; / "
+            "....for(J = 1; (f__s) < 0 ? J >= f__l : J <= f__l; J = J + f__s) / ....{");
+  EXPECT_EQ(dotted(tt.statement(translateNext, "NEXT J, I")), "....} / ...} / ..} / .}");
+  EXPECT_EQ(tt.t.braceDepth, 1);
+}
+
 // A variable step: each loop tests its own sign, so an inner loop cannot
 // turn the outer one round.
 TEST(ControlFlow, VariableStepKeepsItsSignPerLoop) {
   test::TestTranslator tt;
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR I = A TO B STEP S")),
-            ".for(I = A; (S) < 0 ? I >= B : I <= B; I = I + S) / .{");
+            ".{ double f__l = B, f__s = S; / "
+            "..for(I = A; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{");
   EXPECT_EQ(dotted(tt.statement(translateFor, "FOR J = B TO A STEP -K")),
-            "..for(J = B; (-K) < 0 ? J >= A : J <= A; J = J + -K) / ..{");
+            "...{ double f__l = A, f__s = -K; / "
+            "....for(J = B; (f__s) < 0 ? J >= f__l : J <= f__l; J = J + f__s) / ....{");
 }
 
 TEST(ControlFlow, EdgeCases) {
@@ -84,10 +99,14 @@ TEST(ControlFlow, EdgeCases) {
       {translateIf, "IF A MOD 2 = 1 THEN", ".if(((int)(.5+A)) % ((int)(.5+2)) == 1) / .{"},
       {translateWhile, "DO WHILE X$ <> \"\"", ".while(strcmp(X$, \"\") != 0) / .{"},
       {translateFor, "FOR I = 1 TO 10 STEP 2", ".for(I = 1; I <= 10; I = I + 2) / .{"},
-      {translateFor, "FOR I = 1 TO 10 STEP 2 * K", ".for(I = 1; I <= 10; I = I + 2 * K) / .{"},
-      {translateFor, "FOR I = 1 TO N ^ 2", ".for(I = 1; I <= pow(N,2); I++) / .{"},
+      {translateFor, "FOR I = 1 TO 10 STEP 2 * K",
+       ".{ double f__l = 10, f__s = 2 * K; / "
+       "..for(I = 1; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{"},
+      {translateFor, "FOR I = 1 TO N ^ 2",
+       ".{ double f__l = pow(N,2); / ..for(I = 1; I <= f__l; I++) / ..{"},
       {translateFor, "FOR I = 1 TO NSTEPS",
-       ".for(I = 1; (S) < 0 ? I >= N : I <= N; I = I + S) / .{"},
+       ".{ double f__l = N, f__s = S; / "
+       "..for(I = 1; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / ..{"},
       {translateGoto, "GOTO 010", ".goto Lab_010;"},
   };
   for (const Case& c : cases) {

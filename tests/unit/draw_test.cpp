@@ -140,7 +140,7 @@ TEST(Xtext, StringExpressionIsStagedInTheTextBuffer) {
             stagedBy("\"N=\" + N$") +
                 body({"ixtext(0,(int)(10),(int)(20),(float)(0.),(float)(1.),tws__S);", kUpdate}));
   if (stagedBy("\"N=\" + N$").empty()) GTEST_SKIP() << "stagestr not there yet";
-  EXPECT_EQ(stagedBy("\"N=\" + N$"), body({"sprintf(tws__S,\"%s%s\",\"N=\",N$);"}));
+  EXPECT_EQ(stagedBy("\"N=\" + N$"), body({"s__join(tws__S, 0, 2,\"N=\",N$);"}));
 }
 
 TEST(Drawing, WithoutWindowUpdateNoRefreshIsWritten) {

@@ -90,13 +90,19 @@ TEST(Open, FormsThatCannotBeTranslated) {
 
 TEST(Close, EveryListedNumberIsClosed) {
   test::TestTranslator tt;
-  EXPECT_EQ(tt.statement(translateClose, "CLOSE #3"), " fclose(fp_3);\n fp_3 = NULL;\n");
+  tt.t.fileNumbers = {1, 2, 3};
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #3"),
+            " if(fp_3 != NULL) { fclose(fp_3); fp_3 = NULL; }\n");
   EXPECT_TRUE(tt.t.handled);
   tt.t.sourceComment = "   /* done */";
   EXPECT_EQ(tt.statement(translateClose, "CLOSE #1, #2"),
-            " fclose(fp_1);   /* done */\n fp_1 = NULL;\n fclose(fp_2);\n fp_2 = NULL;\n");
+            " if(fp_1 != NULL) { fclose(fp_1); fp_1 = NULL; }   /* done */\n"
+            " if(fp_2 != NULL) { fclose(fp_2); fp_2 = NULL; }\n");
   EXPECT_EQ(tt.statement(translateClose, "CLOSE 3"), "");
   EXPECT_FALSE(tt.t.handled);
+  // A number that no OPEN names has no stream: closing it does nothing.
+  tt.t.sourceComment.clear();
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), " /* CLOSE #7: never opened */\n");
 }
 
 TEST(Close, WithoutNumbersEveryOpenStreamIsClosed) {
@@ -113,22 +119,25 @@ TEST(LineInputFile, ReadsAWholeLineWithoutItsNewline) {
   test::TestTranslator tt;
   tt.t.sourceComment = "   /* next */";
   EXPECT_EQ(tt.statement(translateLineInputFile, "LINE INPUT #1, L$"),
-            " if(fgets(L$, LMAX, fp_1) == NULL) L$[0] = '\\0';   /* next */\n"
-            " L$[strcspn(L$, \"\\n\")] = '\\0';\n");
+            " if(fp_1 == NULL) qb__error(52, 0);\n"
+            " if(fgets(L$, LMAX, fp_1) == NULL) qb__error(62, 0);   /* next */\n"
+            " q__eol(L$, fp_1, 0);\n");
   EXPECT_TRUE(tt.t.handled);
 }
 
 TEST(PrintFile, WithoutAListTheLineEnds) {
   test::TestTranslator tt;
-  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #1,"), " fprintf(fp_1,\"\\n\");\n");
-  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #2"), " fprintf(fp_2,\"\\n\");\n");
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #1,"),
+            " if(fp_1 == NULL) qb__error(52, 0);\n fprintf(fp_1,\"\\n\");\n");
+  EXPECT_EQ(tt.statement(translatePrintFile, "PRINT #2"),
+            " if(fp_2 == NULL) qb__error(52, 0);\n fprintf(fp_2,\"\\n\");\n");
   EXPECT_TRUE(tt.t.handled);
 }
 
 TEST(Open, AConcatenatedNameIsStagedFirst) {
   test::TestTranslator tt;
   EXPECT_EQ(tt.statement(translateOpen, "OPEN F$ + \".out\" FOR OUTPUT AS #2"),
-            " sprintf(tws__S,\"%s%s\",F$,\".out\");\n" + openLines("2", "tws__S", "w"));
+            " s__join(tws__S, 0, 2,F$,\".out\");\n" + openLines("2", "tws__S", "w"));
   EXPECT_TRUE(tt.t.hdr.textBuffer);
   EXPECT_EQ(tt.t.fileNameTable.back().name, "tws__S");
 }
@@ -144,11 +153,14 @@ TEST(PrintFile, FormatsOfTheConsole) {
       {"PRINT #2, A$", " fprintf(fp_2,\"%s\\n\",A$);\n"},
       {"PRINT #2, N%;", " fprintf(fp_2,\"% d \",N%);\n"},
       {"PRINT #1, \"a\", \"b\"", " fprintf(fp_1,\"%-14s%s\\n\",\"a\",\"b\");\n"},
-      {"PRINT #1, V(2)", " fprintf(fp_1,\"% .7G \\n\",V[2]);\n"},
+      {"PRINT #1, V(2)", " fprintf(fp_1,\"% .7G \\n\",V[S__(2, V, 0)]);\n"},
       {"PRINT #1, \"C:\\TMP\"", " fprintf(fp_1,\"%s\\n\",\"C:\\\\TMP\");\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tt.statement(translatePrintFile, c.stmt), c.line) << c.stmt;
+    std::string stream = std::string(c.line).substr(9, 4);  // " fprintf(fp_N"
+    EXPECT_EQ(tt.statement(translatePrintFile, c.stmt),
+              " if(" + stream + " == NULL) qb__error(52, 0);\n" + c.line)
+        << c.stmt;
     EXPECT_TRUE(tt.t.handled);
   }
 }
@@ -159,19 +171,24 @@ TEST(InputFile, ListsAndSingleStrings) {
   tt.t.sourceComment = "   /* read */";
   EXPECT_EQ(tt.statement(translateInputFile, "INPUT #1, A$"),
             "    /* read */\n"
+            " if(fp_1 == NULL) qb__error(52, 0);\n"
             " while(fgets(A$, LMAX, fp_1)==NULL)\n"
             " { printf(\"Error in reading (probably EOF) file: %s\\n\",\"d.txt\"); exit(1);}\n"
-            " A$[strcspn(A$, \"\\n\")] = '\\0';\n");
+            " q__eol(A$, fp_1, 0);\n");
   tt.t.sourceComment.clear();
   EXPECT_EQ(tt.statement(translateInputFile, "INPUT #1, X, N%"),
+            " if(fp_1 == NULL) qb__error(52, 0);\n"
             " if(fscanf(fp_1,\"%f  %d \",&X,&N%) != 2)\n"
-            " { printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n");
+            " { if(feof(fp_1)) qb__error(62, 0); while(getc(fp_1) != '\\n' && !feof(fp_1)) { } "
+            "printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n");
   EXPECT_TRUE(tt.t.handled);
   EXPECT_TRUE(tt.t.hdr.stringRing);
   // No OPEN above names file 3: the messages name an empty file name.
   EXPECT_EQ(tt.statement(translateInputFile, "INPUT #3, D#"),
+            " if(fp_3 == NULL) qb__error(52, 0);\n"
             " if(fscanf(fp_3,\"%le \",&D#) != 1)\n"
-            " { printf(\"Error in reading file: %s\\n\",\"\"); }\n");
+            " { if(feof(fp_3)) qb__error(62, 0); while(getc(fp_3) != '\\n' && !feof(fp_3)) { } "
+            "printf(\"Error in reading file: %s\\n\",\"\"); }\n");
 }
 
 TEST(InputFile, TheNameOfTheLastOpenAbove) {

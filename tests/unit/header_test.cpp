@@ -65,6 +65,7 @@ TEST(Header, EveryFlagInItsPlace) {
             "#include <termio.h>\n#include <termios.h>\n"
             "#include <sys/types.h>\n#include <sys/time.h>\n" + kBanner +
             "#ifndef LMAX\n#define LMAX 1024\n#endif\n"
+            "#define W__SLOTS 16\n"
             "#ifndef J__MAX\n#define J__MAX 32768\n#endif\n"
             "#define MIN(a,b) ((a) < (b) ? (a) : (b))\n"
             "#define MAX(a,b) ((a) > (b) ? (a) : (b))\n"
@@ -91,7 +92,7 @@ TEST(Header, EveryFlagInItsPlace) {
             "static struct timeval t__;\n"
             "static float a[11];\n"
             "static char  b_S[6][LMAX];\n"
-            "static char   w__S[16][LMAX];\n"
+            "static char   w__S[W__SLOTS][LMAX];\n"
             "static int    j__S = 0, j__Stmp;\n"
             "static int    w__s[16];\n"
             "static int    i__s = 0, i__stmp;\n"

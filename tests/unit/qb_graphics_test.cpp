@@ -71,8 +71,9 @@ TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
       {"PALETTE", checked("ixqpalreset()")},
       {"PALETTE 1, 63", checked("ixqpalette(1, 63)")},
       {"PALETTE USING L&(4)",
-       "{ int k__, n__ = (int)(sizeof(L&) / sizeof(L&[0]) - (&L&[4] - &L&[0])); for (k__ = 0; "
-       "k__ < n__ && k__ < ixqcolours(); k__++) ixqpalette(k__, (double)(&L&[4])[k__]); }"},
+       "{ int k__, n__ = (int)(sizeof(L&) / sizeof(L&[0]) - (&L&[S__(4, L&, 3)] - &L&[0])); "
+       "for (k__ = 0; k__ < n__ && k__ < ixqcolours(); k__++) "
+       "ixqpalette(k__, (double)(&L&[S__(4, L&, 3)])[k__]); }"},
       {"PALETTE 1, 2, 3, 4", "ixsetco((int)(1),2,3,4);"},
       {"SLEEP 1", "ixqsleep(1);"},
       {"SLEEP", "ixqsleep(0);"},
@@ -99,14 +100,16 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
 TEST(QbGraphics, ImagesInQuickBasicsLayoutBesideTheWindowForms) {
   expectLines("SCREEN 12", {
       {"GET (0, 0)-(9, 9), A%",
-       "ixqget(0, 0, 0, 0, 9, 9, (void *)&A%[0], (long)(sizeof(A%) - ((char *)&A%[0] - "
-       "(char *)&A%[0])), (int)sizeof(A%[0]), 1, 3);"},
+       "ixqget(0, 0, 0, 0, 9, 9, (void *)&A%[S__(0, A%, 3)], (long)(sizeof(A%) - "
+       "((char *)&A%[S__(0, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(0, A%, 3)]), 1, 3);"},
       {"PUT (5, 5), A%(10), PSET",
-       "ixqput(0, 5, 5, (void *)&A%[10], (long)(sizeof(A%) - ((char *)&A%[10] - "
-       "(char *)&A%[0])), (int)sizeof(A%[10]), 1, 0, 3);"},
+       "ixqput(0, 5, 5, (void *)&A%[S__(10, A%, 3)], (long)(sizeof(A%) - "
+       "((char *)&A%[S__(10, A%, 3)] - (char *)&A%[0])), (int)sizeof(A%[S__(10, A%, 3)]), 1, 0, "
+       "3);"},
       {"PUT (5, 5), L&, XOR",
-       "ixqput(0, 5, 5, (void *)&L&[0], (long)(sizeof(L&) - ((char *)&L&[0] - "
-       "(char *)&L&[0])), (int)sizeof(L&[0]), 1, 4, 3);"},
+       "ixqput(0, 5, 5, (void *)&L&[S__(0, L&, 3)], (long)(sizeof(L&) - "
+       "((char *)&L&[S__(0, L&, 3)] - (char *)&L&[0])), (int)sizeof(L&[S__(0, L&, 3)]), 1, 4, "
+       "3);"},
       {"PUT (10, 10), P%, 32, 32",
        "ixpicput((int)(10),(int)(10),P%,(int)(32),(int)(32),(int)(0),(int)(0),(int)(32),(int)(32));"},
       {"GET (10, 10), 32, 32, P%", "ixpicget((int)(10),(int)(10),(int)(32),(int)(32),P%);"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/assembly.h"
+#include "runtime_text/routine_table.h"
 #include "runtime_text/runtime.h"
 #include "support/support.h"
 
@@ -166,6 +167,16 @@ TEST(RuntimeTable, EveryWrittenRoutineIsDeclared) {
         << name;
 }
 
+// The string ring's size follows the program, so every routine that takes
+// a slot wraps at W__SLOTS, never at a number of its own.
+TEST(RuntimeTable, StringRoutinesWrapAtTheRingSize) {
+  for (const RuntimeRoutine& r : runtimeRoutines()) {
+    std::string text = r.text;
+    if (text.find("++j__S") == std::string::npos) continue;
+    EXPECT_NE(text.find("if (++j__S == W__SLOTS) j__S=0;"), std::string::npos) << r.name;
+  }
+}
+
 TEST(RuntimeTable, TextsKeepTheirExactLines) {
   TestTranslator tt;
   markUsed(tt.t, Routine::Nint);
@@ -174,7 +185,7 @@ TEST(RuntimeTable, TextsKeepTheirExactLines) {
   std::size_t error = texts.find("\nextern void qb__error(int code, int line)\n");
   ASSERT_NE(error, std::string::npos) << texts;
   EXPECT_EQ(texts.substr(0, error),
-            "\nextern char *STR_S(double d)\n{\n\n if (++j__S == 16) j__S=0;\n"
+            "\nextern char *STR_S(double d)\n{\n\n if (++j__S == W__SLOTS) j__S=0;\n"
             " sprintf(w__S[j__S],\"% G\",d);\n return w__S[j__S];\n}\n"
             "\nextern long Nint(double x)\n{\n double r = floor(x);\n\n"
             " if (x - r > .5 || (x - r == .5 && fmod(r, 2) != 0)) r += 1;\n"

@@ -113,7 +113,7 @@ TEST(Dispatch, TranslatesRemarksEndAndLabels) {
 TEST(Dispatch, RowsAreTriedInTableOrder) {
   struct Case { const char* line; const char* c; } cases[] = {
       {"LET X = 1", " X = 1;\n"},            // before the assignment row
-      {"PRINT #1, A", " fprintf(fp_1,\"% .7G \\n\",A);\n"},  // before PRINT
+      {"PRINT #1, A", " if(fp_1 == NULL) qb__error(52, 1);\n fprintf(fp_1,\"% .7G \\n\",A);\n"},  // before PRINT
       {"END IF", "}\n"},                      // not END
       {"XCLS", " ixclrwi(); \n ixupdwi(0);\n"},
   };

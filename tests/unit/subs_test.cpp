@@ -123,36 +123,20 @@ TEST_F(SubsTest, CallsOfTheWorkedExample) {
     const char* lines;
   } cases[] = {
       {"CALL Plot(X, 5, N$)",
-       " i__stmp = ++i__s % 16;\n"
-       " w__s[(i__stmp + 0 ) % 16] = 5;\n"
-       " i__s = (i__s + 0 ) % 16;\n"
-       " Plot(&X, &w__s[(i__stmp+0)%16], N$);\n"},
+       " Plot(&X, &(int){5}, N$);\n"},
       {"CALL Plot(X + 1, B%, \"t\")",
-       " i__ftmp = ++i__f % 16;\n"
-       " w__f[(i__ftmp + 0 ) % 16] = X + 1;\n"
-       " i__f = (i__f + 0 ) % 16;\n"
-       " Plot(&w__f[(i__ftmp+0)%16], &B%, \"t\");\n"},
+       " Plot(&(float){X + 1}, &B%, strcpy((char[LMAX]){0}, \"t\"));\n"},
       {"CALL Redraw", " Redraw();\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translateCall, c.call), c.lines) << c.call;
-  EXPECT_TRUE(tt.t.hdr.intRing);
-  EXPECT_TRUE(tt.t.hdr.singleRing);
-  EXPECT_FALSE(tt.t.hdr.doubleRing);
 }
 
-TEST_F(SubsTest, RingCountersArePerCall) {
+// Every value gets a place of its own, however many the call has.
+TEST_F(SubsTest, EachValueHasItsOwnPlace) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I + 1, 7)"),
-            " i__stmp = ++i__s % 16;\n"
-            " w__s[(i__stmp + 0 ) % 16] = I + 1;\n"
-            " w__s[(i__stmp + 1 ) % 16] = 7;\n"
-            " i__s = (i__s + 1 ) % 16;\n"
-            " Twice(&w__s[(i__stmp+0)%16], &w__s[(i__stmp+1)%16]);\n");
+            " Twice(&(int){I + 1}, &(int){7});\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Area#(1.5, 2)"),
-            " i__dtmp = ++i__d % 16;\n"
-            " w__d[(i__dtmp + 0 ) % 16] = 1.5;\n"
-            " w__d[(i__dtmp + 1 ) % 16] = 2;\n"
-            " i__d = (i__d + 1 ) % 16;\n"
-            " Area#(&w__d[(i__dtmp+0)%16], &w__d[(i__dtmp+1)%16]);\n");
+            " Area#(&(double){1.5}, &(double){2});\n");
 }
 
 TEST_F(SubsTest, ValuesWithoutAnAddressGoThroughTheRing) {
@@ -160,13 +144,7 @@ TEST_F(SubsTest, ValuesWithoutAnAddressGoThroughTheRing) {
   tt.t.consts.push_back({"#define TITLE$ \"t\"", "TITLE$", true});
   // Area#( is a FUNCTION call, not an array: it has no address.
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(Area#(1, 2), LIMIT, TITLE$)"),
-            " i__ftmp = ++i__f % 16;\n"
-            " w__f[(i__ftmp + 0 ) % 16] = Area#(1, 2);\n"
-            " i__stmp = ++i__s % 16;\n"
-            " w__s[(i__stmp + 0 ) % 16] = LIMIT;\n"
-            " i__s = (i__s + 0 ) % 16;\n"
-            " i__f = (i__f + 0 ) % 16;\n"
-            " Plot(&w__f[(i__ftmp+0)%16], &w__s[(i__stmp+0)%16], TITLE$);\n");
+            " Plot(&(float){Area#(1, 2)}, &(int){LIMIT}, strcpy((char[LMAX]){0}, TITLE$));\n");
 }
 
 TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
@@ -180,12 +158,9 @@ TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
 // gets a copy it may change without touching the caller's variables.
 TEST_F(SubsTest, ValuesInParenthesesAndStringExpressionsArePassedAsCopies) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot((X), B%, N$ + \"x\")"),
-            " i__ftmp = ++i__f % 16;\n"
-            " w__f[(i__ftmp + 0 ) % 16] = (X);\n"
-            " i__f = (i__f + 0 ) % 16;\n"
-            " Plot(&w__f[(i__ftmp+0)%16], &B%, CAT_S(2, N$, \"x\"));\n");
+            " Plot(&(float){(X)}, &B%, strcpy((char[LMAX]){0}, CAT_S(2, N$, \"x\")));\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(X, B%, (N$))"),
-            " Plot(&X, &B%, CAT_S(1, N$));\n");
+            " Plot(&X, &B%, strcpy((char[LMAX]){0}, N$));\n");
 }
 
 TEST_F(SubsTest, CallErrorsStopTheRun) {
@@ -253,15 +228,10 @@ TEST_F(SubsTest, SharedAndDeclareWriteNothing) {
 TEST_F(SubsTest, ArgumentsGetTheExpressionRewriting) {
   tt.t.arrayNames = {"A(", "K%("};
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I), K%(2), N$)"),
-            " Plot(&A[I], &K%[2], N$);\n");
+            " Plot(&A[S__(I, A, 0)], &K%[S__(2, K%, 0)], N$);\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I) + 1, J MOD 3, \"s\")"),
-            " i__ftmp = ++i__f % 16;\n"
-            " w__f[(i__ftmp + 0 ) % 16] = A[I] + 1;\n"
-            " i__stmp = ++i__s % 16;\n"
-            " w__s[(i__stmp + 0 ) % 16] = ((int)(.5+J)) % ((int)(.5+3));\n"
-            " i__s = (i__s + 0 ) % 16;\n"
-            " i__f = (i__f + 0 ) % 16;\n"
-            " Plot(&w__f[(i__ftmp+0)%16], &w__s[(i__stmp+0)%16], \"s\");\n");
+            " Plot(&(float){A[S__(I, A, 0)] + 1}, &(int){((int)(.5+J)) % ((int)(.5+3))}, "
+            "strcpy((char[LMAX]){0}, \"s\"));\n");
 }
 
 TEST(SubsRun, AnArrayParameterIsADescriptor) {

@@ -97,10 +97,10 @@ TEST(Shell, ConcatenationsAreStagedAndEveryLiteralMapped) {
     const char* stmt;
     const char* staged;
   } cases[] = {
-      {"SHELL \"del \" + F$", "sprintf(tws__S,\"%s%s\",\"rm -f \",F$);"},
-      {"SHELL \"a\" + \"dir\"", "sprintf(tws__S,\"%s%s\",\"a\",\"ls -l\");"},
+      {"SHELL \"del \" + F$", "s__join(tws__S, 0, 2,\"rm -f \",F$);"},
+      {"SHELL \"a\" + \"dir\"", "s__join(tws__S, 0, 2,\"a\",\"ls -l\");"},
       // A word right before a closing quote still ends its literal.
-      {"SHELL \"cls\" + \"dir\"", "sprintf(tws__S,\"%s%s\",\"clear\",\"ls -l\");"},
+      {"SHELL \"cls\" + \"dir\"", "s__join(tws__S, 0, 2,\"clear\",\"ls -l\");"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tt.statement(translateShell, c.stmt),

@@ -43,7 +43,7 @@ std::string stagingOf(const std::string& expression) {
   TestTranslator tt;
   std::string list = expression;
   PrintFormat f = printfmt(tt.t, list);
-  return "sprintf(tws__S,\"" + f.format + "\"" + f.args + ");";
+  return joinStatement(tt.t, "tws__S", f);
 }
 
 TEST(Screen, TitleExpressionIsStagedAfterTheFontLines) {
@@ -54,8 +54,8 @@ TEST(Screen, TitleExpressionIsStagedAfterTheFontLines) {
        screenLines(kFont, {stagingOf("T$ + \"!\""),
                            "ixopnwi((int)5,(int)5,(int)200,(int)100,tws__S,0);"})},
   });
-  if (stagingOf("T$").find("%s") == std::string::npos) GTEST_SKIP() << "printfmt not there yet";
-  EXPECT_EQ(stagingOf("T$ + \"!\""), "sprintf(tws__S,\"%s%s\",T$,\"!\");");
+  if (stagingOf("T$").find("T$") == std::string::npos) GTEST_SKIP() << "printfmt not there yet";
+  EXPECT_EQ(stagingOf("T$ + \"!\""), "s__join(tws__S, 0, 2,T$,\"!\");");
 }
 
 TEST(Screen, SetsTheTextBufferAndGraphicsFlags) {
