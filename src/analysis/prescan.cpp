@@ -217,11 +217,42 @@ static void noteLabel(Translator& t, const std::string& line) {
   if (!key.empty()) t.dataLabels.emplace(key, static_cast<int>(t.dataItems.size()));
 }
 
+// 'STATIC n AS INTEGER, a() AS Card': the types of a SUB's static names.
+static void scanStaticTypes(Translator& t, const std::string& stmt) {
+  for (std::string item : splitItems(t, stmt.substr(7), ',')) {
+    DeclaredType type;
+    if (takeAsClause(t, item, type)) declareName(t, t.subCount, declaredKey(item), type);
+  }
+}
+
 // 'CONST N = 10, M = 2': the names, for the constant bounds of DIM.
 static void addConstNames(Translator& t, const std::string& stmt) {
   for (const std::string& item : splitItems(t, basic::mid(stmt, 6), ',')) {
     std::size_t eq = item.find('=');
-    if (eq != std::string::npos) addOnce(t.prescanConsts, trimmed(item.substr(0, eq)));
+    if (eq == std::string::npos) continue;
+    std::string name = trimmed(item.substr(0, eq));
+    addOnce(t.prescanConsts, name);
+    // The suffix is no part of a constant's name: 'CONST N% = 5' is N.
+    if (name.size() > 1 && std::strchr("%&!#$", name.back())) {
+      std::string bare = name.substr(0, name.size() - 1);
+      addOnce(t.prescanConsts, bare);
+      t.constAliases.emplace(bare, std::make_pair(name, false));
+    }
+  }
+}
+
+// Marks the suffixed constants whose bare name the line uses.
+static void noteConstAliases(Translator& t, const std::string& line) {
+  for (auto& [bare, alias] : t.constAliases) {
+    if (alias.second) continue;
+    for (std::size_t p = line.find(bare); p != std::string::npos; p = line.find(bare, p + 1)) {
+      char before = p > 0 ? line[p - 1] : ' ';
+      char after = p + bare.size() < line.size() ? line[p + bare.size()] : ' ';
+      if (isLetter(before) || isDigit(before) || before == '.' || before == '_') continue;
+      if (isLetter(after) || isDigit(after) || std::strchr("._%&!#$", after)) continue;
+      alias.second = true;
+      break;
+    }
   }
 }
 
@@ -250,10 +281,12 @@ static void notePassedArrays(Translator& t, const std::string& stmt) {
 
 static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
   noteLabel(t, line);
+  if (!t.constAliases.empty()) noteConstAliases(t, line);
   for (const std::string& stmt : lineStatements(line)) {
     if (stmt.find("()") != std::string::npos && !declaresArrays(stmt)) notePassedArrays(t, stmt);
     if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
     else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
+    else if (startsWith(stmt, "STATIC ")) scanStaticTypes(t, stmt);
     else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
     else if (startsWith(stmt, "REDIM ")) scanDim(t, stmt, 6, lineNumber, true);
     else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
@@ -428,6 +461,7 @@ void prescanSubsAndShared(Translator& t) {
   t.optionBase = 0;
   t.passedArrays.clear();
   t.prescanConsts.clear();
+  t.constAliases.clear();
   for (Scope& s : t.scopes) {
     s.declared.clear();
     s.letterTypes = {};

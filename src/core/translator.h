@@ -224,6 +224,9 @@ struct Translator {
   int optionBase = 0;                      // OPTION BASE: the default lower bound
   std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
+  // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
+  // program uses without it; false until such a use is seen.
+  std::map<std::string, std::pair<std::string, bool>> constAliases;
 
   // Scopes 0..NSMX and the run-wide results of variable collection.
   std::array<Scope, kMaxSubs + 1> scopes;

@@ -109,6 +109,9 @@ struct HeaderWriter {
       line("#define J__MAX 32768");
       line("#endif");
     }
+    // -Q printing goes through the cursor's qb__printf when POS or CSRLIN
+    // follow the cursor.
+    if (used(t, Routine::qb_print) && used(t, Routine::CURSOR)) line("#define QB__CURSOR");
     if (t.hdr.minUsed) line("#define MIN(a,b) ((a) < (b) ? (a) : (b))");
     if (t.hdr.maxUsed) line("#define MAX(a,b) ((a) > (b) ? (a) : (b))");
     for (const ConstEntry& c : t.consts) {

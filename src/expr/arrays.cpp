@@ -173,7 +173,8 @@ void rewriteArrayForms(Translator& t, std::string& text) {
     } else if (name == "LEN") {
       replacement = recordLength(t, trimmed(args));
     } else if (isDescriptorArray(t, name + "(")) {
-      replacement = elementAccess(t, name, name + "(", args);
+      // 'A()' as an argument is the array whole: its descriptor.
+      replacement = trimmed(args).empty() ? name : elementAccess(t, name, name + "(", args);
     }
     if (replacement.empty()) continue;
     text.replace(start, close + 1 - start, replacement);

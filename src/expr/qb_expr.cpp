@@ -342,9 +342,27 @@ struct Parser {
     return l;
   }
 
+  // "(double)" and the like, which the intrinsic scan puts before an
+  // argument C must take as a floating value (ABS of an integer); the
+  // value keeps its QuickBASIC type.
+  std::optional<std::string> cast() {
+    for (const char* word : {"(double)", "(float)", "(long)", "(int)"}) {
+      std::size_t n = std::char_traits<char>::length(word);
+      if (s.compare(p, n, word) != 0) continue;
+      p += n;
+      return std::string(word);
+    }
+    return std::nullopt;
+  }
+
   QbValue primary() {
     char c = peek();
     if (c == '(') {
+      if (std::optional<std::string> type = cast()) {
+        QbValue v = negation();
+        numeric(v);
+        return {*type + paren(value(v)), numType(v)};
+      }
       ++p;
       QbValue v = imp();
       if (!symbol(')')) throw ParseFailure{};
@@ -478,9 +496,15 @@ struct Parser {
     std::string out;
     for (const QbValue& a : args) {
       if (!out.empty()) out += ", ";
-      out += subscripts && !a.truth && !isWhole(a.type) ? whole(a) : (a.truth ? value(a) : a.c);
+      bool round = subscripts && !a.truth && isNumeric(a.type) && !isWhole(a.type);
+      out += round ? whole(a) : value(a);
     }
     return out;
+  }
+  static bool takesWholeNumbers(const std::string& id) {
+    for (const char* name : {"LEFT$", "RIGHT$", "MID$", "SPACE$", "CHR$", "STRING$", "INSTR"})
+      if (id == name) return true;
+    return false;
   }
   bool isArray(const std::string& id) {
     std::string entry = id + "(";
@@ -527,9 +551,10 @@ struct Parser {
         if (ct.kind == CallType::ArgumentType) type = a;
         else if (a == QbType::Double) type = QbType::Double;
       }
-      return {id + "(" + joined(args, false) + ")", type};
+      return {id + "(" + joined(args, takesWholeNumbers(id)) + ")", type};
     }
-    bool array = isArray(id);
+    // Arrays and the string functions take their numbers rounded.
+    bool array = isArray(id) || takesWholeNumbers(id);
     std::optional<QbType> type = typeOfOperand(id + original);
     if (!type) throw ParseFailure{};
     return {id + "(" + joined(args, array) + ")", *type};

@@ -137,6 +137,15 @@ extern int *qb__fcol(FILE *f)
  return &qb__columns[i];
 }
 
+/* All printing passes here; the cursor of POS and CSRLIN sees it too. */
+static void qb__out(FILE *f, const char *s)
+{
+#ifdef QB__CURSOR
+ if (f == stdout) { qb__printf("%s", s); return; }
+#endif
+ fputs(s, f);
+}
+
 static int qb__screen(FILE *f)
 {
  return f == stdout || f == stderr;
@@ -149,7 +158,7 @@ extern void qb__setcol(FILE *f, int c)
 
 extern void qb__nl(FILE *f)
 {
- fputc('\n', f);
+ qb__out(f, "\n");
  *qb__fcol(f) = 1;
 }
 
@@ -159,7 +168,7 @@ extern void qb__ps(FILE *f, const char *s)
  size_t n = strlen(s);
 
  if (qb__screen(f) && *c > 1 && *c + (long)n - 1 > 80) qb__nl(f);
- fputs(s, f);
+ qb__out(f, s);
  for (; *s; s++) {
   if (*s == '\n' || *s == '\r') *c = 1;
   else if (*s == '\t') *c = (*c - 1) / 8 * 8 + 9;
@@ -183,7 +192,7 @@ extern void qb__zone(FILE *f)
  int next = (*c - 1) / 14 * 14 + 15;
 
  if (qb__screen(f) && *c > 57) { qb__nl(f); return; }
- while (*c < next) { fputc(' ', f); ++*c; }
+ while (*c < next) { qb__out(f, " "); ++*c; }
 }
 
 extern void qb__ftab(FILE *f, int n)
@@ -193,7 +202,7 @@ extern void qb__ftab(FILE *f, int n)
  if (n < 1) n = 1;
  if (qb__screen(f) && n > 80) n = 1 + n % 80;
  if (*c > n) qb__nl(f);
- while (*c < n) { fputc(' ', f); ++*c; }
+ while (*c < n) { qb__out(f, " "); ++*c; }
 }
 
 extern void qb__fspc(FILE *f, int n)
@@ -203,8 +212,8 @@ extern void qb__fspc(FILE *f, int n)
  if (n < 0) n = 0;
  if (qb__screen(f)) n %= 80;
  for (; n > 0; n--) {
-  if (qb__screen(f) && *c > 80) { fputc('\n', f); *c = 1; }
-  fputc(' ', f); ++*c;
+  if (qb__screen(f) && *c > 80) { qb__out(f, "\n"); *c = 1; }
+  qb__out(f, " "); ++*c;
  }
 }
 )C";

@@ -6,8 +6,8 @@
 // as failures; INPUT ends the program at the end of its input.
 #include <iterator>
 
-#include "runtime_text/library_texts.h"
 #include "runtime_text/qb_texts.h"
+#include "runtime_text/library_texts.h"
 #include "runtime_text/routine_table.h"
 
 namespace vorn {

@@ -481,6 +481,8 @@ void translateLocate(Translator& t) {
       args += (args.empty() ? "" : ", ") +
               (trimmed(item).empty() ? std::string("-1") : "(int)(" + numericArgument(t, item) + ")");
     emitIndented(t, "LOCATE_at(" + args + ");" + t.sourceComment);
+    if (t.opt.qb && !trimmed(items[1]).empty())
+      keepColumn(t, "(int)(" + numericArgument(t, items[1]) + ")");
     markUsed(t, Routine::CURSOR);
     t.handled = true;
     return;
@@ -520,8 +522,8 @@ void translateCls(Translator& t) {
     emitIndented(t, "CLS((int)(" + numericArgument(t, argument) + "));" + t.sourceComment);
     markUsed(t, Routine::CLS);
   }
-  if (used(t, Routine::CURSOR)) emitIndented(t, "qb__row = qb__col = 1;");
   if (t.opt.qb) keepColumn(t, "1");
+  if (used(t, Routine::CURSOR)) emitIndented(t, "qb__row = qb__col = 1;");
   t.handled = true;
 }
 
@@ -605,7 +607,7 @@ void translateInput(Translator& t) {
   // On a graphics screen the line is typed into its window.
   std::string print = t.qbGraphics ? "ixqprintf(" : "printf(";
   if (t.qbGraphics) read = "ixqinput(tws__S," + prompt.text + flag + ")";
-  if (t.opt.qb && qbInput(t, read, basic::mid(t.stmt, p))) return;
+  if (t.opt.qb && !t.qbGraphics && qbInput(t, read, basic::mid(t.stmt, p))) return;
   if (in.count == -1) {
     emitIndented(t, "while(" + read + " == NULL) " + print + "\"Redo from start:\\n\");");
     if (!length.empty()) {

@@ -71,6 +71,11 @@ void defineConstant(Translator& t, const std::string& definition, bool single) {
   entry.name = pieces[0];
   entry.isString = isStringValue(t, pieces[1]);
   t.consts.push_back(entry);
+  // Used without its suffix, the name is the constant as well.
+  std::string bare = pieces[0].substr(0, pieces[0].size() - 1);
+  auto alias = t.constAliases.find(bare);
+  if (alias != t.constAliases.end() && alias->second.first == pieces[0] && alias->second.second)
+    t.consts.push_back({"#define " + bare + " " + pieces[0], bare, entry.isString});
 }
 
 }  // namespace

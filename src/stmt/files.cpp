@@ -14,9 +14,9 @@
 #include "core/translator.h"
 #include "expr/expr.h"
 #include "stmt/console.h"
+#include "stmt/qb_console.h"
 #include "stmt/print_using.h"
 #include "stmt/write.h"
-#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
@@ -122,6 +123,9 @@ std::optional<QbInputList> qbInputList(Translator& t, const std::string& list) {
   for (const std::string& item : splitItems(t, list, ',')) {
     char kind = inputKind(t, item);
     if (kind == '\0') return std::nullopt;
+    // A STRING * n is shorter than LMAX: the default reading cuts or pads it.
+    std::string length;
+    if (kind == 's' && fixedStringLength(t, item, length)) return std::nullopt;
     in.kinds += kind;
     in.args += (kind == 's' ? ", " : ", &") + item;
   }

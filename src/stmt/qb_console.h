@@ -20,7 +20,8 @@ std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream
 std::optional<std::string> qbWriteNumber(Translator& t, const std::string& item);
 
 // The variables of an INPUT list: one kind letter each (s, i, l, f, d) and
-// their C arguments (", A$, &N"); nothing for a variable of another type.
+// their C arguments (", A$, &N"); nothing for a variable of another type
+// or a STRING * n.
 struct QbInputList {
   std::string kinds;
   std::string args;

@@ -77,6 +77,29 @@ const DeclaredType* wholeRecord(const Translator& t, const std::string& operand)
   return d && d->code == kRecord ? d : nullptr;
 }
 
+// Whether the operand from `start` to `end` is a whole argument of a
+// call of one of the program's FUNCTIONs.
+bool functionArgument(const Translator& t, const std::string& text, std::size_t start,
+                      std::size_t end) {
+  std::size_t after = text.find_first_not_of(' ', end);
+  if (after == std::string::npos || (text[after] != ',' && text[after] != ')')) return false;
+  int depth = 0;
+  for (std::size_t p = start; p-- > 0;) {
+    if (text[p] == ')') ++depth;
+    if (text[p] != '(') continue;
+    if (depth-- > 0) continue;
+    std::size_t nameStart = p;
+    while (nameStart > 0 && (nameChar(text[nameStart - 1]) ||
+                             std::string("%&!#$").find(text[nameStart - 1]) != std::string::npos))
+      --nameStart;
+    std::string name = text.substr(nameStart, p - nameStart);
+    for (int k = 1; k <= t.subCount && k <= kMaxSubs; ++k)
+      if (t.scopes[k].isFunction && t.scopes[k].name == name) return true;
+    return false;
+  }
+  return false;
+}
+
 // Checks every operand of `text`; returns the number of whole records.
 int checkOperands(Translator& t, const std::string& text, bool allowed) {
   int wholes = 0;
@@ -98,7 +121,7 @@ int checkOperands(Translator& t, const std::string& text, bool allowed) {
         recordError(t, "Element not defined");
     }
     bool inLen = i >= 4 && text.compare(i - 4, 4, "LEN(") == 0;
-    if (wholeRecord(t, operand) && !inLen) {
+    if (wholeRecord(t, operand) && !inLen && !functionArgument(t, text, i, end)) {
       if (!allowed) recordError(t, "Type mismatch");
       ++wholes;
     }

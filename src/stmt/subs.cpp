@@ -158,8 +158,11 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
     }
     if (code == kRecord) {
       const DeclaredType* d = findDeclared(t, t.scope, p);
-      head += (i > 0 ? ", " : "") + cDeclaration(*d, "*" + p);
-      types.push_back("struct T_" + d->record + " *");
+      // A SUB reaches the caller's record; a FUNCTION, called inside
+      // expressions, gets a copy.
+      std::string star = h.isFunction ? "" : "*";
+      head += (i > 0 ? ", " : "") + cDeclaration(*d, star + p);
+      types.push_back("struct T_" + d->record + (h.isFunction ? "" : " *"));
       continue;
     }
     if (!acceptedParamCode(code)) paramTypeError(t, p, code);

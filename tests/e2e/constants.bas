@@ -15,3 +15,8 @@ REM expect: Report
 X = 10 / MAXN + TWOPI
 PRINT X
 REM expect:  6.38318 
+CONST MAXDIM% = 250, TTL$ = "t"
+DIM A(MAXDIM)
+A(MAXDIM) = 2
+PRINT MAXDIM; A(250); TTL; TTL$
+REM expect:  250  2 tt

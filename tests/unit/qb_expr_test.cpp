@@ -61,8 +61,10 @@ TEST(QbExpression, TypesAndCText) {
       {"CLNG(X)", "qb__lr(X, 9)", QbType::Long},
       {"STR$(D#)", "qb__str(D#, 16)", QbType::String},
       {"LEFT$(A$, 2)", "LEFT$(A$, 2)", QbType::String},
+      {"MID$(A$, X / 2, 1)", "MID$(A$, qb__lr(qb__div(X, 2, 9), 9), 1)", QbType::String},
       {"sqrt(D#)", "sqrt(D#)", QbType::Double},
       {"EOF(1)", "eof(fp_1)", QbType::Integer},
+      {"fabs((double)-3)", "fabs((double)((-(3))))", QbType::Integer},
       {"\"a\\b\"", "\"a\\\\b\"", QbType::String},
   };
   for (const Case& c : cases) {
