@@ -29,6 +29,7 @@ struct Collection {
   explicit Collection(Translator& translator) : t(translator) {}
   Translator& t;
   int lineNumber = 0;
+  int procedures = 0;  // SUB and FUNCTION headers so far
   bool functionHeader = false;
   std::string functionName;  // stays in force until the next FUNCTION
   std::vector<std::string> constNames;  // a CONST is no variable
@@ -67,7 +68,7 @@ void nameRule(Collection& c, const std::string& candidate) {
   if (contains(t.prescanConsts, name)) return;
   DeclaredType field;
   if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
-  if (contains(scope.collected, name)) return;
+  if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
   if (t.scope == 0 ? contains(t.globalShared, name)
                    : contains(scope.shared, name) || contains(scope.params, name) ||
                          contains(t.dimShared, name))
@@ -232,10 +233,24 @@ void dimRule(Collection& c, const std::string& stmt, long from) {
 // CALL); every other statement can only be an assignment.
 bool mayHaveOwnRule(char first) {
   switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R':
+    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R': case 'S':
       return true;
     default:
       return false;
+  }
+}
+
+// 'STATIC n%, t$': the names keep their values from call to call; the
+// SUB header declares them static, apart from the other variables.
+void staticRule(Collection& c, const std::string& text) {
+  Scope& scope = c.t.scopes[c.t.scope];
+  if (c.t.scope == 0) return;
+  for (const std::string& item : splitItems(c.t, text, ',')) {
+    std::string name = item.substr(0, item.find(' '));
+    if (name.empty() || name.back() == ')' || contains(scope.staticNames, name)) continue;
+    scope.staticNames.push_back(name);
+    for (std::size_t i = 0; i < scope.collected.size(); ++i)
+      if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
   }
 }
 
@@ -298,6 +313,10 @@ void collectStatement(Collection& c, const std::string& stmt) {
   } else if (startsWith(stmt, "LET ")) {
     // 'LET X = 1' declares X just as 'X = 1' does.
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (startsWith(stmt, "STATIC ")) {
+    staticRule(c, basic::mid(stmt, 8));
+  } else if (startsWith(stmt, "SWAP ")) {
+    listRule(c, basic::mid(stmt, 6));
   } else if (startsWith(stmt, "GIFINFO ")) {
     std::size_t comma = stmt.find(',', 8);
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
@@ -332,7 +351,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
                                        "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
-                                       "DIM",    "COMMON", "READ"};
+                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -502,11 +521,22 @@ void changeScope(Collection& c, const std::string& line) {
     std::string text = basic::mid(line, 10);
     c.functionName = headerName(text.substr(0, text.find('(')));
   }
-  closeScope(c);
-  checkSubCount(c.t, c.t.scope + 1);
-  ++c.t.scope;
+  // With main-program lines after SUBs, the main program collects until
+  // the end of the file.
+  if (c.t.scope != 0 || !c.t.lateMain) closeScope(c);
+  checkSubCount(c.t, c.procedures + 1);
+  c.t.scope = ++c.procedures;
   c.t.scopes[c.t.scope].collected.clear();
+  c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
+}
+
+// END SUB or END FUNCTION with main-program lines after SUBs: the main
+// program goes on collecting.
+void backToMain(Collection& c) {
+  closeScope(c);
+  c.t.scope = 0;
+  c.functionName.clear();
 }
 
 }  // namespace
@@ -523,10 +553,19 @@ void collectVariables(Translator& t) {
       c.lineNumber = reader.lineNumber();
       trimBlanks(line);
       if (startsWith(line, "FUNCTION ")) c.functionHeader = true;
-      if (startsWith(line, "SUB ") || c.functionHeader) changeScope(c, line);
-      else if (!skippedLine(t, line)) collectLine(c, line);
+      if (startsWith(line, "SUB ") || c.functionHeader) {
+        changeScope(c, line);
+        continue;
+      }
+      bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION");
+      if (!skippedLine(t, line)) collectLine(c, line);
+      if (t.lateMain && t.scope != 0 && endsProcedure) backToMain(c);
     }
     closeScope(c);
+    if (t.scope != 0 && t.lateMain) {
+      t.scope = 0;
+      closeScope(c);
+    }
     if (!t.firstSubSeen) t.mainEndLine = reader.lineNumber();
   }
   t.scope = 0;

@@ -19,6 +19,8 @@ void collectFileNumbers(Translator& t);
 std::string longFormOpen(const std::string& stmt);
 // Fourth pass: writes the work file and records intrinsic usage.
 void writeWorkFile(Translator& t);
+// 'X = Now' -> 'X = Now()' for a FUNCTION Now without parameters.
+void writeBareFunctionCalls(const Translator& t, std::string& line);
 
 // Rewrites the intrinsic function names of one trimmed line and records the
 // run-time routines and header features it needs.

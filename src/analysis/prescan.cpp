@@ -107,15 +107,15 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
     text = trimmed(text.substr(text.find('/', 1) + 1));
   for (std::string item : splitItems(t, text, ',')) {
     DeclaredType type;
-    if (takeAsClause(t, item, type)) declareName(t, t.subCount, declaredKey(item), type);
-    if (shared && t.subCount == 0) addShared(t, declaredKey(item));
+    if (takeAsClause(t, item, type)) declareName(t, t.prescanScope, declaredKey(item), type);
+    if (shared && t.prescanScope == 0) addShared(t, declaredKey(item));
     bool array = item.find('(', 1) != std::string::npos;
     bool bounded = array && !(item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0);
     // A SUB that dimensions a shared array dimensions the main program's.
     std::string key = declaredKey(item);
-    bool mainArray = t.subCount != 0 && (contains(t.scopes[t.subCount].shared, key) ||
+    bool mainArray = t.prescanScope != 0 && (contains(t.scopes[t.prescanScope].shared, key) ||
                                          contains(t.dimShared, key));
-    Scope& scope = t.scopes[mainArray ? 0 : t.subCount];
+    Scope& scope = t.scopes[mainArray ? 0 : t.prescanScope];
     if (mainArray) {
       if (bounded) addOnce(scope.descriptors, key);
       continue;
@@ -125,7 +125,7 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
       addOnce(scope.descriptors, declaredKey(item));
       continue;
     }
-    if (t.subCount != 0 || !bounded) continue;
+    if (t.prescanScope != 0 || !bounded) continue;
     // dimbounds names the line in its message.
     t.lineNumber = lineNumber;
     t.line = stmt;
@@ -295,7 +295,7 @@ static void scanDeclarations(Translator& t, const std::string& line, int lineNum
     else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
     else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
     else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
-    else applyDefType(t, t.subCount, stmt);
+    else applyDefType(t, t.prescanScope, stmt);
   }
 }
 
@@ -303,7 +303,7 @@ static void scanDeclarations(Translator& t, const std::string& line, int lineNum
 // included ('SHARED a , b' gives 'a ' and 'b').
 static void addSharedNames(Translator& t, const std::string& line, int lineNumber) {
   std::string text = basic::mid(line, 8);
-  Scope& scope = t.scopes[t.subCount];
+  Scope& scope = t.scopes[t.prescanScope];
   std::size_t p = 0;
   while (p < text.size()) {
     if (text[p] == ',' || text[p] == ' ') {
@@ -316,7 +316,7 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
     // 'SHARED x AS LONG': the type is the main program's x's as well.
     DeclaredType type;
     if (takeAsClause(t, name, type)) {
-      declareName(t, t.subCount, declaredKey(name), type);
+      declareName(t, t.prescanScope, declaredKey(name), type);
       if (!findDeclared(t, 0, declaredKey(name))) declareName(t, 0, declaredKey(name), type);
     }
     checkLimit(t, scope.shared.size() + 1, kTokenMax, kScopeSharedMessage);
@@ -332,7 +332,7 @@ static void addArrayParams(Translator& t, const std::string& header) {
   std::size_t open = header.find('(');
   std::size_t close = header.rfind(')');
   if (open == std::string::npos || close == std::string::npos || close <= open) return;
-  Scope& scope = t.scopes[t.subCount];
+  Scope& scope = t.scopes[t.prescanScope];
   scope.descriptors.clear();
   scope.dimmed.clear();
   for (std::string p : splitItems(t, header.substr(open + 1, close - open - 1), ',')) {
@@ -352,10 +352,29 @@ static std::string procedureName(const std::string& line, bool isFunction) {
   return name;
 }
 
-static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
+// Whether a line outside SUBs and FUNCTIONs does something at run time.
+static bool isMainStatement(const std::string& line) {
+  for (const char* quiet : {"REM", "'", "DECLARE ", "DEFINT ", "DEFSNG ", "DEFDBL ", "DEFLNG ",
+                            "DEFSTR "})
+    if (startsWith(line, quiet)) return false;
+  return true;
+}
+
+static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber,
+                        bool& inProc) {
   if (scanType(t, p, line)) return;
+  if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION")) {
+    inProc = false;
+    t.prescanScope = 0;  // main-program lines may follow
+    return;
+  }
+  if (!inProc && t.subCount > 0 && !startsWith(line, "SUB ") && !startsWith(line, "FUNCTION ") &&
+      isMainStatement(line))
+    t.lateMain = true;
   if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
+    inProc = true;
     checkSubCount(t, ++t.subCount);
+    t.prescanScope = t.subCount;
     t.scopes[t.subCount].shared.clear();
     bool isFunction = line[0] == 'F';
     t.scopes[t.subCount].name = procedureName(line, isFunction);
@@ -454,15 +473,18 @@ void prescanSubsAndShared(Translator& t) {
   }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
+  t.lateMain = false;
+  t.prescanScope = 0;
   {
     LineReader reader(t, t.inputName);
     std::string line;
     Prescan p;
+    bool inProc = false;
     while (reader.next(line)) {
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
-      if (!line.empty()) prescanLine(t, p, line, reader.lineNumber());
+      if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
   }
   settleDescriptors(t);

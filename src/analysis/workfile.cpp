@@ -54,6 +54,7 @@ void writeWorkFile(Translator& t) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
     if (!setAside(t, line)) {
+      writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
     }

@@ -39,6 +39,34 @@ bool closeOutput(Translator& t) {
   return std::fclose(f) == 0;
 }
 
+void divertToProcedures(Translator& t) {
+  if (!t.lateMain || t.mainOutput) return;
+  flushOutput(t);
+  if (!t.procOutput) t.procOutput = std::tmpfile();
+  if (!t.procOutput) return;  // the SUBs then stay where they stand
+  t.mainOutput = t.output;
+  t.output = t.procOutput;
+}
+
+void backToMain(Translator& t) {
+  if (!t.mainOutput) return;
+  flushOutput(t);
+  t.output = t.mainOutput;
+  t.mainOutput = nullptr;
+}
+
+void appendProcedures(Translator& t) {
+  backToMain(t);
+  if (!t.procOutput) return;
+  flushOutput(t);
+  std::rewind(t.procOutput);
+  char block[8192];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, t.procOutput)) > 0;)
+    std::fwrite(block, 1, n, t.output);
+  std::fclose(t.procOutput);
+  t.procOutput = nullptr;
+}
+
 void setBraceDepth(Translator& t, int depth) {
   t.braceDepth = depth;
   t.indent = basic::space(depth);

@@ -17,6 +17,12 @@ void emitIndented(Translator& t, std::string_view text);
 void flushOutput(Translator& t);
 // Flushes, closes t.output and clears it; false when closing failed.
 bool closeOutput(Translator& t);
+// With main-program lines after SUBs: a SUB's text goes to the SUB file
+// (divert), the main program's to the output (back to main); at the end
+// the SUB file follows the main program (append).
+void divertToProcedures(Translator& t);
+void backToMain(Translator& t);
+void appendProcedures(Translator& t);
 // Sets braceDepth and recomputes indent (no blanks for a negative depth).
 void setBraceDepth(Translator& t, int depth);
 

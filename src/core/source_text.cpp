@@ -60,7 +60,7 @@ class Cleaner {
       } else if (isDigit(c) || (c == '.' && isDigit(at(i_ + 1)))) {
         number();
       } else if (c == '&' && (at(i_ + 1) == 'H' || at(i_ + 1) == 'O' || at(i_ + 1) == 'h' ||
-                              at(i_ + 1) == 'o')) {
+                              at(i_ + 1) == 'o' || (at(i_ + 1) >= '0' && at(i_ + 1) <= '7'))) {
         radixNumber();
       } else {
         if (isStray(c))
@@ -174,16 +174,43 @@ class Cleaner {
     if (suffix == '&') out_ += 'L';
   }
 
-  // '&HFF' -> '0xFF', '&O17' -> '017'.
+  // '&HFF' -> '0xFF', '&O17' and '&17' -> '017', with QuickBASIC's value:
+  // up to &HFFFF the number is an INTEGER, so &HFFFF is -1 and &H8000
+  // -32768; with the suffix & it is a LONG (&HFFFF& is 0xFFFF, &HFFFFFFFF&
+  // is -1). A negative value is written in decimal (with -Q, which gives
+  // the literal its type from the C form, the digits stay).
   void radixNumber() {
     bool hex = at(i_ + 1) == 'H' || at(i_ + 1) == 'h';
-    i_ += 2;
-    out_ += hex ? "0x" : "0";
+    bool letter = hex || at(i_ + 1) == 'O' || at(i_ + 1) == 'o';
+    i_ += letter ? 2 : 1;
+    std::string digits;
+    unsigned long value = 0;
     while (hex ? std::isxdigit(static_cast<unsigned char>(at(i_))) != 0
-               : (at(i_) >= '0' && at(i_) <= '7'))
-      out_ += in_[i_++];
-    if (at(i_) == '&' && t_.opt.qb) out_ += 'L';  // -Q: a long, not an integer
-    if (at(i_) == '&' || at(i_) == '%') ++i_;
+               : (at(i_) >= '0' && at(i_) <= '7')) {
+      char d = in_[i_++];
+      digits += d;
+      int v = std::isdigit(static_cast<unsigned char>(d)) ? d - '0'
+                                                          : std::toupper(static_cast<unsigned char>(d)) - 'A' + 10;
+      value = (value * (hex ? 16 : 8) + static_cast<unsigned long>(v)) & 0xFFFFFFFFul;
+    }
+    bool isLong = at(i_) == '&';
+    if (isLong || at(i_) == '%') ++i_;
+    long signedValue = isLong || value > 0xFFFFul
+                           ? (value > 0x7FFFFFFFul ? static_cast<long>(value) - 0x100000000l
+                                                   : static_cast<long>(value))
+                           : (value > 0x7FFFul ? static_cast<long>(value) - 0x10000l
+                                               : static_cast<long>(value));
+    const char* qbLong = isLong && t_.opt.qb ? "L" : "";  // -Q: a long, not an integer
+    // -Q reads the type back from the C form and wraps the value itself.
+    if (signedValue >= 0 || t_.opt.qb) {
+      out_ += (hex ? "0x" : "0") + digits + qbLong;
+      return;
+    }
+    // "-1" after a minus would make "--1".
+    std::size_t last = out_.find_last_not_of(' ');
+    bool afterMinus = last != std::string::npos && out_[last] == '-';
+    std::string number = std::to_string(signedValue) + qbLong;
+    out_ += afterMinus ? "(" + number + ")" : number;
   }
 
   Translator& t_;

@@ -121,6 +121,7 @@ struct Scope {
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
+  std::vector<std::string> staticNames;  // of its STATIC statements
 };
 
 struct ConstEntry {
@@ -189,6 +190,16 @@ struct Translator {
   bool preprocessed = false;    // the pre-processor's file is this run's
   int workFileLock = -1;     // descriptor holding the work file's lock
   std::FILE* output = nullptr;
+  // Main-program lines after a SUB: the SUBs are written to a file of
+  // their own while the main program's stream waits, and follow the main
+  // program at the end.
+  bool lateMain = false;
+  std::FILE* mainOutput = nullptr;
+  std::FILE* procOutput = nullptr;
+  int procedureCount = 0;            // SUB and FUNCTION headers so far
+  int prescanScope = 0;              // the scope the first pass is in
+  std::vector<int> mainGosubSites;   // the main program's, while a SUB is written
+  bool mainReturnSeen = false;
   std::string outputBlock;  // body text emit has not handed to `output` yet
   long codeLines = 0;       // body lines written so far that are neither empty nor a remark
 

@@ -35,6 +35,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       // "Plot X, Y": a SUB of the program called without CALL
       {ALWAYS, translateImpliedCall},
       {{"SHARED"}, translateShared},
+      {{"STATIC "}, translateStatic},
       {{"DECLARE"}, translateDeclare},
       {{"CONST"}, translateConst},
       {{"DIM "}, translateDim},
@@ -104,6 +105,10 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"GET #", "PUT #"}, translateRecordIo},
       {{"ERROR "}, translateError},
       {{"BEEP"}, translateBeep},
+      {{"DEF "}, translateDefFn},
+      // SWAP and STOP (SYSTEM is taken with END)
+      {{"SWAP "}, translateSwap},
+      {{"STOP"}, translateStop},
       {ALWAYS, translateAssignment},
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},

@@ -18,7 +18,9 @@
 namespace vorn {
 
 Translator::~Translator() {
+  if (mainOutput) backToMain(*this);
   if (output) closeOutput(*this);
+  if (procOutput) std::fclose(procOutput);
   if (workFileLock >= 0) releaseWorkFile(*this);
 }
 

@@ -43,8 +43,9 @@ static void closeMain(Translator& t) {
     fatalErr(t, 1, "ERROR: Misscount at the 'End of MAIN' brace: " + std::to_string(t.braceDepth));
 }
 
+// With main-program lines after SUBs the main program closes at the end.
 void checkEndOfMain(Translator& t) {
-  if (!t.mainClosed && t.lineNumber == t.mainEndLine + 1) closeMain(t);
+  if (!t.mainClosed && !t.lateMain && t.lineNumber == t.mainEndLine + 1) closeMain(t);
 }
 
 // A remark's text inside a C comment, which a "*/" of its own would end.
@@ -63,13 +64,13 @@ void translateRemark(Translator& t) {
   t.handled = true;
 }
 
-// END -> exit(0); the first SUB or FUNCTION line closes the main program.
+// END, SYSTEM -> exit(0); the first SUB or FUNCTION line closes the main program.
 void translateEnd(Translator& t) {
   if (t.lineNumber == t.mainEndLine + 1) {
     checkEndOfMain(t);
     return;
   }
-  if (t.handled || t.stmt != "END") return;
+  if (t.handled || (t.stmt != "END" && t.stmt != "SYSTEM")) return;
   emitIndented(t, "exit(0);" + t.sourceComment);
   if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;
@@ -156,7 +157,9 @@ void translateWorkFile(Translator& t) {
       translateWorkLine(t);
     }
   }
+  backToMain(t);
   if (!t.mainClosed) closeMain(t);
+  appendProcedures(t);
   finishBody(t);
 }
 

@@ -79,6 +79,9 @@ std::string leadingOperator(const std::string& text) {
 // One comparison of the selector with a value.
 std::string compare(Translator& t, const OpenSelect& s, const std::string& op,
                     const std::string& valueText) {
+  // A string CASE for a number, or a number for a string, is QuickBASIC's
+  // Type mismatch.
+  if (isStringText(t, trimmed(valueText)) != s.cType.empty()) selectError(t, "Type mismatch");
   std::string value = cExpression(t, valueText);
   if (s.cType.empty()) return cStringComparison(t, s.selector, op, value);
   int code = vartyp(t, valueText);

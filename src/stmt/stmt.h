@@ -14,6 +14,7 @@ struct Translator;
 // SUB and FUNCTION definitions and calls.
 void translateSubHeader(Translator& t);
 void translateShared(Translator& t);
+void translateStatic(Translator& t);
 void translateDeclare(Translator& t);
 void translateCall(Translator& t);
 void translateImpliedCall(Translator& t);
@@ -69,6 +70,13 @@ void translateReturn(Translator& t);
 void translateSelect(Translator& t);
 void translateCase(Translator& t);
 void translateEndSelect(Translator& t);
+
+// One-line statements of the language.
+void translateSwap(Translator& t);
+void translateStop(Translator& t);
+
+// DEF FN.
+void translateDefFn(Translator& t);
 
 // Assignment.
 void translateLet(Translator& t);

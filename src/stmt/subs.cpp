@@ -202,8 +202,43 @@ void writeResultReturn(Translator& t) {
     return;
   }
   t.hdr.stringRing = true;
-  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % 16], ", kStringResult, ");",
+  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], ", kStringResult, ");",
                          t.sourceComment));
+}
+
+// "static int  n_int = 0;" for each name of the scope's STATIC statements.
+bool writeStaticNames(Translator& t, const Scope& scope) {
+  for (const std::string& name : scope.staticNames) {
+    int code = vartyp(t, name);
+    std::string line;
+    if (code == kString) line = "static char " + name + "[LMAX];";
+    else if (code == kInteger) line = std::string("static") + integerTypeWord(t) + name + " = 0;";
+    else if (code == kSingle) line = std::string("static") + singleTypeWord(t) + name + " = 0;";
+    else line = "static " + trimmed(cTypeName(code)) + " " + name + " = 0;";
+    mangle(t, line);
+    emitIndented(t, line);
+  }
+  return !scope.staticNames.empty();
+}
+
+// With main-program lines after SUBs, the main program waits while a SUB
+// is written: its stream and its GOSUB sites are set aside.
+void leaveMain(Translator& t) {
+  divertToProcedures(t);
+  t.mainGosubSites.swap(t.gosubSites);
+  t.mainReturnSeen = t.returnSeen;
+  t.gosubSites.clear();
+  t.returnSeen = false;
+}
+
+void resumeMain(Translator& t) {
+  backToMain(t);
+  t.scope = 0;
+  setBraceDepth(t, 1);
+  fillArrayNames(t);
+  t.gosubSites.swap(t.mainGosubSites);
+  t.returnSeen = t.mainReturnSeen;
+  t.currentFunction.clear();
 }
 
 }  // namespace
@@ -217,10 +252,11 @@ void translateSubHeader(Translator& t) {
     t.inFunction = true;
     ++t.functionCount;
   }
-  checkLimit(t, t.scope + 1, kMaxSubs,
+  checkLimit(t, t.procedureCount + 1, kMaxSubs,
              "Max. number of SUBroutines and FUNCTIONs reached !\n"
              "Enlarge the NSMX parameter in VORN, and recompile it !", -1);
-  ++t.scope;
+  if (t.scope == 0 && t.lateMain) leaveMain(t);
+  t.scope = ++t.procedureCount;
   t.openCounter = 0;
   setBraceDepth(t, 1);
   Scope& scope = t.scopes[t.scope];
@@ -242,11 +278,18 @@ void translateSubHeader(Translator& t) {
 
   writeSharedComment(t);
   bool declared = writeScopeDecls(t, scope.decls);
+  declared = writeStaticNames(t, scope) || declared;
   if (h.isFunction && scope.resultVariable) {
     emitIndented(t, resultDeclaration(t));
     declared = true;
   }
   if (writeExtraDecls(t, scope.extraDecls) || declared) emit(t, "");
+}
+
+// STATIC n%: the header declares the names static; nothing is written here.
+void translateStatic(Translator& t) {
+  if (t.scope == 0) return;
+  t.handled = true;
 }
 
 // SHARED names are declared by the header; nothing is written here.
@@ -461,6 +504,7 @@ void translateEndSub(Translator& t) {
   }
   t.handled = true;
   t.inFunction = false;
+  if (t.lateMain) resumeMain(t);
 }
 
 }  // namespace vorn

@@ -146,7 +146,8 @@ void markLetterRanges(TokenLine& tokens) {
 
 void markHeaderNames(TokenLine& tokens) {
   for (std::size_t i = 1; i < tokens.size(); ++i) {
-    const bool afterHeaderWord = isKeyword(tokens[i - 1], "SUB") || isKeyword(tokens[i - 1], "FUNCTION");
+    const bool afterHeaderWord = isKeyword(tokens[i - 1], "SUB") || isKeyword(tokens[i - 1], "FUNCTION") ||
+                                 isKeyword(tokens[i - 1], "DEF");
     if (afterHeaderWord && tokens[i].kind == TokenKind::Word && tokens[i].role == WordRole::Name) {
       tokens[i].headerName = true;
     }

@@ -1,5 +1,6 @@
 REM SUBs called without CALL, values in parentheses, FUNCTION results
-REM assigned more than once, EXIT FUNCTION, recursion, fresh locals.
+REM assigned more than once, EXIT FUNCTION, recursion, fresh locals, and a
+REM FUNCTION without parameters called by its bare name.
 REM expect:  2  1 
 REM expect: hello
 REM expect:  12 x
@@ -13,6 +14,7 @@ REM expect: cba
 REM expect: -1  0 
 REM expect:  1 
 REM expect:  1 
+REM expect:  2  3 
 A% = 1: B% = 2
 Swap2 A%, B%
 PRINT A%; B%
@@ -29,6 +31,8 @@ PRINT Rev$("abc")
 PRINT Sign%(-4); Sign%(0)
 Count
 Count
+X% = Pick%
+IF Pick% = 2 THEN PRINT X%; Pick% + 1
 END
 
 SUB Swap2 (X%, Y%)
@@ -87,6 +91,10 @@ FUNCTION Rev$ (S$)
   ELSE
     Rev$ = Rev$(MID$(S$, 2)) + LEFT$(S$, 1)
   END IF
+END FUNCTION
+
+FUNCTION Pick%
+  Pick% = 2
 END FUNCTION
 
 FUNCTION Sign% (X%)

@@ -75,7 +75,8 @@ TEST(Prescan, WhatCountsAsSubAndGlobalDim) {
                   "END SUB\n").status, 0);
   EXPECT_EQ(p.t.subCount, 2);
   EXPECT_EQ(p.t.mainEndLine, 6);
-  EXPECT_EQ(p.t.globalArrays, (Names{"a(6)", "d(3, 4)"}));
+  // A DIM between SUBs is the main program's.
+  EXPECT_EQ(p.t.globalArrays, (Names{"a(6)", "d(3, 4)", "e(5)"}));
   EXPECT_TRUE(p.t.scopes[0].shared.empty());
 }
 

@@ -42,7 +42,7 @@ TEST(QbGraphics, DrawingStatements) {
       {"LINE -(9, 9), 2", checked("ixqline(0, 0, 0, 0, 0, 9, 9, 2, 0, -1)")},
       {"LINE (1, 2)-STEP(3, 4), , B", checked("ixqline(1, 0, 1, 2, 1, 3, 4, -1, 1, -1)")},
       {"LINE STEP(1, 2)-(3, 4), C%, BF", checked("ixqline(1, 1, 1, 2, 0, 3, 4, C%, 2, -1)")},
-      {"LINE (0, 0)-(9, 0), 15, , &HF0F0", checked("ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xF0F0))")},
+      {"LINE (0, 0)-(9, 0), 15, , &HF0F0", checked("ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(-3856))")},
       {"LINE (0, 0)-(9, 0), 15, , &hff", checked("ixqline(1, 0, 0, 0, 0, 9, 0, 15, 0, (int)(0xff))")},
       {"CIRCLE (50, 50), 10", checked("ixqcirc(0, 50, 50, 10, -1, 0, 0, 0, 0)")},
       {"CIRCLE STEP(0, 0), R, 4, , 3.14", checked("ixqcirc(1, 0, 0, R, 4, 0, 3.14, 0, 2)")},

@@ -49,6 +49,29 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
   }
 }
 
+// A name and a colon at the start of a line are its label, also before a
+// short statement or a remark; a keyword is no label.
+TEST(Splitline, ALabelIsAStatementOfItsOwn) {
+  const SplitCase cases[] = {
+      {"Again:", {"Again:"}, ""},
+      {"Again: PRINT X", {"Again:", "PRINT X"}, ""},
+      {"Lp: X", {"Lp:", "X"}, ""},
+      {"Again : X = 1", {"Again:", "X = 1"}, ""},
+      {"Done: REM end", {"Done:"}, "end"},
+      {"CLS: PRINT", {"CLS", "PRINT"}, ""},
+      {"DO: X = 1: LOOP", {"DO", "X = 1", "LOOP"}, ""},
+      {"Plot", {"Plot"}, ""},
+      {"X = 1: Y: Z = 2", {"X = 1", "Y", "Z = 2"}, ""},
+  };
+  for (const SplitCase& c : cases) {
+    test::TestTranslator tt;
+    tt.t.line = c.line;
+    splitline(tt.t);
+    EXPECT_EQ(tt.t.statements, c.statements) << c.line;
+    EXPECT_EQ(tt.t.remark, c.remark) << c.line;
+  }
+}
+
 TEST(Splitline, ALineNumberIsRebuiltAsItsOwnStatement) {
   test::TestTranslator tt;
   tt.t.line = "10 PRINT X";

@@ -212,7 +212,7 @@ TEST_F(SubsTest, ExitAndEndOfASub) {
 }
 
 TEST_F(SubsTest, BraceMisscountAtTheEndStopsTheRun) {
-  tt.t.scope = 1;  // the next header opens Area#
+  tt.t.procedureCount = 1;  // the next header opens Area#
   tt.statement(translateSubHeader, "FUNCTION Area# (W#, H#)");
   tt.t.braceDepth = 2;
   FatalExit e = stopped(translateEndSub, "END FUNCTION");

@@ -1,0 +1,26 @@
+// Labels and their C names.
+#include <gtest/gtest.h>
+
+#include "core/labels.h"
+
+namespace vorn {
+namespace {
+
+TEST(Labels, CNamesAreTheNameInUpperCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10", "Lab_10"}, {"010", "Lab_010"}, {"Again", "Lab_AGAIN"},
+      {"again", "Lab_AGAIN"}, {"Next.Turn", "Lab_NEXT_TURN"}, {"L2", "Lab_L2"},
+  };
+  for (const auto& [target, label] : cases) EXPECT_EQ(cLabel(target), label) << target;
+}
+
+TEST(Labels, ReservedWordsAreNoLabels) {
+  for (const char* word : {"CLS", "cls", "DO", "LOOP", "ELSE", "RETURN", "XUPDATE", "SWAP", "STOP"})
+    EXPECT_FALSE(isLabelName(word)) << word;
+  for (const char* name : {"Again", "Plot", "TimeLog", "Do2", "Next.Turn"})
+    EXPECT_TRUE(isLabelName(name)) << name;
+  for (const char* text : {"", "2A", "A$", "A B", "A:"}) EXPECT_FALSE(isLabelName(text)) << text;
+}
+
+}  // namespace
+}  // namespace vorn
