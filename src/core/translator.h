@@ -63,7 +63,7 @@ enum class Routine {
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
   INPUT, COLOR, CLS, EXISTS, qb_error, s_join, q_sub, q_mod, q_eol,
   // the language beyond the dialect
-  CAT_S, IDIV, READ, FIXSET, ARRAY,
+  CAT_S, IDIV, READ, FIXSET, ARRAY, XY_LINE,
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields

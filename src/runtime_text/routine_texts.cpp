@@ -843,6 +843,30 @@ extern void qb__erase(qb__arr *a__)
 }
 )C";
 
+// LINE with coordinates that are not small literals: the segment is cut
+// to the part inside +-16000 before it reaches the short points of ixline,
+// so a far end is not wrapped into another direction.
+const char kXyLineText[] = R"C(
+extern void xy__line(double x1, double y1, double x2, double y2)
+{
+ double dx = x2 - x1, dy = y2 - y1, t0 = 0, t1 = 1, r, p[4], q[4];
+ int i;
+
+ if (x1 != x1 || y1 != y1 || x2 != x2 || y2 != y2) return;
+ p[0] = -dx; q[0] = x1 + 16000; p[1] = dx; q[1] = 16000 - x1;
+ p[2] = -dy; q[2] = y1 + 16000; p[3] = dy; q[3] = 16000 - y1;
+ for (i = 0; i < 4; i++) {
+  if (p[i] == 0) { if (q[i] < 0) return; continue; }
+  r = q[i] / p[i];
+  if (p[i] < 0) { if (r > t1) return; if (r > t0) t0 = r; }
+  else { if (r < t0) return; if (r < t1) t1 = r; }
+ }
+ xy__pos[1][0] = (short)(x1 + t0 * dx); xy__pos[1][1] = (short)(y1 + t0 * dy);
+ xy__pos[0][0] = (short)(x1 + t1 * dx); xy__pos[0][1] = (short)(y1 + t1 * dy);
+ ixline(2, xy__pos);
+}
+)C";
+
 const RuntimeRoutine kRoutines[] = {
     {"SPACE_S", Routine::SPACE_S, "extern char  *SPACE_S(int);", kSpaceText, false, true},
     {"MID_S", Routine::MID_S, "extern char  *MID_S(char *, int, int);", kMidText, false, true},
@@ -875,6 +899,8 @@ const RuntimeRoutine kRoutines[] = {
     {"CLS", Routine::CLS, "extern int    CLS(int n_int);", kClsText},
     {"EXISTS", Routine::EXISTS, "extern int    EXISTS(char *);", kExistsText},
     {"CAT_S", Routine::CAT_S, "extern char  *CAT_S(int, ...);", kCatText, false, true},
+    {"xy__line", Routine::XY_LINE, "extern void   xy__line(double, double, double, double);",
+     kXyLineText},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
     {"s__join", Routine::s_join,
@@ -970,7 +996,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "IDIV", "qb__error", "qb__readnum",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "xy__line", "IDIV", "qb__error", "qb__readnum",
     "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
     "qb__bound", "qb__erase",
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",

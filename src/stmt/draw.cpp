@@ -58,8 +58,27 @@ void emitBox(Translator& t, const Corners& c, const std::string& colour,
                       "),(int)(" + c.y2 + modeText + t.sourceComment);
 }
 
-// The first point goes into row 1 of xy__pos, the second into row 0.
+// A number literal that fits the short points of ixline unchanged.
+bool isSmallLiteral(const std::string& text) {
+  std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (start == text.size()) return false;
+  for (std::size_t i = start; i < text.size(); ++i)
+    if (!isDigit(text[i]) && text[i] != '.') return false;
+  double v = basic::val(text);
+  return v >= -16000 && v <= 16000;
+}
+
+// The first point goes into row 1 of xy__pos, the second into row 0. Other
+// than small literals, the points go through xy__line, which cuts the
+// segment to what the short points can hold rather than let them wrap.
 void emitLine(Translator& t, const Corners& c) {
+  if (!isSmallLiteral(c.x1) || !isSmallLiteral(c.y1) || !isSmallLiteral(c.x2) ||
+      !isSmallLiteral(c.y2)) {
+    markUsed(t, Routine::XY_LINE);
+    emitIndented(t, "xy__line((double)(" + c.x1 + "),(double)(" + c.y1 + "),(double)(" + c.x2 +
+                        "),(double)(" + c.y2 + "));" + t.sourceComment);
+    return;
+  }
   emitIndented(t, "xy__pos[1][0]=" + c.x1 + "; xy__pos[1][1]=" + c.y1 + ";" + t.sourceComment);
   emitIndented(t, "xy__pos[0][0]=" + c.x2 + "; xy__pos[0][1]=" + c.y2 + ";");
   emitIndented(t, "ixline(2,xy__pos);");
@@ -100,7 +119,8 @@ void translatePointArray(Translator& t, long from, const std::string& colourCall
 
 }  // namespace
 
-// LINE (x1, y1)-(x2, y2), c  -> ixsetlc((int)c); xy__pos[1][0]=x1; ... ixline(2,xy__pos);
+// LINE (0, 0)-(9, 9), c  -> ixsetlc((int)c); xy__pos[1][0]=0; ... ixline(2,xy__pos);
+// LINE (x1, y1)-(x2, y2) -> xy__line((double)(x1),(double)(y1),(double)(x2),(double)(y2));
 // LINE (x1, y1)-(x2, y2), c, B[F] -> ixsetlc((int)c); [ixsetfc ...] ixbox(...);
 void translateLine(Translator& t) {
   std::string text = rewritten(t, basic::mid(t.stmt, 5));

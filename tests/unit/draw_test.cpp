@@ -2,7 +2,9 @@
 // PMARKER, FAREA, XTEXT, XUPDATE and XCLS.
 #include "graphics_cases.h"
 
+#include "runtime_text/routine_table.h"
 #include "stmt/console.h"
+#include "support/support.h"
 
 namespace vorn::test {
 namespace {
@@ -27,6 +29,41 @@ TEST(Line, DrawsLinesAndBoxes) {
        {"ixsetlc((int)(C - 1));", "xy__pos[1][0]=-5; xy__pos[1][1]=0;",
         "xy__pos[0][0]=9; xy__pos[0][1]=9;", "ixline(2,xy__pos);", kUpdate}},
   });
+}
+
+// Points that are not small literals go through xy__line, which cuts the
+// segment at +-16000: stored into the short points unchanged, a far end
+// would wrap and the line would be drawn in another direction.
+TEST(Line, FarOrComputedPointsAreCutNotWrapped) {
+  expectTranslations({
+      {translateLine, "LINE (0, 0)-(100150, 50100)",
+       {"xy__line((double)(0),(double)(0),(double)(100150),(double)(50100));", kUpdate}},
+      {translateLine, "LINE (X, 0)-(X + 9, Y), 2",
+       {"ixsetlc((int)2);", "xy__line((double)(X),(double)(0),(double)(X + 9),(double)(Y));",
+        kUpdate}},
+  });
+
+  std::string routine;
+  for (const RuntimeRoutine& r : runtimeRoutines())
+    if (std::string(r.name) == "xy__line") routine = r.text;
+  ASSERT_FALSE(routine.empty());
+  TempDir dir;
+  writeFile("clip.c",
+            "#include <stdio.h>\n"
+            "static short xy__pos[3][2];\n"
+            "int ixline(int n, short (*p)[2]) {\n"
+            " printf(\"%d %d %d %d %d\\n\", n, p[1][0], p[1][1], p[0][0], p[0][1]);\n"
+            " return 0;\n}\n" + routine +
+            "int main(void) {\n"
+            " xy__line(0, 0, 100150, 50100);\n"   // cut where x reaches 16000
+            " xy__line(-40000, 10, 40000, 10);\n"  // cut at both ends
+            " xy__line(5, 6, 7, 8);\n"             // inside: unchanged
+            " xy__line(20000, 0, 30000, 5);\n"     // wholly outside: not drawn
+            " xy__line(0, 0, 0.0 / 0.0, 1);\n"     // no number: not drawn
+            " return 0;\n}\n");
+  CommandResult cc = runCommand("cc -o clip clip.c && ./clip");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  EXPECT_EQ(cc.output, "2 0 0 16000 8003\n2 -16000 10 16000 10\n2 5 6 7 8\n");
 }
 
 TEST(Line, OmittedColourKeepsTheCurrentOne) {
