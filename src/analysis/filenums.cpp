@@ -8,6 +8,7 @@
 #include "analysis/passes.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
+#include "analysis/tokenizer.h"
 #include "core/splitline.h"
 #include "core/translator.h"
 
@@ -22,26 +23,10 @@ static bool isCLine(const std::string& line) {
          startsWith(line, "CM ");
 }
 
-// The items of a text at its top-level commas, outer blanks removed.
-static std::vector<std::string> openItems(const std::string& text) {
-  std::vector<std::string> items(1);
-  bool quote = false;
-  int depth = 0;
-  for (char c : text) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '(') ++depth;
-    if (!quote && c == ')') --depth;
-    if (!quote && depth == 0 && c == ',') items.emplace_back();
-    else items.back() += c;
-  }
-  for (std::string& item : items) item = trimmed(item);
-  return items;
-}
-
 std::string longFormOpen(const std::string& stmt) {
   static const std::pair<char, const char*> kModes[] = {
       {'I', "INPUT"}, {'O', "OUTPUT"}, {'A', "APPEND"}, {'R', "RANDOM"}, {'B', "BINARY"}};
-  std::vector<std::string> items = openItems(stmt.substr(5));
+  std::vector<std::string> items = commaItems(stmt.substr(5));
   if (items.size() >= 3 && items.size() <= 4 && items[0].size() == 3 && items[0][0] == '"' &&
       items[0][2] == '"') {
     for (const auto& [letter, mode] : kModes) {

@@ -46,6 +46,21 @@ std::vector<std::string> splitItems(Translator& t, std::string_view text,
   return items;
 }
 
+std::vector<std::string> commaItems(std::string_view text) {
+  std::vector<std::string> items(1);
+  bool quote = false;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '(') ++depth;
+    if (!quote && c == ')') --depth;
+    if (!quote && depth == 0 && c == ',') items.emplace_back();
+    else items.back() += c;
+  }
+  for (std::string& item : items) item = trimmed(item);
+  return items;
+}
+
 int tokenix(Translator& t, std::string_view text, char d1, char d2) {
   return split(t, text, d1, d2,
                [&](int slot, std::string item) { t.tmp[slot] = std::move(item); });

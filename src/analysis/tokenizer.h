@@ -18,6 +18,11 @@ struct Translator;
 std::vector<std::string> splitItems(Translator& t, std::string_view text,
                                     char d1, char d2 = 0);
 
+// The items of `text` at its commas outside strings and parentheses, each
+// trimmed, empty ones kept: "A, , B" gives "A", "", "B". For statements whose
+// omitted arguments count, which splitItems would drop.
+std::vector<std::string> commaItems(std::string_view text);
+
 // The same split, stored in TokenList slots 1..count; slots above the count
 // keep what an earlier split left there. Returns the count.
 int tokenix(Translator& t, std::string_view text, char d1, char d2 = 0);

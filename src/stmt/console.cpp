@@ -508,21 +508,6 @@ std::string numericArgument(Translator& t, std::string text) {
 
 }  // namespace
 
-// The items of a list at its top-level commas, empty ones included.
-static std::vector<std::string> commaItems(const std::string& list) {
-  std::vector<std::string> items(1);
-  bool quote = false;
-  int depth = 0;
-  for (char c : list) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '(') ++depth;
-    if (!quote && c == ')') --depth;
-    if (!quote && depth == 0 && c == ',') items.emplace_back();
-    else items.back() += c;
-  }
-  return items;
-}
-
 // LOCATE 5, C% -> printf("\033[%d;%d;f",(int)(5),(int)(C%));
 // LOCATE , 10, 0 -> LOCATE_at(-1, (int)(10), (int)(0));  (also in a program
 // that follows the cursor)

@@ -99,16 +99,7 @@ static void recordLength(Translator& t, long n, const std::string& afterHash) {
 void translateRecordIo(Translator& t) {
   bool get = t.stmt[0] == 'G';
   std::string text = t.stmt.substr(4);
-  std::vector<std::string> parts(1);
-  bool quote = false;
-  int depth = 0;
-  for (char c : text) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '(') ++depth;
-    if (!quote && c == ')') --depth;
-    if (!quote && depth == 0 && c == ',') parts.emplace_back();
-    else parts.back() += c;
-  }
+  std::vector<std::string> parts = commaItems(text);
   if (parts.size() != 3 || trimmed(parts[2]).empty())
     fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
                     "\nvorn: GET #n, [position], variable (FIELD is not provided)");

@@ -17,20 +17,7 @@
 namespace vorn {
 
 std::vector<std::string> qbArguments(const std::string& text) {
-  std::vector<std::string> items(1);
-  int depth = 0;
-  bool inString = false;
-  for (char c : text) {
-    if (c == '"') inString = !inString;
-    if (!inString && c == '(') ++depth;
-    if (!inString && c == ')') --depth;
-    if (!inString && depth == 0 && c == ',') {
-      items.emplace_back();
-      continue;
-    }
-    items.back() += c;
-  }
-  for (std::string& item : items) item = trimmed(item);
+  std::vector<std::string> items = commaItems(text);
   if (items.size() == 1 && items[0].empty()) items.clear();
   return items;
 }
