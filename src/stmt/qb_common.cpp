@@ -46,32 +46,9 @@ bool takeQbPoint(Translator& t, std::string& text, QbPoint& point) {
   return true;
 }
 
-namespace {
-
-// &H3DA and &O17 as C literals (0x3DA, 017), outside string literals.
-std::string cLiterals(const std::string& text) {
-  std::string out;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '"') inString = !inString;
-    char kind = i + 1 < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1]))) : '\0';
-    bool digitFollows = i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]));
-    if (!inString && c == '&' && digitFollows && (kind == 'H' || kind == 'O')) {
-      out += kind == 'H' ? "0x" : "0";
-      ++i;
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string qbNumber(Translator& t, const std::string& text, const std::string& omitted) {
   if (trimmed(text).empty()) return omitted;
-  std::string c = cLiterals(trimmed(text));
+  std::string c = trimmed(text);
   rewriteGraphicsText(t, c);
   return c;
 }
