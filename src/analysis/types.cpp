@@ -144,8 +144,7 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
                     bool& isNumber) {
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
-  for (const ConstEntry& c : t.consts)
-    if (c.name == s) return kConstName;
+  if (findConst(t, s)) return kConstName;
   if (s.size() > 1) {
     int expr = expressionClass(s, isLiteral);
     if (expr != kEmpty) return expr;
@@ -318,6 +317,17 @@ void mangleInto(const Translator& t, const std::string& s, std::string& out) {
     }
     out += c;
   }
+}
+
+const ConstEntry* findConst(const Translator& t, std::string_view name) {
+  for (const ConstEntry& c : t.consts)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+bool isStringConst(const Translator& t, std::string_view name) {
+  const ConstEntry* c = findConst(t, name);
+  return c && c->isString;
 }
 
 }  // namespace vorn

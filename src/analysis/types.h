@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vorn {
 
 struct Translator;
+struct ConstEntry;
 
 // TypeCodes that vartyp returns.
 enum TypeCode {
@@ -29,6 +31,11 @@ int vartypIn(const Translator& t, int scope, const std::string& operand);
 // The C type word of an array or function TypeCode (10..18), with the
 // blanks that line declarations up; empty for other codes.
 const std::string& typeWord(int code);
+
+// The CONST of that name, or nullptr.
+const ConstEntry* findConst(const Translator& t, std::string_view name);
+// Whether the name is a CONST whose value is a string.
+bool isStringConst(const Translator& t, std::string_view name);
 
 // Rewrites the type suffixes of all names outside strings and comments
 // ('a$' -> 'a_S', 'i%' -> 'i_int') and gives a two-argument MID$ the length

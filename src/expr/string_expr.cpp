@@ -18,12 +18,6 @@ namespace vorn {
 
 namespace {
 
-bool isStringConstName(const Translator& t, const std::string& name) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == name) return c.isString;
-  return false;
-}
-
 bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_' || c == '.'; }
 
 // The logical keywords that end an operand, as whole words at p (0-based).
@@ -100,7 +94,7 @@ bool isStringText(const Translator& t, const std::string& text) {
   if (text.empty()) return false;
   int code = vartyp(t, text);
   return code == kString || code == kStringElem || code == kStringExpr ||
-         (code == kConstName && isStringConstName(t, text));
+         (code == kConstName && isStringConst(t, text));
 }
 
 std::string cStringValue(Translator& t, const std::string& text) {

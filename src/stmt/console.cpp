@@ -49,12 +49,6 @@ bool isLongValued(int code) { return code == kLong || code == kLongElem; }
 
 bool isStringCode(int code) { return code == kString || code == kStringElem; }
 
-const ConstEntry* findConst(const Translator& t, const std::string& name) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Calls whose C value is a float or a double: the single-precision array
 // elements of the scope, the program's FUNCTIONs and the floating
 // intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised

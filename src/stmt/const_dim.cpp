@@ -28,9 +28,7 @@ bool isStringValue(const Translator& t, std::string value) {
   int code = vartyp(t, value);
   if (code == kString || code == kStringExpr || code == kStringElem) return true;
   if (code != kConstName) return false;
-  for (const ConstEntry& c : t.consts)
-    if (c.name == value) return c.isString;
-  return false;
+  return isStringConst(t, value);
 }
 
 // The value of a constant expression as C reads it: BASIC's division,
@@ -105,12 +103,6 @@ bool isSharedGlobalArray(const Translator& t, const std::string& bounds) {
   fatal(t, 1, "ERROR: DIM " + item + why + " in line No" + fmtD(t.lineNumber) + " :" + t.line);
 }
 
-bool isConstName(const Translator& t, const std::string& name) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == name) return true;
-  return false;
-}
-
 // Whether every name in the bounds is a CONST name (TO stays a keyword):
 // the array's size must be known to C.
 bool constantBounds(const Translator& t, const std::string& text) {
@@ -124,7 +116,7 @@ bool constantBounds(const Translator& t, const std::string& text) {
                                  std::string_view("_.%&#!$").find(text[end]) != std::string_view::npos))
       ++end;
     std::string name = text.substr(i, end - i);
-    if (name != "TO" && !isConstName(t, name)) return false;
+    if (name != "TO" && !findConst(t, name)) return false;
     i = end;
   }
   return true;

@@ -234,8 +234,7 @@ ForParts splitFor(Translator& t) {
 
 // A number literal or a CONST name: it can not change while the loop runs.
 static bool isConstant(const Translator& t, const std::string& text) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == text) return true;
+  if (findConst(t, text)) return true;
   if (text.empty()) return false;
   for (char c : text)
     if (!isDigit(c) && c != '.' && c != '-' && c != '+' && c != 'E' && c != 'D') return false;

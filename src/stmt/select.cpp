@@ -24,12 +24,6 @@ namespace vorn {
 
 namespace {
 
-bool isStringConst(const Translator& t, const std::string& name) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == name) return c.isString;
-  return false;
-}
-
 // The C type of the temporary: integers are held in a long, a single in a
 // float (so that CASE .1 matches what a SINGLE holds), the rest in a
 // double; empty for a string.

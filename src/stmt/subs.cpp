@@ -357,12 +357,6 @@ bool isFunctionCall(const Translator& t, const std::string& a, int code) {
   return true;
 }
 
-bool isStringConst(const Translator& t, const std::string& name) {
-  for (const ConstEntry& c : t.consts)
-    if (c.name == name) return c.isString;
-  return false;
-}
-
 // "(X)": a variable in parentheses of its own is a value, not a reference.
 bool isParenthesised(const std::string& a) {
   return !a.empty() && a[0] == '(' && matchingParen(a, 1) == static_cast<long>(a.size());
