@@ -22,6 +22,18 @@ std::vector<std::string> qbArguments(const std::string& text) {
   return items;
 }
 
+std::vector<std::string> qbTrailingArguments(Translator& t, const std::string& text,
+                                             std::size_t most) {
+  std::vector<std::string> items;
+  if (!text.empty()) {
+    if (text[0] != ',') finalError(t);
+    items = qbArguments(text.substr(1));
+  }
+  if (items.size() > most) finalError(t);
+  items.resize(most);
+  return items;
+}
+
 bool takeQbPoint(Translator& t, std::string& text, QbPoint& point) {
   text = trimmed(text);
   point.step = startsWith(text, "STEP") && text.find_first_not_of(' ', 4) != std::string::npos &&

@@ -47,13 +47,7 @@ bool translateQbLine(Translator& t) {
   if (!startsWith(text, "-")) return false;
   text = text.substr(1);
   if (!takeQbPoint(t, text, to)) finalError(t);
-  std::vector<std::string> items;
-  if (!text.empty()) {
-    if (text[0] != ',') finalError(t);
-    items = qbArguments(text.substr(1));
-  }
-  if (items.size() > 3) finalError(t);
-  items.resize(3);
+  std::vector<std::string> items = qbTrailingArguments(t, text, 3);
   std::string style = items[2].empty() ? "-1" : "(int)(" + qbNumber(t, items[2]) + ")";
   emitChecked(t, "ixqline(" + flag(hasFrom) + ", " + flag(from.step) + ", " +
                       (hasFrom ? from.x + ", " + from.y : "0, 0") + ", " + flag(to.step) + ", " +
@@ -85,13 +79,7 @@ bool translatePaint(Translator& t) {
   std::string text = basic::mid(t.stmt, 6);
   QbPoint p;
   if (!takeQbPoint(t, text, p)) finalError(t);
-  std::vector<std::string> items;
-  if (!text.empty()) {
-    if (text[0] != ',') finalError(t);
-    items = qbArguments(text.substr(1));
-  }
-  if (items.size() > 3) finalError(t);
-  items.resize(3);
+  std::vector<std::string> items = qbTrailingArguments(t, text, 3);
   std::string colour = "-1", tile = "(char *)0";
   if (isStringArgument(t, items[0])) tile = qbString(t, items[0]);
   else colour = qbInt(t, items[0]);

@@ -14,6 +14,11 @@ struct Translator;
 // The items of a list split at the commas outside parentheses and string
 // literals, trimmed; an omitted item is empty.
 std::vector<std::string> qbArguments(const std::string& text);
+// The arguments after a statement's point or rectangle: nothing, or ", a,
+// b, ..." with at most `most` items, padded with empty ones to `most`;
+// any other text stops the run with the final error.
+std::vector<std::string> qbTrailingArguments(Translator& t, const std::string& text,
+                                             std::size_t most);
 
 // '[STEP] (x, y)' at the start of `text`, which then holds what follows.
 struct QbPoint {

@@ -63,13 +63,7 @@ bool translateView(Translator& t) {
   bool screen;
   QbPoint a, b;
   if (!takeRectangle(t, text, screen, a, b)) finalError(t);
-  std::vector<std::string> items;
-  if (!text.empty()) {
-    if (text[0] != ',') finalError(t);
-    items = qbArguments(text.substr(1));
-  }
-  if (items.size() > 2) finalError(t);
-  items.resize(2);
+  std::vector<std::string> items = qbTrailingArguments(t, text, 2);
   emitChecked(t, std::string("ixqview(1, ") + (screen ? "1" : "0") + ", (int)(" + a.x +
                       "), (int)(" + a.y + "), (int)(" + b.x + "), (int)(" + b.y + "), " +
                       qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ")");
