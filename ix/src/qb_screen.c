@@ -340,10 +340,13 @@ int ixqscreen(int mode)
     return m ? open_screen(m) : 0;
 }
 
-/* SCREEN's active and visual pages; -1 keeps one. */
+/* SCREEN's active and visual pages; -1 keeps one.  The terminal has one
+ * page, 0. */
 int ixqpage(int active, int visual)
 {
-    if (!qb_ready() || active < -1 || active >= qb.page_count || visual < -1 || visual >= qb.page_count)
+    if (!qb_ready())
+        return active <= 0 && active >= -1 && visual <= 0 && visual >= -1 ? 0 : -1;
+    if (active < -1 || active >= qb.page_count || visual < -1 || visual >= qb.page_count)
         return -1;
     if (active >= 0) {
         qb.active = active;
