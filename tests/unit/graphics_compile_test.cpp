@@ -3,6 +3,7 @@
 // library; without a display it stops at once with status 1.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/support.h"
@@ -151,6 +152,25 @@ END
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
 #endif
+}
+
+// The BASIC programs of the library's cases, which draw on QuickBASIC's
+// screens: every compiler of the matrix takes their C without a word.
+TEST(GraphicsProgram, QuickBasicScreenCasesCompileWithTheMatrix) {
+  std::filesystem::path programs = std::filesystem::path(VORN_IX_INCLUDE) / "tests" / "programs";
+  TempDir dir;
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(programs)) {
+    if (entry.path().extension() != ".bas") continue;
+    ++seen;
+    int status = -1;
+    std::string text = translateSource(readFile(entry.path().string()), {}, &status);
+    ASSERT_EQ(status, 0) << entry.path() << "\n" << text;
+    writeFile("graphics.c", text);
+    EXPECT_EQ(matrixDiagnostics("graphics.c", std::string("-I") + VORN_IX_INCLUDE), "")
+        << entry.path();
+  }
+  EXPECT_GT(seen, 0);
 }
 
 // A program of QuickBASIC's screens reads the terminal's keys before its
