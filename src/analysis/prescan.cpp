@@ -484,8 +484,11 @@ void prescanSubsAndShared(Translator& t) {
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
+      if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))
+        applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
+    applyLetterUses(t, 0, reader.defLetters().moduleUses());
   }
   settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);

@@ -3,7 +3,9 @@
 // the translator knows, and the faults that no later pass would see are
 // reported with the line. Outside string literals and remarks:
 //   - an apostrophe starts a remark: 'X = 1 ' note' is 'X = 1: REM note';
-//   - the '!' of a single-precision name goes ('X!' is 'X'), and a number
+//   - a name loses the suffix of the type that its first letter has by
+//     the DEFtype statements above it ('X!' is 'X', and under DEFINT I
+//     'I%' is 'I': QuickBASIC takes them for one variable), and a number
 //     literal loses its type suffix ('3#', '2.5!', '70000&', '7%'), a 'D'
 //     exponent becomes 'E', and &H / &O literals become C's hexadecimal and
 //     octal forms;
@@ -19,6 +21,7 @@
 #include <string_view>
 
 #include "core/basic_string.h"
+#include "core/def_letters.h"
 #include "core/messages.h"
 #include "core/translator.h"
 
@@ -45,7 +48,8 @@ bool isStray(char c) {
 
 class Cleaner {
  public:
-  Cleaner(Translator& t, const std::string& in, int line) : t_(t), in_(in), line_(line) {}
+  Cleaner(Translator& t, const std::string& in, int line, DefLetters* letters)
+      : t_(t), in_(in), line_(line), letters_(letters) {}
 
   std::string run() {
     while (i_ < in_.size()) {
@@ -65,6 +69,7 @@ class Cleaner {
       } else {
         if (isStray(c))
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
+        if (c == ':' && letters_) letters_->endStatement();
         out_ += c;
         ++i_;
       }
@@ -75,7 +80,10 @@ class Cleaner {
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
 
-  std::string finish() { return out_; }
+  std::string finish() {
+    if (letters_) letters_->endStatement();
+    return out_;
+  }
 
   void copyRest() {
     out_.append(in_, i_, std::string::npos);
@@ -118,8 +126,35 @@ class Cleaner {
       copyRest();
       return false;
     }
-    if (at(i_) == '!') ++i_;  // single precision is the default
+    char suffix = isTypeSuffix(at(i_)) || at(i_) == '$' ? at(i_) : '\0';
+    if (!letters_) {
+      if (suffix == '!') ++i_;  // single precision is the default
+      return true;
+    }
+    DefLetters::Word w = letters_->word(word, suffix, followedByAs(i_ + (suffix != '\0')),
+                                        at(i_ + (suffix != '\0')) == ':',
+                                        std::string_view(in_).substr(start));
+    if (w.otherSingle)
+      sourceError(t_, line_, in_, word + "! is SINGLE, but a DEFtype statement gives names " +
+                                      "beginning with " + upperFirst(word) + " another type " +
+                                      "here; rename it");
+    if (w.conflict)
+      sourceError(t_, line_, in_, "names beginning with " + upperFirst(word) + " have another " +
+                                      "type here than where they were first used; put the " +
+                                      "DEFtype statements before them");
+    // 'I%' under DEFINT I is 'I', the same variable.
+    if (w.dropSuffix) ++i_;
     return true;
+  }
+
+  static std::string upperFirst(const std::string& word) {
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+  }
+
+  // Whether ' AS ' follows from `p` on (blanks first).
+  bool followedByAs(std::size_t p) const {
+    while (at(p) == ' ') ++p;
+    return p > 0 && at(p - 1) == ' ' && in_.compare(p, 3, "AS ") == 0;
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.
@@ -216,6 +251,7 @@ class Cleaner {
   Translator& t_;
   const std::string& in_;
   int line_;
+  DefLetters* letters_;
   std::size_t i_ = 0;
   std::string out_;
 };
@@ -241,7 +277,12 @@ bool needsCleaning(const std::string& line) {
 
 void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
   if (!needsCleaning(line) || isCLine(t, line)) return;
-  line = Cleaner(t, line, lineNumber).run();
+  line = Cleaner(t, line, lineNumber, nullptr).run();
+}
+
+void cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
+  if (isCLine(t, line)) return;
+  line = Cleaner(t, line, lineNumber, &letters).run();
 }
 
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
