@@ -271,6 +271,9 @@ struct Translator {
   std::map<std::string, std::string> descriptorTypes;
   // Element counts of the C arrays the scope has dimensioned: "A(" -> 11.
   std::map<std::string, std::vector<std::string>> arraySizes;
+  // Arrays used without DIM under OPTION BASE 1: 1 to 10, element i at
+  // C index i - 1.
+  std::vector<std::string> baseOneArrays;
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
   int resumePoints = 0;  // statements of the main program RESUME can return to

@@ -39,6 +39,7 @@ std::string elementCType(const Translator& t, const std::string& key) {
 void fillDescriptorArrays(Translator& t) {
   t.descriptorTypes.clear();
   t.arraySizes.clear();
+  t.baseOneArrays.clear();
   const Scope& scope = t.scopes[t.scope];
   std::vector<std::string> keys = scope.descriptors;
   if (t.scope != 0)
@@ -52,7 +53,9 @@ void fillDescriptorArrays(Translator& t) {
   for (const auto& [key, dims] : scope.implicitArrays) {
     std::string entry = key.substr(0, key.size() - 1);
     addArrayName(t, entry);
-    t.arraySizes[entry] = std::vector<std::string>(static_cast<std::size_t>(dims), "11");
+    t.arraySizes[entry] =
+        std::vector<std::string>(static_cast<std::size_t>(dims), t.optionBase ? "10" : "11");
+    if (t.optionBase) t.baseOneArrays.push_back(entry);
   }
   if (!keys.empty()) {
     markUsed(t, Routine::ARRAY);
@@ -112,11 +115,12 @@ std::string boundValue(Translator& t, const std::string& args, bool upper) {
                   std::to_string(t.lineNumber), ")");
   std::vector<std::string> counts = arrayCounts(t, entry);
   if (counts.empty()) boundsError(t, "LBOUND or UBOUND of no known array");
-  if (!upper) return "0";
+  bool baseOne = listed(t.baseOneArrays, entry);
+  if (!upper) return baseOne ? "1" : "0";
   long d = basic::intVal(dim);
   if (d < 1 || d > static_cast<long>(counts.size()))
     boundsError(t, "the dimension of LBOUND or UBOUND is no constant of the array");
-  return "(" + counts[d - 1] + "-1)";
+  return "(" + counts[d - 1] + (baseOne ? ")" : "-1)");
 }
 
 // The length of a record or fixed string as LEN gives it, or "".
