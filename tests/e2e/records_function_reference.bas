@@ -6,11 +6,11 @@ TYPE Pt
 X AS INTEGER
 Y AS INTEGER
 END TYPE
-TYPE Seg
+TYPE Span
 A AS Pt
 B AS Pt
 END TYPE
-DIM P AS Pt, S AS Seg, Path(1 TO 3) AS Pt
+DIM P AS Pt, S AS Span, Path(1 TO 3) AS Pt
 P.X = 3: P.Y = 4
 PRINT Swapped(P)
 PRINT P.X; P.Y
