@@ -470,6 +470,7 @@ void prescanSubsAndShared(Translator& t) {
     s.letterTypes = {};
     s.dimmed.clear();
     s.descriptors.clear();
+    s.dimensionCounts.clear();
   }
   t.sharedLists = {};
   t.scopes[0].shared.clear();

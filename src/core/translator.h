@@ -118,6 +118,9 @@ struct Scope {
   // Arrays used without DIM, 'a()' and their dimension count: 0 to 10 in
   // each dimension.
   std::vector<std::pair<std::string, int>> implicitArrays;
+  // Dimension counts of its descriptor arrays, "A(" -> 2, from the first
+  // DIM or REDIM translated.
+  std::map<std::string, int> dimensionCounts;
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;

@@ -67,6 +67,11 @@ bool isDescriptorArray(const Translator& t, const std::string& entry) {
   return t.descriptorTypes.count(entry) != 0;
 }
 
+void noteDimensions(Translator& t, const std::string& entry, std::size_t count) {
+  checkDimensions(t, entry, count);
+  t.scopes[t.scope].dimensionCounts.emplace(entry, static_cast<int>(count));
+}
+
 namespace {
 
 // Position of the ')' that closes the '(' at `open` (0-based), or npos.
@@ -102,6 +107,23 @@ std::vector<std::string> arrayCounts(Translator& t, const std::string& entry) {
     return splitItems(t, g.substr(entry.size(), close - entry.size()), ',');
   }
   return {};
+}
+
+// The dimension count of an array as the scope knows it, or -1: a
+// descriptor array from its DIM or REDIM (a shared one from the main
+// program's), a C array from its element counts.
+int knownDimensions(Translator& t, const std::string& entry) {
+  if (isDescriptorArray(t, entry)) {
+    const Scope& own = t.scopes[t.scope];
+    auto it = own.dimensionCounts.find(entry);
+    if (it != own.dimensionCounts.end()) return it->second;
+    std::string key = entry + ")";
+    if (t.scope == 0 || listed(own.descriptors, key)) return -1;
+    auto main = t.scopes[0].dimensionCounts.find(entry);
+    return main == t.scopes[0].dimensionCounts.end() ? -1 : main->second;
+  }
+  std::vector<std::string> counts = arrayCounts(t, entry);
+  return counts.empty() ? -1 : static_cast<int>(counts.size());
 }
 
 // LBOUND(A), UBOUND(A, 2) -> qb__bound(A, 2, 1, line) or a constant.
@@ -140,6 +162,7 @@ std::string recordLength(Translator& t, const std::string& arg) {
 std::string elementAccess(Translator& t, const std::string& name, const std::string& entry,
                           const std::string& args) {
   std::vector<std::string> subs = splitItems(t, args, ',');
+  checkDimensions(t, entry, subs.size());
   std::string call = concat("qb__at(", name, ", ", std::to_string(t.lineNumber), ", ",
                             std::to_string(subs.size()));
   for (std::string s : subs) {
@@ -153,6 +176,12 @@ std::string elementAccess(Translator& t, const std::string& name, const std::str
 }
 
 }  // namespace
+
+void checkDimensions(Translator& t, const std::string& entry, std::size_t count) {
+  int known = knownDimensions(t, entry);
+  if (known >= 0 && static_cast<std::size_t>(known) != count)
+    fatal(t, 1, "vorn: Wrong number of dimensions in line No" + fmtD(t.lineNumber) + " :" + t.line);
+}
 
 void rewriteArrayForms(Translator& t, std::string& text) {
   bool quote = false;

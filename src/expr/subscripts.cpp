@@ -102,6 +102,7 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
   bool quote = false;
   std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
   std::string list;
+  std::size_t count = 1;
   for (std::size_t j = itemStart; j < text.size(); ++j) {
     char c = text[j];
     if (c == '"') quote = !quote;
@@ -109,6 +110,7 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
+      checkDimensions(t, entry, count);
       list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
               check.close() + "]";
       text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
@@ -117,6 +119,7 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
       list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
               check.close() + "][";
       check.array += "[0]";
+      ++count;
       itemStart = j + 1;
       if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }
