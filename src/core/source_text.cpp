@@ -167,8 +167,16 @@ class Cleaner {
     return w.dropSuffix;
   }
 
-  // Whether ' AS ' follows from `p` on.
+  // Whether ' AS ' follows from `p` on, after the bounds of an array.
   bool followedByAs(std::size_t p) const {
+    if (at(p) == '(') {
+      int depth = 0;
+      for (; p < in_.size(); ++p) {
+        if (in_[p] == '(') ++depth;
+        if (in_[p] == ')' && --depth == 0) break;
+      }
+      ++p;
+    }
     if (at(p) != ' ') return false;
     while (at(p) == ' ') ++p;
     return in_.compare(p, 3, "AS ") == 0;

@@ -72,6 +72,8 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
     const char* out;
   } lines[] = {
       {"X% = 1: X! = 2", "X% = 1: X = 2"},
+      {"DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING", "DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING"},
+      {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
       {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
       {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
       {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2)", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs$(2)"},
@@ -80,6 +82,7 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
       {"I& = I% + 1", "I = I% + 1"},
       {"END SUB", "END SUB"},
       {"I& = I% + 1", "I& = I + 1"},
+      {"Map(1, 1) = N$ + Name", "Map(1, 1) = N$ + Name"},
   };
   for (const auto& c : lines) {
     std::string line = c.in;
