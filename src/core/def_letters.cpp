@@ -112,10 +112,10 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   if (isReservedWord(withSuffix) || isReservedWord(u)) return result;
   bool skip = skipNext_ || skipRest_ || quietStatement_ || beforeAs;
   skipNext_ = false;
-  // A field of a record and a DEF FN name follow other rules.
-  bool plainName = word.find('.') == std::string_view::npos && u.compare(0, 2, "FN") != 0;
-  if (!plainName) return result;
-  int letter = letterIndex(word[0]);
+  // A field of a record follows its TYPE; a DEF FN name the letter after FN.
+  if (word.find('.') != std::string_view::npos) return result;
+  bool defFn = u.size() > 2 && u.compare(0, 2, "FN") == 0;
+  int letter = letterIndex(word[defFn ? 2 : 0]);
   if (letter < 0) return result;
   char type = current_[letter];
   if (suffix == '!') {

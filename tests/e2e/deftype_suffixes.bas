@@ -2,6 +2,7 @@ REM Under a DEFtype letter a name and the same name with the suffix of the
 REM letter's type are one variable; other suffixes name other variables.
 REM A DEFtype statement counts from its place on: the one before a SUB
 REM (where the editor saves it) types the SUB, not the module text above.
+REM A DEF FN takes the type of the letter after FN.
 DECLARE SUB Twice (K AS INTEGER)
 DECLARE SUB Later ()
 DEFINT I-N
@@ -31,6 +32,10 @@ REM expect:  16
 FOR J% = 1 TO 3: NEXT J
 PRINT J
 REM expect:  4 
+DEF FNKX (V) = V * 2.6
+DEF FNXK (V) = V * 2.6
+PRINT FNKX(1); FNXK(1)
+REM expect:  3  2.6 
 CALL Later
 END
 

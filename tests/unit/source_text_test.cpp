@@ -62,8 +62,9 @@ TEST(SourceText, CharacterWithoutUseOutsideAStringStopsTheRun) {
 
 // Read in order, the lines follow their DEFtype statements: a name with
 // the suffix of its letter's type is the bare name; a procedure starts
-// with the module's letters and keeps its own to itself. Keywords, record
-// fields and DEF FN names keep their suffixes.
+// with the module's letters and keeps its own to itself. Keywords and
+// record fields keep their suffixes; a DEF FN name goes by the letter
+// after FN.
 TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
   test::TestTranslator tt;
   DefLetters letters;
@@ -76,7 +77,7 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
       {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
       {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
       {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
-      {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2)", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs$(2)"},
+      {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2); FNk%", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs(2); FNk"},
       {"SUB P (J%)", "SUB P (J)"},
       {"DEFLNG I", "DEFLNG I"},
       {"I& = I% + 1", "I = I% + 1"},
