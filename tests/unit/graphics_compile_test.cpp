@@ -173,6 +173,32 @@ TEST(GraphicsProgram, QuickBasicScreenCasesCompileWithTheMatrix) {
   EXPECT_GT(seen, 0);
 }
 
+// SLEEP on the terminal of such a program waits for a key typed after it
+// and leaves the keys for INKEY$, one at a time.
+TEST(GraphicsProgram, QuickBasicScreenProgramSleepsUntilATerminalKey) {
+#ifndef VORN_IX_LIB
+  GTEST_SKIP() << VORN_IX_SKIPPED;
+#else
+  if (runCommand("command -v script >/dev/null").status != 0) GTEST_SKIP() << "no script(1)";
+  TempDir dir;
+  CommandResult cc = compileTranslation(R"(PRINT "sleep"
+OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
+SLEEP
+A$ = INKEY$
+B$ = INKEY$
+C$ = INKEY$
+PRINT A$; B$; "["; C$; "]"
+IF A$ = "" THEN SCREEN 12
+END
+)");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  CommandResult run = runCommand(
+      "(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; sleep 0.2; printf ab; "
+      "sleep 0.5) | timeout 20 script -qec 'stty -echo; ./graphics' /dev/null | tr -d '\\r'");
+  EXPECT_EQ(run.output, "sleep\nab[]\n");
+#endif
+}
+
 // A program of QuickBASIC's screens reads the terminal's keys before its
 // first SCREEN and after SCREEN 0: raw, without waiting, special keys as
 // their PC codes. The window's keys are the ix cases' part.
@@ -185,6 +211,8 @@ TEST(GraphicsProgram, QuickBasicScreenProgramReadsTheTerminalOutsideItsScreen) {
   TempDir dir;
   // The program leaves a file where it waits for a key, so the keys are
   // typed when it reads them however slowly a loaded machine starts it.
+  // The terminal is in its own mode between two INKEY$, where it would
+  // echo a key that comes then: it is told not to.
   CommandResult cc = compileTranslation(R"(PRINT "press"
 OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
 N = 0
@@ -210,7 +238,7 @@ END
       std::string(VORN_IX_XVFB) +
       " 24 sh -c \"(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; printf x; sleep 0.3; "
       "printf '\\033[A'; timeout 15 sh -c 'until [ -e wait2 ]; do sleep 0.05; done'; printf y; sleep 0.5) "
-      "| timeout 20 script -qec ./graphics /dev/null | tr -d '\\r'\"");
+      "| timeout 20 script -qec 'stty -echo; ./graphics' /dev/null | tr -d '\\r'\"");
   EXPECT_EQ(run.output, "press\ngot x-1 \nup\nthen y\n");
 #endif
 }
