@@ -28,6 +28,8 @@ void scanIntrinsics(Translator& t, std::string& line);
 
 // Notes a line that opens one of QuickBASIC's graphics screens (t.qbGraphics).
 void noteGraphicsScreen(Translator& t, const std::string& line);
+// Notes a line with VIEW PRINT (the routine's flag), which CLS then heeds.
+void noteTextViewport(Translator& t, const std::string& line);
 
 // The limits the passes share: NSMX SUBs and FUNCTIONs (status -1), and
 // names of the analysis tables of at most 80 characters.

@@ -115,6 +115,14 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
   });
 }
 
+// With VIEW PRINT in the program, CLS on the terminal clears its rows.
+TEST(QbGraphics, ClsOnTheTerminalHeedsViewPrint) {
+  expectLines("SCREEN 12\nVIEW PRINT 2 TO 5", {
+      {"CLS", "qb__viewcls(-1);"},
+      {"CLS 2", "qb__viewcls((int)(2));"},
+  });
+}
+
 TEST(QbGraphics, ImagesInQuickBasicsLayoutBesideTheWindowForms) {
   expectLines("SCREEN 12", {
       {"GET (0, 0)-(9, 9), A%",
