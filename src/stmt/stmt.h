@@ -80,6 +80,11 @@ void translateStop(Translator& t);
 
 // DEF FN.
 void translateDefFn(Translator& t);
+void openDefFnBlock(Translator& t);
+void translateExitDef(Translator& t);
+void translateEndDef(Translator& t);
+// Stops the run on `what` (GOSUB, RETURN) inside a DEF FN of several lines.
+void refuseInDefFn(Translator& t, const std::string& what);
 
 // Assignment.
 void translateLet(Translator& t);
@@ -92,6 +97,12 @@ void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
+// VIEW PRINT [top TO bottom]: the rows as C ints, "-1" both when not given.
+struct ViewPrintRows {
+  std::string top, bottom;
+};
+ViewPrintRows viewPrintRows(Translator& t);
+void translateViewPrint(Translator& t);
 void translateInput(Translator& t);
 void translateLineInput(Translator& t);
 void translateSleep(Translator& t);
