@@ -160,6 +160,9 @@ struct OpenLoop {
   int id = 0;            // names the exit label exit__<id>
   bool exitJump = false;  // an EXIT jumps to that label
   bool limitBlock = false;  // FOR: a block around it holds limit and step
+  // -Q FOR with an INTEGER or LONG counter: NEXT steps it by this checked
+  // assignment, which the NEXT's line number completes ("I = qb__int(I + 1, ").
+  std::string checkedStep;
 };
 
 struct FileNameEntry {
