@@ -211,8 +211,8 @@ TEST(GraphicsProgram, QuickBasicScreenProgramReadsTheTerminalOutsideItsScreen) {
   TempDir dir;
   // The program leaves a file where it waits for a key, so the keys are
   // typed when it reads them however slowly a loaded machine starts it.
-  // The terminal is in its own mode between two INKEY$, where it would
-  // echo a key that comes then: it is told not to.
+  // INKEY$ is raw only while it reads, so the terminal's echo is off: a
+  // key typed between two reads would show otherwise.
   CommandResult cc = compileTranslation(R"(PRINT "press"
 OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
 N = 0
