@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -105,6 +106,7 @@ static const Intrinsic kIntrinsics[] = {
     {"CDBL", nullptr, false, Routine::CDBL, 0},
     {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
     {"LOF", nullptr, false, Routine::RECORDS, 0, Call::kFileArgument},
+    {"FREEFILE", "FREEFILE()", true, Routine::FILETABLE, 0},
     {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
     // ON ERROR: the handler's statements read ERR and ERL.
     {"ERR", "ERR()", true, Routine::ONERROR, 0},
@@ -149,7 +151,7 @@ static const Intrinsic kIntrinsics[] = {
     {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"FREEFILE", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+
 };
 
 // POINT(n) asks for the graphics cursor, POINT(x, y) for a pixel: two
@@ -267,16 +269,14 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
   if (p + n >= line.size() || line[p + n] != '(') return;
   ArgumentList a = argumentsAt(line, p + n);
   if (row.call == Call::kFileArgument && a.commas.empty()) {
-    std::string file = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
-    if (!file.empty() && file[0] == '#') file.erase(0, 1);
-    line.replace(p + n + 1, a.close - p - n - 1, "fp_" + trimmed(file));
+    std::string file = line.substr(p + n + 1, a.close - p - n - 1);
+    line.replace(p + n + 1, a.close - p - n - 1, fileStreamText(t, file));
     line.replace(p, n, std::string(row.name) + "_F");
   } else if (row.call == Call::kInstrStart && a.commas.size() == 1) {
     line.insert(p + n + 1, "1, ");
   } else if (row.call == Call::kInputFromFile && a.commas.size() == 1) {
-    std::string file = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
-    if (!file.empty() && file[0] == '#') file.erase(0, 1);
-    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " fp_" + trimmed(file));
+    std::string file = line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1);
+    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " " + fileStreamText(t, file));
     line.replace(p, n, "INPUT_F$");
   } else if (row.call == Call::kEnvironByNumber && a.commas.empty()) {
     std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));

@@ -17,6 +17,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "core/translator.h"
 
 namespace vorn {
@@ -534,8 +535,10 @@ struct Parser {
     if (id == "SGN") return {"((int)SGN(" + value(one()) + "))", QbType::Integer};
     if (id == "EOF") {
       std::string n = trimmed(original.substr(1, original.size() - 2));
-      if (!n.empty() && n[0] == '#') n.erase(0, 1);
-      return {"eof(fp_" + n + ")", QbType::Integer, true};
+      if (isLiteralFileNumber(n)) return {"eof(" + fileStreamText(t, n) + ")", QbType::Integer, true};
+      markUsed(t, Routine::FILETABLE);
+      markUsed(t, Routine::qb_error);
+      return {"eof(qb__file(" + value(one()) + ", " + line() + "))", QbType::Integer, true};
     }
     if (id == "STR$") {
       markUsed(t, Routine::qb_print);

@@ -968,6 +968,12 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   qb__put_s(FILE *, long, double, const char *);\n"
      "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);",
      kRecordsText, false, true},
+    {"FILETABLE", Routine::FILETABLE,
+     "extern FILE  *qb__fp[256];\nextern int    qb__fno(double, int);\n"
+     "extern FILE  *qb__file(double, int);\nextern int    qb__fnew(double, int);\n"
+     "extern int    FREEFILE(void);\nextern void   qb__close(double, int);\n"
+     "extern void   qb__closeall(void);",
+     kFileTableText, false, true},
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
@@ -1004,7 +1010,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "q__sub", "q__mod", "q__eol",
-    "ONERROR", "FILESYS", "RECORDS",
+    "ONERROR", "FILESYS", "RECORDS", "FILETABLE",
 };
 
 }  // namespace
