@@ -28,6 +28,9 @@ enum Feature : unsigned {
   kMin = 1u << 5,
   kMax = 1u << 6,
   kTextBuffer = 1u << 7,
+  // The routine can fail with no line of its own: the line is noted for
+  // its message.
+  kRaises = 1u << 8,
 };
 
 // What the scan does with the arguments of a call, besides marking it.
@@ -58,34 +61,34 @@ struct Intrinsic {
 // Tried in this order: CINT before INT, so that 'Nint' is never seen as
 // INT. Replacements are lower or mixed case and never match a later row.
 static const Intrinsic kIntrinsics[] = {
-    {"CINT", "Nint", false, Routine::Nint, kMath},
+    {"CINT", "Nint", false, Routine::Nint, kMath | kRaises},
     {"INT", "Int", false, Routine::Int, kMath},
     {"ABS", "fabs", false, std::nullopt, kMath, Call::kAbsolute},
     {"ATN", "atan", false, std::nullopt, kMath},
-    {"SQR", "Sqr", false, Routine::Sqr, kMath},
-    {"LOG", "Log", false, Routine::Log, kMath},
+    {"SQR", "Sqr", false, Routine::Sqr, kMath | kRaises},
+    {"LOG", "Log", false, Routine::Log, kMath | kRaises},
     {"SIN", "sin", false, std::nullopt, kMath},
     {"COS", "cos", false, std::nullopt, kMath},
     {"TAN", "tan", false, std::nullopt, kMath},
-    {"EXP", "Exp", false, Routine::Exp, kMath},
+    {"EXP", "Exp", false, Routine::Exp, kMath | kRaises},
     {"DATE$", "DATE$(0)", true, Routine::DATE_S, kTime | kStringRing},
     {"TIME$", "TIME$(0)", true, Routine::TIME_S, kTime | kStringRing},
     {"TIMER", "TIMER()", true, Routine::TIMER, kTime},
     {"RND", "RND(1)", true, Routine::RND, 0},
     {"INKEY$", "INKEY$()", true, Routine::INKEY_S, kStringRing},
-    {"SPACE$", nullptr, false, Routine::SPACE_S, kStringRing},
-    {"RIGHT$", nullptr, false, Routine::RIGHT_S, kStringRing},
-    {"LEFT$", nullptr, false, Routine::LEFT_S, kStringRing},
-    {"MID$", nullptr, false, Routine::MID_S, kStringRing},
+    {"SPACE$", nullptr, false, Routine::SPACE_S, kStringRing | kRaises},
+    {"RIGHT$", nullptr, false, Routine::RIGHT_S, kStringRing | kRaises},
+    {"LEFT$", nullptr, false, Routine::LEFT_S, kStringRing | kRaises},
+    {"MID$", nullptr, false, Routine::MID_S, kStringRing | kRaises},
     {"STR$", nullptr, false, Routine::STR_S, kStringRing},
-    {"CHR$", nullptr, false, Routine::CHR_S, kStringRing},
-    {"ASC", nullptr, false, Routine::ASC, kLongRing},
+    {"CHR$", nullptr, false, Routine::CHR_S, kStringRing | kRaises},
+    {"ASC", nullptr, false, Routine::ASC, kLongRing | kRaises},
     {"VAL", nullptr, false, Routine::VAL, kDoubleRing},
     {"MIN", nullptr, false, std::nullopt, kMin},
     {"MAX", nullptr, false, std::nullopt, kMax},
     {"LEN", nullptr, false, Routine::LEN, kDoubleRing},
     {"SGN", nullptr, false, Routine::SGN, kDoubleRing | kMath},
-    {"EOF", nullptr, false, Routine::eof, 0},
+    {"EOF", nullptr, false, Routine::eof, kRaises},
     {"EXISTS", nullptr, false, Routine::EXISTS, 0},
     {"RANDOMIZE", nullptr, false, Routine::RANDOMIZE, 0},
     {"SHELL", nullptr, false, std::nullopt, kTextBuffer},
@@ -97,18 +100,18 @@ static const Intrinsic kIntrinsics[] = {
     {"LCASE$", nullptr, false, Routine::LCASE_S, kStringRing},
     {"LTRIM$", nullptr, false, Routine::LTRIM_S, kStringRing},
     {"RTRIM$", nullptr, false, Routine::RTRIM_S, kStringRing},
-    {"INSTR", nullptr, false, Routine::INSTR, 0, Call::kInstrStart},
-    {"STRING$", nullptr, false, Routine::STRING_S, kStringRing, Call::kStringByCode},
-    {"HEX$", nullptr, false, Routine::HEX_S, kStringRing | kMath},
-    {"OCT$", nullptr, false, Routine::OCT_S, kStringRing | kMath},
+    {"INSTR", nullptr, false, Routine::INSTR, kRaises, Call::kInstrStart},
+    {"STRING$", nullptr, false, Routine::STRING_S, kStringRing | kRaises, Call::kStringByCode},
+    {"HEX$", nullptr, false, Routine::HEX_S, kStringRing | kMath | kRaises},
+    {"OCT$", nullptr, false, Routine::OCT_S, kStringRing | kMath | kRaises},
     {"FIX", nullptr, false, Routine::FIX, kMath},
-    {"CLNG", nullptr, false, Routine::CLNG, kMath},
+    {"CLNG", nullptr, false, Routine::CLNG, kMath | kRaises},
     {"CSNG", nullptr, false, Routine::CSNG, 0},
     {"CDBL", nullptr, false, Routine::CDBL, 0},
-    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
-    {"LOF", nullptr, false, Routine::RECORDS, 0, Call::kFileArgument},
-    {"FREEFILE", "FREEFILE()", true, Routine::FILETABLE, 0},
-    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
+    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing | kRaises, Call::kInputFromFile},
+    {"LOF", nullptr, false, Routine::RECORDS, kRaises, Call::kFileArgument},
+    {"FREEFILE", "FREEFILE()", true, Routine::FILETABLE, kRaises},
+    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing | kRaises, Call::kEnvironByNumber},
     // ON ERROR: the handler's statements read ERR and ERL.
     {"ERR", "ERR()", true, Routine::ONERROR, 0},
     {"ERL", "ERL()", true, Routine::ONERROR, 0},
@@ -118,6 +121,17 @@ static const Intrinsic kIntrinsics[] = {
     {"POS", nullptr, false, Routine::CURSOR, 0},
     {"CSRLIN", "CSRLIN()", true, Routine::CURSOR, 0},
     {"SPC", "SPC$", false, Routine::SPC_S, kStringRing},
+    // Statements whose routines can fail: their lines are noted too.
+    {"KILL", nullptr, false, std::nullopt, kRaises},
+    {"NAME", nullptr, false, std::nullopt, kRaises},
+    {"MKDIR", nullptr, false, std::nullopt, kRaises},
+    {"RMDIR", nullptr, false, std::nullopt, kRaises},
+    {"CHDIR", nullptr, false, std::nullopt, kRaises},
+    {"LOCATE", nullptr, false, std::nullopt, kRaises},
+    {"GET", nullptr, false, std::nullopt, kRaises},
+    {"PUT", nullptr, false, std::nullopt, kRaises},
+    {"USING", nullptr, false, std::nullopt, kRaises},
+    {"INPUT", nullptr, false, std::nullopt, kRaises},
     // QuickBASIC's functions that have no routine here: a call stops the
     // translation rather than the link. Rows above take a name first.
     {"CVD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -184,6 +198,11 @@ void markFeatures(Translator& t, const Intrinsic& row) {
   if (row.features & kMin) h.minUsed = true;
   if (row.features & kMax) h.maxUsed = true;
   if (row.features & kTextBuffer) h.textBuffer = true;
+  if (row.features & kRaises) {
+    if (t.errorLines.size() <= static_cast<std::size_t>(t.lineNumber))
+      t.errorLines.resize(static_cast<std::size_t>(t.lineNumber) + 1);
+    t.errorLines[static_cast<std::size_t>(t.lineNumber)] = true;
+  }
 }
 
 struct IndexedRow {

@@ -68,7 +68,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
-  ONERROR, FILESYS, RECORDS, FILETABLE,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
   Count
 };
 
@@ -239,6 +239,9 @@ struct Translator {
   // Literal numbers that statements name (an OPEN elsewhere may open them
   // under a computed number), and whether an OPEN computes its number.
   std::vector<int> streamNumbers;
+  // Source lines that call a routine which can fail without knowing the
+  // line: the generated program notes such a line before it runs.
+  std::vector<bool> errorLines;
   bool computedOpen = false;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
