@@ -163,7 +163,10 @@ TEST(GraphicsProgram, QuickBasicScreenProgramReadsTheTerminalOutsideItsScreen) {
   if (runCommand("command -v Xvfb >/dev/null && command -v script >/dev/null").status != 0)
     GTEST_SKIP() << "Xvfb (Debian package xvfb) or script(1) is not installed";
   TempDir dir;
+  // The program leaves a file where it waits for a key, so the keys are
+  // typed when it reads them however slowly a loaded machine starts it.
   CommandResult cc = compileTranslation(R"(PRINT "press"
+OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
 N = 0
 DO
 K$ = INKEY$
@@ -176,6 +179,7 @@ IF K$ = CHR$(1) + "H" THEN PRINT "up"
 SCREEN 12
 PSET (1, 1), 4
 SCREEN 0
+OPEN "wait2" FOR OUTPUT AS #1: CLOSE #1
 K$ = ""
 WHILE K$ = "": K$ = INKEY$: WEND
 PRINT "then "; K$
@@ -184,8 +188,9 @@ END
   ASSERT_EQ(cc.status, 0) << cc.output;
   CommandResult run = runCommand(
       std::string(VORN_IX_XVFB) +
-      " 24 sh -c \"(sleep 0.4; printf x; sleep 0.3; printf '\\033[A'; sleep 1.5; printf y; "
-      "sleep 0.5) | timeout 20 script -qec ./graphics /dev/null | tr -d '\\r'\"");
+      " 24 sh -c \"(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; printf x; sleep 0.3; "
+      "printf '\\033[A'; timeout 15 sh -c 'until [ -e wait2 ]; do sleep 0.05; done'; printf y; sleep 0.5) "
+      "| timeout 20 script -qec ./graphics /dev/null | tr -d '\\r'\"");
   EXPECT_EQ(run.output, "press\ngot x-1 \nup\nthen y\n");
 #endif
 }
