@@ -54,6 +54,9 @@ static void addFileNumber(Translator& t, const std::string& written) {
   std::string stmt = longFormOpen(written);
   std::size_t hash = stmt.find('#', 4);
   if (hash == std::string::npos) return;
+  std::string head = stmt.substr(0, hash);
+  if (head.find(" FOR RANDOM ") != std::string::npos || head.find(" FOR BINARY ") != std::string::npos)
+    t.recordFiles = true;
   // A computed number has no stream of its own: the table holds it.
   if (!isLiteralFileNumber(openNumberText(stmt.substr(hash + 1)))) {
     t.computedOpen = true;
@@ -69,6 +72,7 @@ static void addFileNumber(Translator& t, const std::string& written) {
 void collectFileNumbers(Translator& t) {
   t.fileNumbers.clear();
   t.computedOpen = false;
+  t.recordFiles = false;
   {
     LineReader reader(t, t.inputName);
     std::string line;

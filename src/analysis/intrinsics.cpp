@@ -46,6 +46,7 @@ enum class Call {
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
   kAbsolute,       // ABS(x) gets a cast: fabs of an integer draws a warning
   kFileArgument,   // LOF(1) becomes LOF_F(fp_1)
+  kFileAndNumber,  // LOC(1) becomes LOC_F(fp_1, 1)
   kErrorWord,      // ERROR n raises errors; after ON, the program handles them
 };
 
@@ -111,6 +112,8 @@ static const Intrinsic kIntrinsics[] = {
     {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing | kRaises, Call::kInputFromFile},
     {"LOF", nullptr, false, Routine::RECORDS, kRaises, Call::kFileArgument},
     {"FREEFILE", "FREEFILE()", true, Routine::FILETABLE, kRaises},
+    {"LOC", nullptr, false, Routine::RECORDS, kRaises, Call::kFileAndNumber},
+    {"SEEK", nullptr, false, Routine::RECORDS, kRaises, Call::kFileAndNumber},
     {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing | kRaises, Call::kEnvironByNumber},
     // ON ERROR: the handler's statements read ERR and ERL.
     {"ERR", "ERR()", true, Routine::ONERROR, 0},
@@ -144,7 +147,6 @@ static const Intrinsic kIntrinsics[] = {
     {"FRE", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
     {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"LOC", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LPOS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKD$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKDMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -157,7 +159,6 @@ static const Intrinsic kIntrinsics[] = {
     {"PLAY", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SADD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SCREEN", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"SEEK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SETMEM", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STICK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STRIG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -310,6 +311,11 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
   if (row.call == Call::kFileArgument && a.commas.empty()) {
     std::string file = line.substr(p + n + 1, a.close - p - n - 1);
     line.replace(p + n + 1, a.close - p - n - 1, fileStreamText(t, file));
+    line.replace(p, n, std::string(row.name) + "_F");
+  } else if (row.call == Call::kFileAndNumber && a.commas.empty()) {
+    std::string file = line.substr(p + n + 1, a.close - p - n - 1);
+    line.replace(p + n + 1, a.close - p - n - 1,
+                 fileStreamText(t, file) + ", " + fileIndexText(t, file));
     line.replace(p, n, std::string(row.name) + "_F");
   } else if (row.call == Call::kInstrStart && a.commas.size() == 1) {
     line.insert(p + n + 1, "1, ");

@@ -49,3 +49,15 @@ std::string fileStreamText(Translator& t, const std::string& text) {
 }
 
 }  // namespace vorn
+
+namespace vorn {
+
+std::string fileIndexText(Translator& t, const std::string& text) {
+  std::string number = withoutHash(text);
+  if (isLiteralFileNumber(number)) return std::to_string(basic::intVal(number));
+  markUsed(t, Routine::FILETABLE);
+  markUsed(t, Routine::qb_error);
+  return "qb__fno(" + number + ", " + std::to_string(t.lineNumber) + ")";
+}
+
+}  // namespace vorn

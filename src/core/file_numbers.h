@@ -21,6 +21,10 @@ std::string openNumberText(const std::string& afterHash);
 // open.
 std::string fileStreamText(Translator& t, const std::string& number);
 
+// The number itself as C text, for the per-number tables: "3", or
+// "qb__fno(F + 1, 12)", which fails the same way.
+std::string fileIndexText(Translator& t, const std::string& number);
+
 // "fp_" + n, with n remembered for the header.
 std::string literalStream(Translator& t, long n);
 

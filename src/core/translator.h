@@ -243,6 +243,9 @@ struct Translator {
   // line: the generated program notes such a line before it runs.
   std::vector<bool> errorLines;
   bool computedOpen = false;
+  // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
+  // number then tells the file's kind at run time (0: sequential).
+  bool recordFiles = false;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
   int stringSlots = 0;  // string results of intrinsics one line takes at most

@@ -535,10 +535,21 @@ struct Parser {
     if (id == "SGN") return {"((int)SGN(" + value(one()) + "))", QbType::Integer};
     if (id == "EOF") {
       std::string n = trimmed(original.substr(1, original.size() - 2));
-      if (isLiteralFileNumber(n)) return {"eof(" + fileStreamText(t, n) + ")", QbType::Integer, true};
-      markUsed(t, Routine::FILETABLE);
-      markUsed(t, Routine::qb_error);
-      return {"eof(qb__file(" + value(one()) + ", " + line() + "))", QbType::Integer, true};
+      std::string stream, index;
+      if (isLiteralFileNumber(n)) {
+        stream = fileStreamText(t, n);
+        index = fileIndexText(t, n);
+      } else {
+        markUsed(t, Routine::FILETABLE);
+        markUsed(t, Routine::qb_error);
+        std::string number = value(one());
+        stream = "qb__file(" + number + ", " + line() + ")";
+        index = "qb__fno(" + number + ", " + line() + ")";
+      }
+      // With RANDOM files about, the number tells the file's kind.
+      if (!t.recordFiles) return {"eof(" + stream + ")", QbType::Integer, true};
+      markUsed(t, Routine::RECORDS);
+      return {"qb__eof(" + stream + ", " + index + ")", QbType::Integer, true};
     }
     if (id == "STR$") {
       markUsed(t, Routine::qb_print);

@@ -972,7 +972,9 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   qb__put(FILE *, long, double, const void *, size_t);\n"
      "extern void   qb__get(FILE *, long, double, void *, size_t);\n"
      "extern void   qb__put_s(FILE *, long, double, const char *);\n"
-     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);",
+     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);\n"
+     "extern void   qb__seek(FILE *, int, double, int);\nextern long   SEEK_F(FILE *, int);\n"
+     "extern long   LOC_F(FILE *, int);\nextern int    qb__eof(FILE *, int);",
      kRecordsText, false, true},
     {"FILETABLE", Routine::FILETABLE,
      "extern FILE  *qb__fp[256];\nextern int    qb__fno(double, int);\n"

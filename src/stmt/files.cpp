@@ -144,6 +144,24 @@ void translateRecordIo(Translator& t) {
   t.handled = true;
 }
 
+// SEEK #1, 5 -> qb__seek(fp_1, 1, (double)(5), 12);  the next record (RANDOM)
+// or byte (other files) read or written is the one at 5.
+void translateSeek(Translator& t) {
+  std::vector<std::string> parts = commaItems(t.stmt.substr(5));
+  if (parts.size() != 2 || trimmed(parts[1]).empty())
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                    "\nvorn: SEEK #n, position");
+  FileRef file = fileRef(t, parts[0]);
+  std::string position = trimmed(parts[1]);
+  rewriteArithmetic(t, position);
+  rewriteSubscripts(t, position);
+  emitIndented(t, "qb__seek(" + file.stream + ", " + file.index + ", (double)(" + position +
+                      "), " + std::to_string(t.lineNumber) + ");" + t.sourceComment);
+  markUsed(t, Routine::RECORDS);
+  markUsed(t, Routine::qb_error);
+  t.handled = true;
+}
+
 // OPEN "data.txt" FOR INPUT AS #1 ->
 //   if((fp_1 = fopen("data.txt", "r")) == NULL) { fprintf(stderr,...); exit(1); }
 void translateOpen(Translator& t) {
@@ -211,8 +229,15 @@ void translateOpen(Translator& t) {
   t.handled = true;
   ++t.openCounter;
   if (!computed) rememberFileName(t, n, name);
-  if (records)
-    recordLength(t, n, computed ? "qb__n" : std::to_string(n), s.substr(static_cast<std::size_t>(p)));
+  std::string index = computed ? "qb__n" : std::to_string(n);
+  if (records) {
+    recordLength(t, n, index, s.substr(static_cast<std::size_t>(p)));
+  } else if (t.recordFiles) {
+    // The number may have been a RANDOM file: SEEK, LOC and EOF tell a
+    // sequential file by its record length 0.
+    emitIndented(t, "qb__reclen[" + index + "] = 0;");
+    markUsed(t, Routine::RECORDS);
+  }
   if (computed) emitIndented(t, "}");
 }
 
