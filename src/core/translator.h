@@ -126,6 +126,9 @@ struct Scope {
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
   std::vector<std::string> staticNames;  // of its STATIC statements
+  // Declarations of the FOR limits and steps a recursive procedure holds,
+  // one pair per loop, written at the top of its body ("double f__l1;").
+  std::vector<std::string> heldLimits;
 };
 
 struct ConstEntry {
