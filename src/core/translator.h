@@ -151,6 +151,8 @@ struct OpenSelect {
   std::string cType;     // "long", "float", "double"; empty for a string
   bool caseOpen = false;  // a CASE block is open inside it
   int line = 0;
+  bool isSwitch = false;  // written as a C switch
+  std::size_t loops = 0;  // loops open around it: a break inside leaves it, not them
 };
 
 // A FOR, WHILE or DO loop whose closing statement has not come yet.
@@ -238,6 +240,8 @@ struct Translator {
   // declared at file scope, where its C function sees them.
   std::vector<std::pair<std::string, int>> defFnHeads;
   std::unordered_set<std::string> defFnNames;
+  // Lines of the SELECT CASEs whose CASEs are all integer literals.
+  std::unordered_set<int> switchSelects;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.
