@@ -511,8 +511,8 @@ void prescanSubsAndShared(Translator& t) {
         applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
-    checkDefFnsClosed(t, p.defFn);
     applyLetterUses(t, 0, reader.defLetters().moduleUses());
+    checkDefFnsClosed(t, p.defFn);
   }
   settleDefFns(t);
   settleDescriptors(t);
