@@ -80,8 +80,8 @@ ParamText paramText(Translator& t, const std::string& p, std::size_t index) {
   const std::string& word = typeWord(code + kArrayOffset);
   switch (code) {
     case kString:
-      return {"const char *", "const char *" + name, "char " + p + "[LMAX] = \"\";",
-              "strncat(" + p + ", " + name + ", LMAX - 1);"};
+      return {"const char *", "const char *" + name, "char " + p + "[LMAX];",
+              p + "[0] = '\\0'; strncat(" + p + ", " + name + ", LMAX - 1);"};
     case kInteger:
     case kLong:
       t.hdr.math = true;
@@ -133,8 +133,8 @@ std::vector<std::string> writeDefFnHead(Translator& t, const DefFnHead& h) {
 //    int   V% = (int)rint(p__1);
 //    int   Lo% = (int)rint(p__2);
 //    int   fn__result = 0;
-// (a string parameter S$: char S$[LMAX] = ""; and, after the declarations,
-// strncat(S$, p__1, LMAX - 1);)
+// (a string parameter S$: char S$[LMAX]; and, after the declarations,
+// S$[0] = '\0'; strncat(S$, p__1, LMAX - 1);)
 // and the body up to END DEF, a FUNCTION's with the result in fn__result.
 void openDefFnBlock(Translator& t) {
   int number = t.procedureCount + 1;
@@ -159,6 +159,7 @@ void openDefFnBlock(Translator& t) {
   writeStaticNames(t, scope);
   emitIndented(t, resultDeclaration(t));
   writeExtraDecls(t, scope.extraDecls);
+  writeStringResets(t, scope);
   for (const std::string& copy : copies) emitIndented(t, copy);
   emit(t, "");
 }
