@@ -68,7 +68,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
-  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   VIEWPRINT,
   Count
 };
