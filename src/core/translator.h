@@ -258,6 +258,9 @@ struct Translator {
   // Source lines that call a routine which can fail without knowing the
   // line: the generated program notes such a line before it runs.
   std::vector<bool> errorLines;
+  // The C labels of the handlers that ON ERROR GOTO names inside a SUB or
+  // FUNCTION: the main program then finds its handler by number.
+  std::vector<std::string> subHandlers;
   bool computedOpen = false;
   // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
   // number then tells the file's kind at run time (0: sequential).

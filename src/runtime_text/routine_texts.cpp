@@ -967,7 +967,7 @@ const RuntimeRoutine kRoutines[] = {
      "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
      false, true},
     {"ONERROR", Routine::ONERROR,
-     "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl;\n"
+     "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl, qb__handler;\n"
      "extern void   qb__onerror(int);\nextern int    ERR(void);\nextern int    ERL(void);",
      kOnErrorText, false, true},
     {"FILESYS", Routine::FILESYS,
