@@ -3,15 +3,20 @@
 // statement can assign to (assignments, FOR, INPUT, CALL arguments and the
 // graphics statements that return values), leaves out parameters, SHARED
 // names and the FUNCTION's own name, and sorts the rest into one
-// declaration list per C type. It also records each SUB's and FUNCTION's
+// declaration list per C type. Names that a scope only reads are declared
+// too: BASIC gives them 0 or "". It also records each SUB's and FUNCTION's
 // name and parameters, and whether the program uses GOSUB.
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/declared.h"
 #include "analysis/passes.h"
+#include "analysis/reads.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/limits.h"
@@ -38,6 +43,16 @@ struct Collection {
   bool resultLast = false;
   bool exitFunction = false;
   std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
+  // The names each scope reads, in order, with the line of the first read;
+  // they are settled when the scope closes, when all its arrays,
+  // assignments and CONSTs are known.
+  struct Reads {
+    std::vector<std::pair<std::string, int>> order;
+    std::unordered_set<std::string> seen;
+  };
+  std::map<int, Reads> reads;
+  ReadScanState readState;
+  std::vector<std::string> lineReads;
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -391,6 +406,77 @@ void collectLine(Collection& c, std::string& line) {
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
 }
 
+// The names a line reads, kept once per scope.
+void noteReads(Collection& c, const std::string& line) {
+  c.lineReads.clear();
+  scanReads(c.readState, line, c.lineReads);
+  Collection::Reads& reads = c.reads[c.t.scope];
+  for (std::string& name : c.lineReads)
+    if (reads.seen.insert(name).second) reads.order.emplace_back(std::move(name), c.lineNumber);
+}
+
+bool sameLetters(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool isProcedureName(const Translator& t, const std::string& name) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (sameLetters(t.scopes[s].name, name)) return true;
+  return false;
+}
+
+// 'A' read where 'A()' is an array of the scope: 'LBOUND(A)', 'PUT (x, y), A'.
+bool isArrayName(const Collection& c, const std::string& name) {
+  const Translator& t = c.t;
+  const Scope& scope = t.scopes[t.scope];
+  std::string key = name + "()";
+  for (const auto* list : {&scope.dimmed, &scope.descriptors, &scope.params, &scope.shared,
+                           &t.dimShared, &t.globalShared})
+    if (contains(*list, key)) return true;
+  if (scope.declared.count(key)) return true;
+  for (const auto& [k, n] : c.dims)
+    if (k == key) return true;
+  if (t.scope == 0)
+    for (const std::string& g : t.globalArrays)
+      if (startsWith(g, name + "(")) return true;
+  return false;
+}
+
+// QuickBASIC's names know no letter case: a read 'total' beside 'Total'
+// would be a second variable in C, silently 0.
+void checkSpelling(Collection& c, const std::string& name) {
+  const Translator& t = c.t;
+  const Scope& scope = t.scopes[t.scope];
+  using List = const std::vector<std::string>*;
+  for (List list : {List{&scope.collected}, List{&scope.params}, List{&scope.shared},
+                    List{&scope.staticNames}, List{&t.dimShared}, List{&t.globalShared},
+                    List{&t.prescanConsts}, List{&c.constNames}})
+    for (const std::string& known : *list)
+      if (known != name && sameLetters(known, name))
+        fatal(c.t, 1, "vorn: " + name + " and " + known + " are one name; write it one way (line No" +
+                          fmtD(c.lineNumber) + " )");
+}
+
+// The names the closing scope only reads become its variables.
+void settleReads(Collection& c) {
+  auto found = c.reads.find(c.t.scope);
+  if (found == c.reads.end()) return;
+  Collection::Reads reads = std::move(found->second);
+  c.reads.erase(found);
+  int closing = c.lineNumber;
+  for (const auto& [name, line] : reads.order) {
+    if (isProcedureName(c.t, name) || isArrayName(c, name)) continue;
+    c.lineNumber = line;
+    checkSpelling(c, name);
+    nameRule(c, name);
+  }
+  c.lineNumber = closing;
+}
+
 // Whether the collected 'x()' is an array that nothing declares: no DIM
 // or REDIM of the scope, no SHARED name, no parameter, no string function
 // assigned (MID$).
@@ -427,6 +513,7 @@ void checkOneVariable(Collection& c, const std::string& name) {
 }
 
 void closeScope(Collection& c) {
+  settleReads(c);
   Scope& scope = c.t.scopes[c.t.scope];
   for (const std::string& name : scope.collected) checkOneVariable(c, name);
   std::array<std::vector<std::string>, kDeclListCount> lists;
@@ -558,7 +645,10 @@ void collectVariables(Translator& t) {
         continue;
       }
       bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION");
-      if (!skippedLine(t, line)) collectLine(c, line);
+      if (!skippedLine(t, line)) {
+        noteReads(c, line);
+        collectLine(c, line);
+      }
       if (t.lateMain && t.scope != 0 && endsProcedure) backToMain(c);
     }
     closeScope(c);
