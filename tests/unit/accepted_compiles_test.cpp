@@ -70,6 +70,28 @@ const Case kCases[] = {
      "REM a */ b\nX = 1 ' c */ d\nPRINT X\nEND\n", " 1 \n", nullptr},
     {"a string comparison with the literal on the left",
      "A$ = \"apple\"\nIF \"apple\" = A$ THEN PRINT \"same\"\nEND\n", "same\n", nullptr},
+    {"variables that are only read", "PRINT X; N%; D#; \"[\" + Q$ + \"]\"\nY = Z + 1: PRINT Y\nEND\n",
+     " 0  0  0 []\n 1 \n", nullptr},
+    {"SUB arguments of other types as copies, and by reference",
+     "DECLARE SUB S (X!)\nDECLARE SUB T (N%)\nDIM A(3), B%(3)\nI% = 3: Y = 2.7: A(1) = 1.5\n"
+     "CALL S((I%))\nT (Y)\nCALL S(A(1))\nCALL T(B%(1) + 1)\nPRINT I%; Y; A(1)\nEND\n"
+     "SUB S (X!)\nX! = X! * 2\nPRINT X!\nEND SUB\nSUB T (N%)\nPRINT N%\nEND SUB\n",
+     " 6 \n 3 \n 3 \n 1 \n 3  2.7  3 \n", nullptr},
+    {"an INTEGER variable for a SINGLE parameter",
+     "DECLARE SUB S (X!)\nI% = 3\nCALL S(I%)\nEND\nSUB S (X!)\nX! = 1\nEND SUB\n", nullptr,
+     "Parameter type mismatch: I% for X of S (write (I%) to pass a copy) in line No 3 :CALL S(I%)"},
+    {"a SINGLE element for an INTEGER parameter without CALL",
+     "DECLARE SUB T (N%)\nDIM A(3)\nT A(1)\nEND\nSUB T (N%)\nN% = 1\nEND SUB\n", nullptr,
+     "Parameter type mismatch: A(1) for N% of T (write (A(1)) to pass a copy) in line No 3 :T A(1)"},
+    {"numbers and strings for each other's parameters",
+     "DECLARE SUB U (A$, B#)\nCALL U(\"x\", \"y\")\nEND\nSUB U (A$, B#)\nEND SUB\n", nullptr,
+     "Type mismatch: \"y\" for B# of U in line No 2"},
+    {"a numeric variable for a string parameter",
+     "DECLARE SUB U (A$)\nCALL U(X)\nEND\nSUB U (A$)\nEND SUB\n", nullptr,
+     "Type mismatch: X for A$ of U in line No 2"},
+    {"a SUB called with too many or too few arguments",
+     "DECLARE SUB U (A$, B#)\nU \"a\"\nEND\nSUB U (A$, B#)\nEND SUB\n", nullptr,
+     "Argument-count mismatch: U has 2 parameter(s) in line No 2 :U \"a\""},
 };
 
 class Accepted : public ::testing::TestWithParam<Case> {};
