@@ -49,10 +49,12 @@ struct Collection {
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
     std::unordered_set<std::string> seen;
+    std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
+    std::unordered_set<std::string> seenElements;
   };
   std::map<int, Reads> reads;
   ReadScanState readState;
-  std::vector<std::string> lineReads;
+  LineReads lineReads;
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -411,8 +413,10 @@ void noteReads(Collection& c, const std::string& line) {
   c.lineReads.clear();
   scanReads(c.readState, line, c.lineReads);
   Collection::Reads& reads = c.reads[c.t.scope];
-  for (std::string& name : c.lineReads)
+  for (std::string& name : c.lineReads.names)
     if (reads.seen.insert(name).second) reads.order.emplace_back(std::move(name), c.lineNumber);
+  for (auto& [name, dims] : c.lineReads.elements)
+    if (reads.seenElements.insert(name).second) reads.elements.emplace_back(name + "()", dims);
 }
 
 bool sameLetters(const std::string& a, const std::string& b) {
@@ -475,6 +479,19 @@ void settleReads(Collection& c) {
     nameRule(c, name);
   }
   c.lineNumber = closing;
+  // 'PRINT A(1)' with no DIM and no assignment: an array of 0 to 10 in
+  // each dimension, as for an assigned one; C lines (-c) may define
+  // functions of any name.
+  if (c.t.opt.cLines) return;
+  for (const auto& [key, dims] : reads.elements) {
+    std::string name = key.substr(0, key.size() - 2);
+    std::string upper = name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (isProcedureName(c.t, name) || isIntrinsicName(upper) || name == c.functionName) continue;
+    bool known = false;
+    for (const auto& [k, n] : c.dims) known = known || k == key;
+    if (!known) c.dims.emplace_back(key, dims);
+  }
 }
 
 // Whether the collected 'x()' is an array that nothing declares: no DIM

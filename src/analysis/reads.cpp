@@ -44,7 +44,7 @@ bool isJump(const std::string& word) {
 
 class Scanner {
  public:
-  Scanner(const std::string& line, std::vector<std::string>& names) : s_(line), names_(names) {}
+  Scanner(const std::string& line, LineReads& reads) : s_(line), reads_(reads) {}
 
   void run() {
     blanks();
@@ -130,6 +130,23 @@ class Scanner {
     return at(p) == c;
   }
 
+  // The items between the '(' that follows and its ')'; 0 for '()'.
+  int subscriptCount() const {
+    std::size_t p = s_.find('(', p_) + 1;
+    int depth = 1, count = 1;
+    bool empty = true, quote = false;
+    for (; p < s_.size() && depth > 0; ++p) {
+      char c = s_[p];
+      if (c == '"') quote = !quote;
+      if (quote) continue;
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      if (c == ',' && depth == 1) ++count;
+      if (c != ' ' && depth > 0) empty = false;
+    }
+    return empty ? 0 : count;
+  }
+
   // At the end of the line, ':', a remark or ELSE.
   bool endsStatement() const {
     std::size_t p = p_;
@@ -198,17 +215,21 @@ class Scanner {
       skipName_ = false;
       return true;
     }
-    if (nextIs('(') || startsWith(up, "FN") || w.find('.') != std::string_view::npos) return true;
+    if (startsWith(up, "FN") || w.find('.') != std::string_view::npos) return true;
+    if (nextIs('(')) {
+      if (int subscripts = subscriptCount()) reads_.elements.emplace_back(std::string(w), subscripts);
+      return true;
+    }
     // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
     if (lineStatement_ && commas_ >= 2 && (up == "B" || up == "BF") && endsStatement()) return true;
     for (const std::string& p : fnParams_)
       if (p == w) return true;
-    names_.emplace_back(w);
+    reads_.names.emplace_back(w);
     return true;
   }
 
   const std::string& s_;
-  std::vector<std::string>& names_;
+  LineReads& reads_;
   std::size_t p_ = 0;
   bool statementStart_ = true;
   bool lineStart_ = true;
@@ -222,7 +243,7 @@ class Scanner {
 
 }  // namespace
 
-void scanReads(ReadScanState& state, const std::string& line, std::vector<std::string>& names) {
+void scanReads(ReadScanState& state, const std::string& line, LineReads& reads) {
   if (state.inType) {
     if (startsWith(line, "END TYPE")) state.inType = false;
     return;
@@ -231,7 +252,7 @@ void scanReads(ReadScanState& state, const std::string& line, std::vector<std::s
     state.inType = true;
     return;
   }
-  Scanner(line, names).run();
+  Scanner(line, reads).run();
 }
 
 }  // namespace vorn

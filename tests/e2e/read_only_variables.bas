@@ -1,5 +1,6 @@
 REM Variables that are read but never assigned: 0 or "" in every scope,
-REM of the type their suffix, DEFtype letter or AS clause gives them.
+REM of the type their suffix, DEFtype letter or AS clause gives them;
+REM arrays read without DIM hold 0 to 10 in each dimension.
 DEFSTR S
 DEFDBL D
 DECLARE SUB Show (N%)
@@ -33,14 +34,16 @@ PRINT "never"
 WEND
 PRINT Count = 0; UCASE$(T$ + "ok")
 REM expect: -1 OK
+PRINT R(3); Names$(10) + "|"; Grid%(1, 2)
+REM expect:  0 | 0 
 Show 3
 Show 4
-REM expect:  3  0 |
-REM expect:  4  0 |
+REM expect:  3  0 | 0 
+REM expect:  4  0 | 0 
 PRINT Half(7); Half(8)
 REM expect:  3.5  4 
 SUB Show (N%)
-PRINT N%; Count; Name$; "|"
+PRINT N%; Count; Name$; "|"; Table#(N%)
 IF Missing THEN Count = 9
 END SUB
 FUNCTION Half! (V)

@@ -133,6 +133,24 @@ TEST(Collect, NamesOnlyReadAreVariables) {
   }
 }
 
+// An element read of an array that nothing dimensions or assigns makes
+// the array, as an assignment would; calls of functions do not.
+TEST(Collect, ElementsReadOfArraysNothingDeclares) {
+  Collect c;
+  ASSERT_EQ(c.run("DIM D(5)\n"
+                  "PRINT A(1); B$(1, 2); D(1); MIN(1, 2); Twice(3); FNx(1); LEFT$(\"a\", 1)\n"
+                  "CALL Show(E())\n"
+                  "FUNCTION Twice (V)\nTwice = V * 2 + W(V)\nEND FUNCTION\n"
+                  "SUB Show (E())\nEND SUB\n").status, 0);
+  using Dims = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(c.t.scopes[0].implicitArrays, (Dims{{"A()", 1}, {"B$()", 2}}));
+  EXPECT_EQ(c.t.scopes[1].implicitArrays, (Dims{{"W()", 1}}));
+  Collect d;
+  d.t.opt.cLines = true;  // C lines may define a function A
+  ASSERT_EQ(d.run("PRINT A(1)\n").status, 0);
+  EXPECT_TRUE(d.t.scopes[0].implicitArrays.empty());
+}
+
 // In a SUB or FUNCTION a name read is a local, unless it is a parameter,
 // a SHARED name, the FUNCTION's result or a STATIC one.
 TEST(Collect, NamesReadInProceduresAreLocals) {

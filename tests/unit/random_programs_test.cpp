@@ -112,7 +112,7 @@ class Generator {
       case 9: return std::string("MAX(") + any({"B", "K%", "L&"}) + ", " + numericVariable() + ")";
       case 10: return "Twice%(" + std::string(any({"N%", "K% + 1", "7", "L&"})) + ")";
       case 11: return "Half#(" + numeric(depth) + ")";
-      case 12: return "V(" + subscript(depth) + ")";
+      case 12: return std::string(chance(4) ? "Z(" : "V(") + subscript(depth) + ")";  // no DIM Z
       default: return "W%(" + subscript(depth) + ", " + subscript(depth) + ")";
     }
   }
