@@ -26,18 +26,18 @@ std::string upper(std::string_view s) {
 // Which words of a statement can be variables, by its first word.
 enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
-Part partOf(const std::string& first) {
-  static const char* const kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
+Part partOf(std::string_view first) {
+  static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
                                               "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
                                               "ERASE",   "OPTION", "TYPE"};
-  for (const char* word : kDeclarations)
+  for (std::string_view word : kDeclarations)
     if (first == word) return Part::kNothing;
   if (first == "DIM" || first == "REDIM") return Part::kSubscriptsOnly;
   return Part::kExpressions;
 }
 
 // The rest of the statement after one of these names labels.
-bool isJump(const std::string& word) {
+bool isJump(std::string_view word) {
   return word == "GOTO" || word == "GOSUB" || word == "RESTORE" || word == "RESUME" ||
          word == "RETURN" || word == "RUN";
 }
@@ -184,7 +184,8 @@ class Scanner {
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
     std::string_view w = word();
-    std::string up = upper(w);
+    std::string upperWord = upper(w);
+    std::string_view up = upperWord;
     bool reserved = isReservedWord(up);
     if (statementStart_) {
       statementStart_ = false;
