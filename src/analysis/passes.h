@@ -23,6 +23,11 @@ void writeWorkFile(Translator& t);
 // 'X = Now' -> 'X = Now()' for a FUNCTION Now without parameters.
 void writeBareFunctionCalls(const Translator& t, std::string& line);
 
+// 'Twice%(Y)' -> 'Twice%(CINT(Y))': a value of another type for an INTEGER
+// or LONG parameter of a FUNCTION is rounded, as BASIC converts it. Reads
+// the names as scope t.scope does.
+void roundFunctionArguments(Translator& t, std::string& line);
+
 // Rewrites the intrinsic function names of one trimmed line and records the
 // run-time routines and header features it needs.
 void scanIntrinsics(Translator& t, std::string& line);

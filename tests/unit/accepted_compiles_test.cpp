@@ -77,6 +77,12 @@ const Case kCases[] = {
      "CALL S((I%))\nT (Y)\nCALL S(A(1))\nCALL T(B%(1) + 1)\nPRINT I%; Y; A(1)\nEND\n"
      "SUB S (X!)\nX! = X! * 2\nPRINT X!\nEND SUB\nSUB T (N%)\nPRINT N%\nEND SUB\n",
      " 6 \n 3 \n 3 \n 1 \n 3  2.7  3 \n", nullptr},
+    {"values of other types for INTEGER and LONG parameters of a FUNCTION",
+     "DECLARE FUNCTION Twice% (N%)\nDECLARE FUNCTION Big& (N&)\nX = 2.7: Y = 2.5: L& = 5\n"
+     "PRINT Twice%(X); Twice%(Y); Twice%(X / 2 + 1); Twice%(L&); Big&(3.5); Big&(2.5 * 1); "
+     "Twice%(Twice%(X) / 4)\nEND\nFUNCTION Twice% (N%)\nTwice% = N% * 2\nEND FUNCTION\n"
+     "FUNCTION Big& (N&)\nBig& = N& * 10\nEND FUNCTION\n",
+     " 6  4  4  10  40  20  4 \n", nullptr},
     {"an INTEGER variable for a SINGLE parameter",
      "DECLARE SUB S (X!)\nI% = 3\nCALL S(I%)\nEND\nSUB S (X!)\nX! = 1\nEND SUB\n", nullptr,
      "Parameter type mismatch: I% for X of S (write (I%) to pass a copy) in line No 3 :CALL S(I%)"},
