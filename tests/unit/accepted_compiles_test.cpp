@@ -72,6 +72,10 @@ const Case kCases[] = {
      "A$ = \"apple\"\nIF \"apple\" = A$ THEN PRINT \"same\"\nEND\n", "same\n", nullptr},
     {"variables that are only read", "PRINT X; N%; D#; \"[\" + Q$ + \"]\"\nY = Z + 1: PRINT Y\nEND\n",
      " 0  0  0 []\n 1 \n", nullptr},
+    {"variables only read inside a DEF FN are the main program's",
+     "DEF FNTotal (N)\nFNTotal = N + Start + 1\nEND DEF\nDEF FNTag$ (S$) = S$ + Tail$ + \"!\"\n"
+     "PRINT FNTotal(1); Start; FNTag$(\"a\")\nEND\n",
+     " 2  0 a!\n", nullptr},
     {"SUB arguments of other types as copies, and by reference",
      "DECLARE SUB S (X!)\nDECLARE SUB T (N%)\nDIM A(3), B%(3)\nI% = 3: Y = 2.7: A(1) = 1.5\n"
      "CALL S((I%))\nT (Y)\nCALL S(A(1))\nCALL T(B%(1) + 1)\nPRINT I%; Y; A(1)\nEND\n"
@@ -111,6 +115,33 @@ const Case kCases[] = {
     {"REDIM with the same number of dimensions",
      "N = 3\nDIM A(N, 2)\nREDIM A(4, N)\nA(4, 3) = 7\nPRINT UBOUND(A, 2); A(4, 3)\nEND\n",
      " 3  7 \n", nullptr},
+    {"a jump out of a SUB between main-program lines", "CALL S\nSUB S\nGOTO 10\nEND SUB\nEND\n",
+     nullptr, "in line No 3 :GOTO 10\nvorn: Label not defined: 10"},
+    {"a DEF FN used before its definition", "PRINT FNA(1)\nDEF FNA (X)\nFNA = X\nEND DEF\nEND\n",
+     nullptr,
+     "Function not defined in line No 1 :PRINT FNA(1)\nvorn: FNA is used before its DEF FN in "
+     "line No 2"},
+    {"a single-line DEF FN used before its definition", "PRINT FNB(1)\nDEF FNB (X) = X * 2\nEND\n",
+     nullptr, "FNB is used before its DEF FN in line No 2"},
+    {"a GOSUB inside a DEF FN",
+     "DEF FNA (X)\nGOSUB 10\nFNA = X\nEND DEF\nPRINT FNA(1)\nEND\n10 RETURN\n", nullptr,
+     "in line No 2 :GOSUB 10\nvorn: GOSUB inside a DEF FN is not translated"},
+    {"a jump out of a DEF FN", "DEF FNA (X)\nGOTO 10\nEND DEF\n10 PRINT FNA(1)\nEND\n", nullptr,
+     "in line No 2 :GOTO 10\nvorn: Label not defined: 10"},
+    {"END DEF without a DEF FN", "PRINT 1\nEND DEF\n", nullptr,
+     "in line No 2 :END DEF\nvorn: END DEF outside a DEF FN of several lines"},
+    {"a DEF FN without END DEF", "DEF FNA (X)\nFNA = X\nPRINT FNA(1)\n", nullptr,
+     "in line No 1 :DEF FNA (X)\nvorn: DEF FN without END DEF"},
+    {"a DEF FN inside a SUB", "CALL S\nEND\nSUB S\nDEF FNA (X)\nFNA = X\nEND DEF\nEND SUB\n",
+     nullptr, "in line No 4 :DEF FNA (X)\nvorn: a DEF FN stands in the main program"},
+    {"a DIM inside a DEF FN", "DEF FNA (X)\nDIM B(3)\nFNA = X\nEND DEF\nPRINT FNA(1)\n", nullptr,
+     "in line No 2 :DIM B(3)\nvorn: a DEF FN cannot hold DIM"},
+    {"an array of a DEF FN that no DIM declares",
+     "DEF FNA (X)\nB(2) = X\nFNA = B(2)\nEND DEF\nPRINT FNA(1)\n", nullptr,
+     "the array B() of a DEF FN needs a DIM in the main program"},
+    {"a DEF FN of several lines after a line number",
+     "10 DEF FNA (X)\nFNA = X\nEND DEF\nPRINT FNA(1)\n", nullptr,
+     "a DEF FN of several lines begins a line of the main program"},
 };
 
 class Accepted : public ::testing::TestWithParam<Case> {};
