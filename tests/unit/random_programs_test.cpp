@@ -326,11 +326,12 @@ TEST(RandomPrograms, WhatIsTranslatedCompiles) {
     }
   }
   // Both compilers, four programs at a time; a program's diagnostics land
-  // beside it.
+  // beside it. gcc compiles to an object: some of its warnings (bounded
+  // writes, -Wformat-overflow) come from passes that a syntax check skips.
   std::string list;
   for (const std::string& name : translated) list += name + "\n";
   writeFile("list.txt", list);
-  std::string check = std::string("gcc -fsyntax-only ") + kStrictFlags + " $0.c >$0.gcc 2>&1; clang-19 -fsyntax-only " +
+  std::string check = std::string("gcc -c -o $0.o ") + kStrictFlags + " $0.c >$0.gcc 2>&1; clang-19 -fsyntax-only " +
                       kStrictFlags + " $0.c >$0.clang 2>&1; true";
   CommandResult run = runCommand("xargs -P 4 -n 1 sh -c '" + check + "' <list.txt", "", true);
   ASSERT_EQ(run.status, 0) << run.output;
