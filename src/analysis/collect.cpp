@@ -567,10 +567,27 @@ void checkDefFnArray(Collection& c, const std::string& key) {
                   fmtD(c.lineNumber) + " )");
 }
 
+// BASIC keeps 'X' and the array 'X()' apart; in C they would be one name
+// declared twice.
+void checkScalarBesideArray(Collection& c, const std::string& name) {
+  const Scope& scope = c.t.scopes[c.t.scope];
+  if (name.empty() || name.back() == ')') return;
+  std::string key = name + "()";
+  bool array = contains(scope.collected, key) || contains(scope.dimmed, key);
+  for (const auto& [k, n] : c.dims) array = array || k == key;
+  if (array)
+    fatal(c.t, 1, "vorn: " + name + " and the array " + key + " are two names to BASIC and " +
+                      "one to C; rename one of them (scope ending in line No" +
+                      fmtD(c.lineNumber) + " )");
+}
+
 void closeScope(Collection& c) {
   settleReads(c);
   Scope& scope = c.t.scopes[c.t.scope];
-  for (const std::string& name : scope.collected) checkOneVariable(c, name);
+  for (const std::string& name : scope.collected) {
+    checkOneVariable(c, name);
+    checkScalarBesideArray(c, name);
+  }
   std::array<std::vector<std::string>, kDeclListCount> lists;
   scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {

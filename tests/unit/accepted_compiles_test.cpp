@@ -76,6 +76,10 @@ const Case kCases[] = {
      "DEF FNTotal (N)\nFNTotal = N + Start + 1\nEND DEF\nDEF FNTag$ (S$) = S$ + Tail$ + \"!\"\n"
      "PRINT FNTotal(1); Start; FNTag$(\"a\")\nEND\n",
      " 2  0 a!\n", nullptr},
+    {"a variable and an array of one name", "X = 1\nX(1) = 2\nPRINT X; X(1)\nEND\n", nullptr,
+     "vorn: X and the array X() are two names to BASIC and one to C; rename one of them"},
+    {"a variable assigned beside a DIM array of its name", "DIM A(3)\nA = 1\nPRINT A(1)\nEND\n",
+     nullptr, "vorn: A and the array A() are two names to BASIC and one to C; rename one of them"},
     {"SUB arguments of other types as copies, and by reference",
      "DECLARE SUB S (X!)\nDECLARE SUB T (N%)\nDIM A(3), B%(3)\nI% = 3: Y = 2.7: A(1) = 1.5\n"
      "CALL S((I%))\nT (Y)\nCALL S(A(1))\nCALL T(B%(1) + 1)\nPRINT I%; Y; A(1)\nEND\n"
