@@ -94,6 +94,7 @@ void writeWorkFile(Translator& t) {
       roundFunctionArguments(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
+      noteTextViewport(t, line);
     }
     if (t.lateMain && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))) t.scope = 0;
     work.put(line);

@@ -149,6 +149,12 @@ void dereferenceParams(const Translator& t, const std::vector<PointerParam>& par
   for (const PointerParam& p : params) dereference(line, *p.name, p.record);
 }
 
+// The FOR limits a recursive procedure holds, at the top of its body.
+void putHeldLimits(const Translator& t, int scope, LineWriter& out) {
+  if (scope > kMaxSubs) return;
+  for (const std::string& d : t.scopes[scope].heldLimits) out.put(" " + d);
+}
+
 }  // namespace
 
 void labelPass(Translator& t) {
@@ -184,6 +190,10 @@ void labelPass(Translator& t) {
           params = pointerParams(t, ++scope);
           out.put(line);
           if (in.next(line)) out.put(line);
+          if (in.next(line)) {
+            out.put(line);
+            if (line == "{") putHeldLimits(t, scope, out);
+          }
           continue;
         } else {
           dereferenceParams(t, params, line);
