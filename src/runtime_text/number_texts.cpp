@@ -61,4 +61,45 @@ extern double Exp(double x)
 }
 )C";
 
+// An integer target takes a value rounded half to even; one outside the
+// target's range is the overflow error (a NaN is outside every range).
+const char kRangeText[] = R"C(
+extern int q__int(double v, int line)
+{
+ double r = rint(v);
+
+ if (!(r >= -32768.0 && r <= 32767.0)) qb__error(6, line);
+ return (int) r;
+}
+
+extern long q__lng(double v, int line)
+{
+ double r = rint(v);
+
+ if (!(r >= -2147483648.0 && r <= 2147483647.0)) qb__error(6, line);
+ return (long) r;
+}
+)C";
+
+// The divisor of a / that is 0: 0 / 0 is the overflow error, any other
+// dividend the division-by-zero error.
+const char kDivisionText[] = R"C(
+extern int q__dz(double a, int line)
+{
+ qb__error(a == 0 ? 6 : 11, line);
+ return 1;
+}
+)C";
+
+// INPUT into an integer variable: a number outside its range says
+// "Overflow", and the line is asked for again.
+const char kInputRangeText[] = R"C(
+extern int q__inr(long v, long low, long high)
+{
+ if (v >= low && v <= high) return 0;
+ printf("Overflow\n");
+ return 1;
+}
+)C";
+
 }  // namespace vorn

@@ -78,6 +78,22 @@ void roundQuotient(Translator& t, Assignment& a) {
   t.hdr.math = true;
 }
 
+// N% = X * 1.5 -> N% = q__int(X * 1.5, line);  N% = N% + 1 -> N% = q__int(N% + 1, line);
+// L& = X -> L& = q__lng(X, line): a value that may lie outside the target's
+// range is rounded and checked; N% = 1 and N% = M% keep their text.
+void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
+  long equals = findEquals(a.text);
+  if (equals == 0) return;
+  std::string value = trimmed(basic::mid(a.text, equals + 1));
+  if (!holdsDivision(value) && isIntegerValued(t, value) && !mayLeaveRange(t, value, range))
+    return;
+  std::string check = range == IntegerRange::kInteger ? "q__int(" : "q__lng(";
+  a.text = concat(basic::left(a.text, equals), " ", check, value, ", ",
+                  std::to_string(t.lineNumber), ")");
+  markUsed(t, Routine::q_int);
+  t.hdr.math = true;
+}
+
 [[noreturn]] void functionNameOnBothSides(Translator& t) {
   fatal(t, 1, "SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + t.line +
                   "\nFunction name must be on the left side only");
@@ -154,7 +170,8 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
   rewriteArithmetic(t, a.text);
-  if (isIntegerTarget(targetCode)) roundQuotient(t, a);
+  if (std::optional<IntegerRange> range = integerRangeOf(targetCode)) checkIntegerValue(t, a, *range);
+  else if (isIntegerTarget(targetCode)) roundQuotient(t, a);
   if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";
   return a.text + ";";
 }

@@ -35,6 +35,9 @@ struct InputFormat {
   std::string format;
   std::string args;  // ",&a,b..." (the whole list for a single string)
   int count = 0;     // items, or -1 for one single string variable
+  // On the keyboard: " || q__inr(N%, -32768L, 32767L)" for each integer
+  // item, true when its number lies outside the item's range.
+  std::string rangeChecks;
 };
 
 // Turns a BASIC input list into a scanf format and addresses; console is
