@@ -14,6 +14,7 @@
 // file, which is read again, passes unchanged.
 #include "core/source_text.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -31,11 +32,15 @@ bool nameChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.'
 bool isTypeSuffix(char c) { return c == '!' || c == '#' || c == '%' || c == '&'; }
 
 // Characters with no meaning outside a string literal or a remark.
-bool isStray(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return c == '@' || c == '`' || c == '~' || c == '|' || c == '{' || c == '}' || c == '[' ||
-         c == ']' || (u < 32 && c != '\t') || u == 127;
-}
+constexpr std::array<bool, 256> kStray = [] {
+  std::array<bool, 256> a{};
+  for (int c = 0; c < 32; ++c) a[c] = c != '\t';
+  for (char c : std::string_view("@`~|{}[]")) a[static_cast<unsigned char>(c)] = true;
+  a[127] = true;
+  return a;
+}();
+
+bool isStray(char c) { return kStray[static_cast<unsigned char>(c)]; }
 
 [[noreturn]] void sourceError(Translator& t, int line, const std::string& text,
                               const std::string& why) {
@@ -43,20 +48,24 @@ bool isStray(char c) {
                   "\nvorn: " + why);
 }
 
+// Most lines come out as they went in (and every line of the work file
+// does), so the text that stays is not copied: [from_, i_) is the input
+// not yet moved to out_, and out_ is only built once something changes.
 class Cleaner {
  public:
   Cleaner(Translator& t, const std::string& in, int line) : t_(t), in_(in), line_(line) {}
 
-  std::string run() {
+  // False when the line stays as it is; else result() is the clean line.
+  bool run() {
     while (i_ < in_.size()) {
       char c = in_[i_];
       if (c == '"') {
         stringLiteral();
       } else if (c == '\'') {
         apostropheRemark();
-        return finish();
+        break;
       } else if (isLetter(c)) {
-        if (!name()) return finish();  // the rest is a remark or DATA
+        if (!name()) break;  // the rest is a remark or DATA
       } else if (isDigit(c) || (c == '.' && isDigit(at(i_ + 1)))) {
         number();
       } else if (c == '&' && (at(i_ + 1) == 'H' || at(i_ + 1) == 'O' || at(i_ + 1) == 'h' ||
@@ -65,36 +74,42 @@ class Cleaner {
       } else {
         if (isStray(c))
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
-        out_ += c;
         ++i_;
       }
     }
-    return finish();
+    if (!changed_) return false;
+    flush();
+    return true;
   }
+
+  std::string& result() { return out_; }
 
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
 
-  std::string finish() { return out_; }
-
-  void copyRest() {
-    out_.append(in_, i_, std::string::npos);
-    i_ = in_.size();
+  // Moves the input kept so far to out_, before out_ changes.
+  void flush() {
+    out_.append(in_, from_, i_ - from_);
+    from_ = i_;
+    changed_ = true;
   }
+  // Input up to i_ has been dealt with in out_.
+  void skipped() { from_ = i_; }
 
   void stringLiteral() {
     std::size_t close = in_.find('"', i_ + 1);
     if (close == std::string::npos) {
-      copyRest();
+      i_ = in_.size();
+      flush();
       out_ += '"';
       return;
     }
-    out_.append(in_, i_, close + 1 - i_);
     i_ = close + 1;
   }
 
   // 'X = 1 ' note' -> 'X = 1: REM note'; "' note" -> "REM note".
   void apostropheRemark() {
+    flush();
     std::string text = in_.substr(i_ + 1);
     while (!out_.empty() && out_.back() == ' ') out_.pop_back();
     std::string left = trimmed(out_);
@@ -105,20 +120,24 @@ class Cleaner {
     if (!text.empty() && text[0] != ' ') out_ += ' ';
     out_ += text;
     i_ = in_.size();
+    skipped();
   }
 
-  // Copies a name; false when it begins a remark or DATA, whose text is
-  // copied as it stands.
+  // Passes a name; false when it begins a remark or DATA, whose text
+  // stays as it stands.
   bool name() {
     std::size_t start = i_;
     while (i_ < in_.size() && nameChar(in_[i_])) ++i_;
-    std::string word = in_.substr(start, i_ - start);
-    out_ += word;
+    std::string_view word(in_.data() + start, i_ - start);
     if ((word == "REM" || word == "DATA") && (i_ == in_.size() || in_[i_] == ' ')) {
-      copyRest();
+      i_ = in_.size();
       return false;
     }
-    if (at(i_) == '!') ++i_;  // single precision is the default
+    if (at(i_) == '!') {  // single precision is the default
+      flush();
+      ++i_;
+      skipped();
+    }
     return true;
   }
 
@@ -129,34 +148,46 @@ class Cleaner {
   // an f ('12345678!' -> '12345678.f').
   void number() {
     bool point = false, exponent = false, doubleExponent = false;
-    std::size_t start = out_.size();
+    std::size_t first = i_;
     int digits = 0;
     while (isDigit(at(i_)) || (at(i_) == '.' && !point)) {
       point = point || at(i_) == '.';
       digits += isDigit(at(i_));
-      out_ += in_[i_++];
+      ++i_;
     }
-    std::size_t mantissaEnd = out_.size();
+    std::size_t mantissa = i_ - first;
     char e = at(i_);
+    std::size_t expAt = i_;
     std::size_t expDigits = i_ + 1 + (at(i_ + 1) == '+' || at(i_ + 1) == '-');
     if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') && isDigit(at(expDigits))) {
       exponent = true;
       doubleExponent = e == 'D' || e == 'd';
-      out_ += t_.opt.qb && doubleExponent ? 'e' : 'E';
-      out_.append(in_, i_ + 1, expDigits - i_ - 1);
       i_ = expDigits;
-      while (isDigit(at(i_))) out_ += in_[i_++];
+      while (isDigit(at(i_))) ++i_;
     }
+    std::size_t end = i_;
     char suffix = at(i_);
     bool hasSuffix = isTypeSuffix(suffix) && !nameChar(at(i_ + 1));
     if (hasSuffix) ++i_;
+    if (!t_.opt.qb && !hasSuffix && (!exponent || e == 'E')) return;  // stays as written
+    // The number is written anew from `first` on.
+    std::size_t next = i_;
+    i_ = first;
+    flush();
+    std::size_t start = out_.size();
+    out_.append(in_, first, mantissa);
+    std::size_t mantissaEnd = out_.size();
+    if (exponent) {
+      out_ += t_.opt.qb && doubleExponent ? 'e' : 'E';
+      out_.append(in_, expAt + 1, end - expAt - 1);
+    }
+    i_ = next;
+    skipped();
     if (t_.opt.qb) return markQbType(start, mantissaEnd, hasSuffix ? suffix : '\0', point,
                                      exponent, doubleExponent, digits);
-    if (!hasSuffix) return;
     bool real = suffix == '!' || suffix == '#';
     if (real && !point && !exponent) out_ += '.';
   }
-
   // The -Q forms of a number literal written from `start` on.
   void markQbType(std::size_t start, std::size_t mantissaEnd, char suffix, bool point,
                   bool exponent, bool doubleExponent, int digits) {
@@ -180,6 +211,7 @@ class Cleaner {
   // is -1). A negative value is written in decimal (with -Q, which gives
   // the literal its type from the C form, the digits stay).
   void radixNumber() {
+    flush();
     bool hex = at(i_ + 1) == 'H' || at(i_ + 1) == 'h';
     bool letter = hex || at(i_ + 1) == 'O' || at(i_ + 1) == 'o';
     i_ += letter ? 2 : 1;
@@ -195,6 +227,7 @@ class Cleaner {
     }
     bool isLong = at(i_) == '&';
     if (isLong || at(i_) == '%') ++i_;
+    skipped();
     long signedValue = isLong || value > 0xFFFFul
                            ? (value > 0x7FFFFFFFul ? static_cast<long>(value) - 0x100000000l
                                                    : static_cast<long>(value))
@@ -217,6 +250,8 @@ class Cleaner {
   const std::string& in_;
   int line_;
   std::size_t i_ = 0;
+  std::size_t from_ = 0;
+  bool changed_ = false;
   std::string out_;
 };
 
@@ -241,7 +276,8 @@ bool needsCleaning(const std::string& line) {
 
 void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
   if (!needsCleaning(line) || isCLine(t, line)) return;
-  line = Cleaner(t, line, lineNumber).run();
+  Cleaner cleaner(t, line, lineNumber);
+  if (cleaner.run()) line = std::move(cleaner.result());
 }
 
 static void checkStatementEnd(Translator& t, const std::string& stmt) {

@@ -1,0 +1,63 @@
+// The lexical clean-up of source lines: what it rewrites, what it leaves
+// alone, and that a clean line is its own clean-up.
+#include <gtest/gtest.h>
+
+#include "core/messages.h"
+#include "core/source_text.h"
+#include "support/support.h"
+
+namespace vorn {
+namespace {
+
+TEST(SourceText, CleanUpRewritesOnlyWhatCCannotTake) {
+  test::TestTranslator tt;
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"X = 1", "X = 1"},
+      {"PRINT \"a'b\"; A$", "PRINT \"a'b\"; A$"},
+      {"X = 1 ' note", "X = 1: REM note"},
+      {"' note", "REM note"},
+      {"10 'note", "10 REM note"},
+      {"GOTO 20: 'x", "GOTO 20: REM x"},
+      {"X! = Y! + 2", "X = Y + 2"},
+      {"X = 3# + 2.5! + 70000& + 7%", "X = 3. + 2.5 + 70000 + 7"},
+      {"X = 1D3 + 2d-4 + 1e5 + 1E5", "X = 1E3 + 2E-4 + 1E5 + 1E5"},
+      {"X = .5 + 1.", "X = .5 + 1."},
+      {"X = 2E", "X = 2E"},
+      {"X% = 1%: Y = X%", "X% = 1: Y = X%"},
+      {"A = &HFF + &o17 + &17", "A = 0xFF + 017 + 017"},
+      {"A = &HFFFF + &H8000", "A = -1 + -32768"},
+      {"A = 5 - &HFFFF", "A = 5 - (-1)"},
+      {"A = &HFFFF& + &HFFFFFFFF&", "A = 0xFFFF + -1"},
+      {"PRINT \"open", "PRINT \"open\""},
+      {"REM it's 3# @", "REM it's 3# @"},
+      {"DATA 1#, it's", "DATA 1#, it's"},
+      {"X = 1: REM 2!", "X = 1: REM 2!"},
+      {"REMARK! = 2#", "REMARK = 2."},
+      {"A1! = B2#", "A1 = B2#"},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.in;
+    cleanSourceLine(tt.t, line, 1);
+    EXPECT_EQ(line, c.out) << c.in;
+    std::string again = line;
+    cleanSourceLine(tt.t, again, 1);
+    EXPECT_EQ(again, line) << "cleaned twice: " << c.in;
+  }
+}
+
+TEST(SourceText, CharacterWithoutUseOutsideAStringStopsTheRun) {
+  test::TestTranslator tt;
+  for (const char* text : {"X = 1 @ 2", "A(1] = 2", "X = \"a\" ~"}) {
+    std::string line = text;
+    EXPECT_THROW(cleanSourceLine(tt.t, line, 3), FatalExit) << text;
+  }
+  std::string quoted = "PRINT \"@~|{}\"";
+  cleanSourceLine(tt.t, quoted, 3);
+  EXPECT_EQ(quoted, "PRINT \"@~|{}\"");
+}
+
+}  // namespace
+}  // namespace vorn
