@@ -89,6 +89,12 @@ extern int q__dz(double a, int line)
  qb__error(a == 0 ? 6 : 11, line);
  return 1;
 }
+
+extern double q__dv(double b, double a, int line)
+{
+ if (b == 0) q__dz(a, line);
+ return b;
+}
 )C";
 
 // INPUT into an integer variable: a number outside its range says

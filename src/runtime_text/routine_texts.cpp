@@ -910,7 +910,7 @@ const RuntimeRoutine kRoutines[] = {
     {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
     {"q__int", Routine::q_int, "extern int q__int(double, int);\nextern long q__lng(double, int);",
      kRangeText, false, true},
-    {"q__dz", Routine::q_dz, "extern int q__dz(double, int);", kDivisionText, false, true},
+    {"q__dz", Routine::q_dz, "extern int q__dz(double, int);\nextern double q__dv(double, double, int);", kDivisionText, false, true},
     {"q__inr", Routine::q_inr, "extern int q__inr(long, long, long);", kInputRangeText},
     {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptCheckText, false, true},
     {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},

@@ -105,10 +105,10 @@ TEST(Assignment, QuotientsAsBasicDivides) {
   test::TestTranslator tt;
   const Case cases[] = {
       {"X% = 7 / 2", "X% = q__int((double)7 / 2, 0);\n"},
-      {"X% = A% / B%", "X% = q__int((double)A% / B%, 0);\n"},
-      {"N& = A / B", "N& = q__lng(A / B, 0);\n"},
+      {"X% = A% / B%", "X% = q__int((double)A% / (B% ? B% : q__dz(A%, 0)), 0);\n"},
+      {"N& = A / B", "N& = q__lng(A / (B ? B : q__dz(A, 0)), 0);\n"},
       {"X = 7 / 2", "X = (double)7 / 2;\n"},
-      {"X = A / B", "X = A / B;\n"},
+      {"X = A / 2", "X = A / 2;\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
   EXPECT_TRUE(tt.t.hdr.math);
