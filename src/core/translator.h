@@ -52,6 +52,7 @@ struct HeaderFlags {
   bool byteRing = false;
   bool forUsed = false;
   bool textBuffer = false;
+  bool functionRing = false;  // string FUNCTION results, f__S
   bool anyRoutine = false;
   bool dataTable = false;  // READ or RESTORE: the DATA items are written
 };

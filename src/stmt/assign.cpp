@@ -36,7 +36,7 @@ struct Assignment {
   std::string target;  // trimmed
   bool functionResult = false;
   bool overlap = false;
-  bool returnsBuffer = false;  // a FUNCTION's concatenation: return tws__S;
+  bool returnsBuffer = false;  // a FUNCTION's concatenation, joined in tws__S
 };
 
 // Position of the first = outside string literals; 0 when there is none
@@ -146,7 +146,7 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     return joinStatement(t, cTarget(t, a.target), pf);
   }
   PrintFormat pf = printfmt(t, right);
-  if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
+  if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 
@@ -196,7 +196,7 @@ void emitAssignment(Translator& t, const Assignment& a, std::string line) {
   line += t.sourceComment;
   emitIndented(t, line);
   if (a.overlap) emitIndented(t, "strcpy(" + cTarget(t, a.target) + ",tws__S);");
-  if (a.returnsBuffer) emitIndented(t, "return tws__S;");
+  if (a.returnsBuffer) emitIndented(t, "return " + functionResultSlot(t, "tws__S") + ";");
 }
 
 // The common entry: `text` is the statement (without LET).

@@ -214,16 +214,13 @@ bool writeStringResets(Translator& t, const Scope& scope) {
   return written;
 }
 
-// return fn__result;  a string result leaves in a slot of the string ring,
-// as the string functions' results do.
+// return fn__result;  return strcpy(f__S[...], fn__S);
 void writeResultReturn(Translator& t) {
   if (vartyp(t, t.currentFunction) != kString) {
     emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
     return;
   }
-  t.hdr.stringRing = true;
-  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], ", kStringResult, ");",
-                         t.sourceComment));
+  emitIndented(t, concat("return ", functionResultSlot(t, kStringResult), ";", t.sourceComment));
 }
 
 // "static int  n_int = 0;" for each name of the scope's STATIC statements.
@@ -483,6 +480,15 @@ void translateImpliedCall(Translator& t) {
 void translateExitSub(Translator& t) {
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
+}
+
+// "strcpy(f__S[j__F = (j__F + 1) % 16], value)": a string FUNCTION's result
+// leaves in a slot of a ring of its own, so that two calls in one
+// expression hold two values and the string routines inside a FUNCTION
+// leave its caller's results alone.
+std::string functionResultSlot(Translator& t, const std::string& value) {
+  t.hdr.functionRing = true;
+  return concat("strcpy(f__S[j__F = (j__F + 1) % 16], ", value, ")");
 }
 
 std::string functionResultName(const Translator& t) {

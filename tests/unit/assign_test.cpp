@@ -69,8 +69,11 @@ TEST(Assignment, FunctionResults) {
   EXPECT_EQ(assign(tt, "F% = X * 2"), "return  q__int(X * 2, 0);\n");
   EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = q__int(X * 2, 0);\n");
   enterFunction(tt, "F$");
-  EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
-  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "s__join(tws__S, 0, 2,B$,\"x\");\nreturn tws__S;\n");
+  // each call's result in a slot of its own
+  EXPECT_EQ(assign(tt, "F$ = B$"), "return strcpy(f__S[j__F = (j__F + 1) % 16], B$);\n");
+  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""),
+            "s__join(tws__S, 0, 2,B$,\"x\");\nreturn strcpy(f__S[j__F = (j__F + 1) % 16], tws__S);\n");
+  EXPECT_TRUE(tt.t.hdr.functionRing);
   tt.t.inFunction = false;
   EXPECT_EQ(assign(tt, "F$ = B$"), "strcpy(F$,B$);\n");
 }
