@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vorn {
 
@@ -38,7 +40,15 @@ struct InputFormat {
   // On the keyboard: " || q__inr(N%, -32768L, 32767L)" for each integer
   // item, true when its number lies outside the item's range.
   std::string rangeChecks;
+  // STRING * n items among several, read into i__fix[k] first: their
+  // BASIC forms and lengths, in order.
+  std::vector<std::pair<std::string, std::string>> fixed;
 };
+
+// "{ char i__fix[2][LMAX] = {{0}};" before the read of a list with
+// STRING * n items, and after it their qb__fixset lines and "}".
+void openFixedTargets(Translator& t, const InputFormat& in);
+void closeFixedTargets(Translator& t, const InputFormat& in);
 
 // Turns a BASIC input list into a scanf format and addresses; console is
 // true for the keyboard (INPUT), false for a file (INPUT #).
