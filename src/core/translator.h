@@ -127,6 +127,9 @@ struct Scope {
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
+  // It holds a GOSUB: it leaves with the GOSUB level it was entered with,
+  // dropping the return points its own GOSUBs left pending.
+  bool holdsGosub = false;
   std::vector<std::string> staticNames;  // of its STATIC statements
 };
 

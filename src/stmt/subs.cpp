@@ -214,6 +214,7 @@ bool writeStringResets(Translator& t, const Scope& scope) {
 
 // return fn__result;  return strcpy(f__S[...], fn__S);
 void writeResultReturn(Translator& t) {
+  restoreGosubLevel(t);
   if (vartyp(t, t.currentFunction) != kString) {
     emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
     return;
@@ -299,7 +300,8 @@ void translateSubHeader(Translator& t) {
     declared = true;
   }
   declared = writeExtraDecls(t, scope.extraDecls) || declared;
-  if (writeStringResets(t, scope) || declared) emit(t, "");
+  saveGosubLevel(t);
+  if (writeStringResets(t, scope) || declared || scope.holdsGosub) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.
@@ -476,6 +478,7 @@ void translateImpliedCall(Translator& t) {
 
 // EXIT SUB -> return;
 void translateExitSub(Translator& t) {
+  restoreGosubLevel(t);
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
 }
@@ -507,13 +510,18 @@ void translateExitFunction(Translator& t) {
 // one with a result variable returns it.
 void translateEndSub(Translator& t) {
   checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
+  // A FUNCTION's return dispatch comes before its last return, so that no
+  // way reaches its end without a value.
+  if (t.inFunction) writeReturnDispatch(t);
   if (t.inFunction && t.scopes[t.scope].resultVariable) {
     t.sourceComment.clear();
     writeResultReturn(t);
   } else if (t.inFunction) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
+  } else {
+    restoreGosubLevel(t);
+    writeReturnDispatch(t);
   }
-  writeReturnDispatch(t);
   emit(t, "}");
   checkLabelReferences(t);
   if (t.braceDepth != 1) {
