@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/limits.h"
@@ -106,6 +107,9 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // A DEF FN of several lines: a FUNCTION whose names other than its
+  // parameters and STATIC names are the main program's (its `shared`).
+  bool isDefFn = false;
   // DEFtype letters: the scalar TypeCode of names without a suffix by their
   // first letter, 0 where none is given.
   std::array<int, 26> letterTypes{};
@@ -161,6 +165,9 @@ struct OpenLoop {
   int id = 0;            // names the exit label exit__<id>
   bool exitJump = false;  // an EXIT jumps to that label
   bool limitBlock = false;  // FOR: a block around it holds limit and step
+  // -Q FOR with an INTEGER or LONG counter: NEXT steps it by this checked
+  // assignment, which the NEXT's line number completes ("I = qb__int(I + 1, ").
+  std::string checkedStep;
 };
 
 struct FileNameEntry {
@@ -234,6 +241,11 @@ struct Translator {
   std::map<std::string, int> dataLabels;  // "100", "SECOND"
   int optionBase = 0;                      // OPTION BASE: the default lower bound
   std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
+  // Every DEF FN's name and the line that defines it: no use may come
+  // before it. Main-program names that a DEF FN of several lines uses are
+  // declared at file scope, where its C function sees them.
+  std::vector<std::pair<std::string, int>> defFnHeads;
+  std::unordered_set<std::string> defFnNames;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.

@@ -65,7 +65,7 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
-        used(t, Routine::qb_input) || used(t, Routine::s_join))
+        used(t, Routine::qb_input) || used(t, Routine::qb_print) || used(t, Routine::s_join))
       line("#include <stdarg.h>");
     if (used(t, Routine::ONERROR)) line("#include <setjmp.h>");
     if (used(t, Routine::FILESYS))

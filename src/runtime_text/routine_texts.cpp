@@ -994,8 +994,10 @@ const RuntimeRoutine kRoutines[] = {
      "extern int *qb__fcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
      "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
      "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
-     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);",
-     kQbPrintText},
+     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);\n"
+     "extern void qb__write(FILE *, const char *, ...);\n"
+     "extern int qb__uputc(int, FILE *);\nextern int qb__uputs(const char *, FILE *);",
+     kQbPrintText, false, true},
     {"qb__input", Routine::qb_input,
      "extern int qb__input(const char *, const char *, ...);\n"
      "extern void qb__finput(FILE *, int, const char *, ...);",

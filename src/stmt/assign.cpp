@@ -146,6 +146,8 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     return joinStatement(t, cTarget(t, a.target), pf);
   }
   PrintFormat pf = printfmt(t, right);
+  // Each call's result leaves in a slot of the FUNCTION ring: a local ends
+  // with the call, and two calls in one expression keep two values.
   if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
