@@ -98,13 +98,19 @@ extern double q__dv(double b, double a, int line)
 )C";
 
 // INPUT into an integer variable: a number outside its range says
-// "Overflow", and the line is asked for again.
+// "Overflow", and the line is asked for again; INPUT # stops with the
+// overflow error.
 const char kInputRangeText[] = R"C(
 extern int q__inr(long v, long low, long high)
 {
  if (v >= low && v <= high) return 0;
  printf("Overflow\n");
  return 1;
+}
+
+extern void q__rng(long v, long low, long high, int line)
+{
+ if (v < low || v > high) qb__error(6, line);
 }
 )C";
 

@@ -374,8 +374,10 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
       continue;
     }
     in.args += (isString ? "," : ",&") + item;
-    if (std::optional<IntegerRange> range = integerRangeOf(code); range && console) {
+    if (std::optional<IntegerRange> range = integerRangeOf(code)) {
       in.rangeChecks += concat(" || q__inr(", item, ", ", rangeBounds(*range), ")");
+      in.rangeErrors += concat(" q__rng(", item, ", ", rangeBounds(*range), ", ",
+                               std::to_string(t.lineNumber), ");");
     }
   }
   in.format = basic::mid(in.format, 3);
