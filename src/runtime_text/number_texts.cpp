@@ -62,7 +62,8 @@ extern double Exp(double x)
 )C";
 
 // An integer target takes a value rounded half to even; one outside the
-// target's range is the overflow error (a NaN is outside every range).
+// target's range is the overflow error (a NaN is outside every range). A
+// value that is already an integer is only checked (q__intl, q__lngl).
 const char kRangeText[] = R"C(
 extern int q__int(double v, int line)
 {
@@ -78,6 +79,18 @@ extern long q__lng(double v, int line)
 
  if (!(r >= -2147483648.0 && r <= 2147483647.0)) qb__error(6, line);
  return (long) r;
+}
+
+extern int q__intl(long v, int line)
+{
+ if (v < -32768L || v > 32767L) qb__error(6, line);
+ return (int) v;
+}
+
+extern long q__lngl(long v, int line)
+{
+ if (v < -2147483647L - 1 || v > 2147483647L) qb__error(6, line);
+ return v;
 }
 )C";
 

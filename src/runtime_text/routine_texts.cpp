@@ -919,7 +919,8 @@ const RuntimeRoutine kRoutines[] = {
      kJoinText, false, true},
     {"q__eol", Routine::q_eol, "extern void q__eol(char *, FILE *, int);", kEolText, false, true},
     {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
-    {"q__int", Routine::q_int, "extern int q__int(double, int);\nextern long q__lng(double, int);",
+    {"q__int", Routine::q_int, "extern int q__int(double, int);\nextern long q__lng(double, int);\n"
+     "extern int q__intl(long, int);\nextern long q__lngl(long, int);",
      kRangeText, false, true},
     {"q__dz", Routine::q_dz, "extern int q__dz(double, int);\nextern double q__dv(double, double, int);", kDivisionText, false, true},
     {"q__inr", Routine::q_inr, "extern int q__inr(long, long, long);\nextern void q__rng(long, long, long, int);",

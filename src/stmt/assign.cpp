@@ -78,16 +78,18 @@ void roundQuotient(Translator& t, Assignment& a) {
   t.hdr.math = true;
 }
 
-// N% = X * 1.5 -> N% = q__int(X * 1.5, line);  N% = N% + 1 -> N% = q__int(N% + 1, line);
-// L& = X -> L& = q__lng(X, line): a value that may lie outside the target's
-// range is rounded and checked; N% = 1 and N% = M% keep their text.
+// N% = X * 1.5 -> N% = q__int(X * 1.5, line);  L& = X -> L& = q__lng(X, line):
+// a value that is no integer is rounded and checked; N% = N% + 1 ->
+// N% = q__intl(N% + 1, line): one that is, only checked. N% = 1 and
+// N% = M% keep their text.
 void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
   long equals = findEquals(a.text);
   if (equals == 0) return;
   std::string value = trimmed(basic::mid(a.text, equals + 1));
-  if (!holdsDivision(value) && isIntegerValued(t, value) && !mayLeaveRange(t, value, range))
-    return;
-  std::string check = range == IntegerRange::kInteger ? "q__int(" : "q__lng(";
+  bool integer = !holdsDivision(value) && isIntegerValued(t, value);
+  if (integer && !mayLeaveRange(t, value, range)) return;
+  std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
+  check += integer ? "l(" : "(";
   a.text = concat(basic::left(a.text, equals), " ", check, value, ", ",
                   std::to_string(t.lineNumber), ")");
   markUsed(t, Routine::q_int);
