@@ -37,6 +37,10 @@ std::string rangeBounds(IntegerRange range);
 // range: a comparison and a single operand of the target's type cannot,
 // a sum, a product or an operand of a wider type can.
 bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange range);
+// The rewritten value as an integer variable of the range stores it:
+// "q__int(X * 1.5, line)" rounded and checked, "q__intl(N% + 1, line)"
+// checked, "N%" as it is.
+std::string storedInteger(Translator& t, const std::string& value, IntegerRange range);
 
 // The operands of the infix operator of length n at 1-based position p.
 struct Operands {

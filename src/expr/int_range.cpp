@@ -69,7 +69,53 @@ bool operandMayLeave(const Translator& t, const std::string& operand, IntegerRan
   return false;
 }
 
+bool holdsDivision(std::string_view text) {
+  bool quote = false;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '/') return true;
+  }
+  return false;
+}
+
+// The text inside parentheses that enclose all of it: "(A%)" is "A%".
+std::string unwrapped(const std::string& value) {
+  std::string text = value;
+  while (text.size() > 2 && text.front() == '(' && text.back() == ')') {
+    int depth = 0;
+    std::size_t p = 0;
+    for (; p < text.size(); ++p) {
+      if (text[p] == '(') ++depth;
+      if (text[p] == ')' && --depth == 0) break;
+    }
+    if (p != text.size() - 1) break;
+    text = text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+// A CONST whose value is an integer literal inside the range.
+bool isConstInRange(const Translator& t, const std::string& name, IntegerRange range) {
+  const ConstEntry* c = findConst(t, name);
+  if (!c) return false;
+  std::size_t p = c->line.find(c->name);
+  if (p == std::string::npos) return false;
+  std::string literal = trimmed(c->line.substr(p + c->name.size()));
+  return !literal.empty() && integerLiteral(literal) && !operandMayLeave(t, literal, range);
+}
+
 }  // namespace
+
+std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
+  std::string inner = unwrapped(value);
+  if (isConstInRange(t, inner, range)) return value;
+  bool integer = !holdsDivision(inner) && isIntegerValued(t, inner);
+  if (integer && !mayLeaveRange(t, inner, range)) return value;
+  std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
+  markUsed(t, Routine::q_int);
+  t.hdr.math = true;
+  return concat(check, integer ? "l(" : "(", value, ", ", std::to_string(t.lineNumber), ")");
+}
 
 std::optional<IntegerRange> integerRangeOf(int code) {
   if (code == kInteger || code == kIntElem || code == kShortElem) return IntegerRange::kInteger;

@@ -86,14 +86,8 @@ void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
   long equals = findEquals(a.text);
   if (equals == 0) return;
   std::string value = trimmed(basic::mid(a.text, equals + 1));
-  bool integer = !holdsDivision(value) && isIntegerValued(t, value);
-  if (integer && !mayLeaveRange(t, value, range)) return;
-  std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
-  check += integer ? "l(" : "(";
-  a.text = concat(basic::left(a.text, equals), " ", check, value, ", ",
-                  std::to_string(t.lineNumber), ")");
-  markUsed(t, Routine::q_int);
-  t.hdr.math = true;
+  std::string stored = storedInteger(t, value, range);
+  if (stored != value) a.text = concat(basic::left(a.text, equals), " ", stored);
 }
 
 [[noreturn]] void functionNameOnBothSides(Translator& t) {

@@ -360,6 +360,9 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
   rewriteArithmetic(t, a);
+  // An integer parameter takes the value as an assignment stores it.
+  if (std::optional<IntegerRange> range = integerRangeOf(paramCode))
+    a = storedInteger(t, trimmed(a), *range);
   rewriteSubscripts(t, a);
   call.args += concat("&(", valueType(kRings[r].letter), "){", a, "}, ");
 }

@@ -134,8 +134,11 @@ TEST_F(SubsTest, CallsOfTheWorkedExample) {
 
 // Every value gets a place of its own, however many the call has.
 TEST_F(SubsTest, EachValueHasItsOwnPlace) {
+  // a single's value reaches an INTEGER parameter rounded and checked
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I + 1, 7)"),
-            " Twice(&(int){I + 1}, &(int){7});\n");
+            " Twice(&(int){q__int(I + 1, 0)}, &(int){7});\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I% + 1, (K%))"),
+            " Twice(&(int){q__intl(I% + 1, 0)}, &(int){(K%)});\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Area#(1.5, 2)"),
             " Area#(&(double){1.5}, &(double){2});\n");
 }
