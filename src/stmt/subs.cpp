@@ -4,6 +4,7 @@
 // numeric variable and copies numeric expressions and literals into the
 // generated program's rings of temporaries (w__s, w__l, w__f, w__d, w__b)
 // first.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -344,24 +345,79 @@ const char* valueType(char letter) {
 // other string work can not overwrite it while the SUB runs.
 std::string ownString(const std::string& a) { return "strcpy((char[LMAX]){0}, " + a + ")"; }
 
+// The scalar TypeCode of a parameter or of a variable or element
+// argument, or kEmpty for records, arrays and expressions.
+int scalarCode(int code) {
+  if (code >= kArrayOffset && code < kConstName) code -= kArrayOffset;
+  return acceptedParamCode(code) ? code : kEmpty;
+}
+
+int paramCode(const Translator& t, int sub, std::size_t index) {
+  const std::vector<std::string>& params = t.scopes[sub].params;
+  return index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
+}
+
+// A variable passes by reference and must have the parameter's type, as
+// QuickBASIC's compiler demands; '(X)' passes a converted copy.
+void checkReferenceType(Translator& t, const std::string& a, int code, int sub, std::size_t index) {
+  int param = scalarCode(paramCode(t, sub, index));
+  int argument = scalarCode(code);
+  if (param == kEmpty || argument == kEmpty || param == argument) return;
+  bool numbers = param != kString && argument != kString;
+  fatal(t, 1, std::string(numbers ? "ERROR: Parameter type mismatch: " : "ERROR: Type mismatch: ") +
+                  a + " for " + t.scopes[sub].params[index] + " of " + t.scopes[sub].name +
+                  (numbers ? " (write (" + a + ") to pass a copy)" : "") + " in line No" +
+                  fmtD(t.lineNumber) + " :" + trimmed(t.line));
+}
+
+bool holdsDivision(const std::string& text) {
+  bool quote = false;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '/') return true;
+  }
+  return false;
+}
+
+// "(A%)", "N% * 2", a CONST of an integer value: no rounding needed.
+bool isIntegerArgument(const Translator& t, std::string a) {
+  while (a.size() > 2 && a[0] == '(' && matchingParen(a, 1) == static_cast<long>(a.size()))
+    a = trimmed(a.substr(1, a.size() - 2));
+  if (const ConstEntry* c = findConst(t, a)) {
+    std::string value = trimmed(c->line.substr(std::min(c->line.size(), 9 + c->name.size())));
+    if (startsWith(value, "-")) value.erase(0, 1);
+    return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+  }
+  return !holdsDivision(a) && isIntegerValued(t, a);
+}
+
 // Passes an expression or literal as the address of a value of the call's
 // own (a compound literal, which lives until the call statement ends), of
 // the type that the parameter selects.
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
                      std::size_t index) {
-  const std::vector<std::string>& params = t.scopes[sub].params;
-  int paramCode = index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
-  if (paramCode == kString) {
+  int code = paramCode(t, sub, index);
+  if (index < t.scopes[sub].params.size() && (code == kString) != isStringText(t, a))
+    fatal(t, 1, "ERROR: Type mismatch: " + a + " for " + t.scopes[sub].params[index] + " of " +
+                    t.scopes[sub].name + " in line No" + fmtD(t.lineNumber) + " :" + trimmed(t.line));
+  if (code == kString) {
     call.args += ownString(a) + ", ";
     return;
   }
-  int r = ringFor(paramCode);
+  int r = ringFor(code);
   if (r < 0) {
     say(t, "ERROR: Unrecognized argument: " + a + " in subroutine: " + t.scopes[sub].name + "\n");
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
+  // An integer parameter takes the value rounded, halves to even, as
+  // BASIC converts it.
   rewriteArithmetic(t, a);
+  bool rounded = (code == kInteger || code == kLong || code == kByte) && !isIntegerArgument(t, a);
   rewriteSubscripts(t, a);
+  if (rounded) {
+    a = "rint(" + a + ")";
+    t.hdr.math = true;
+  }
   call.args += concat("&(", valueType(kRings[r].letter), "){", a, "}, ");
 }
 
@@ -412,11 +468,13 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     passThroughRing(t, call, a, sub, index);
   else if (isString && (code == kConstName || isFunctionCall(t, a, code)))
     call.args += ownString(a) + ", ";
-  else if (isString)
+  else if (isString) {
+    checkReferenceType(t, a, code, sub, index);
     call.args += a + ", ";
-  else if (code == kConstName || isFunctionCall(t, a, code))
+  } else if (code == kConstName || isFunctionCall(t, a, code)) {
     passThroughRing(t, call, a, sub, index);  // a value without an address
-  else {
+  } else {
+    checkReferenceType(t, a, code, sub, index);
     rewriteArithmeticOperators(t, a);  // the operators of its subscripts
     call.args += "&" + a + ", ";
   }
@@ -433,13 +491,23 @@ static void unknownSub(Translator& t, const std::string& name) {
   say(t, "WARNING: " + text + "\n");
 }
 
+// A SUB takes as many arguments as it has parameters.
+static void checkArgumentCount(Translator& t, int sub, std::size_t count) {
+  std::size_t params = t.scopes[sub].params.size();
+  if (count == params) return;
+  fatal(t, 1, "ERROR: Argument-count mismatch: " + t.scopes[sub].name + " has" +
+                  fmtD(static_cast<long>(params)) + " parameter(s) in line No" +
+                  fmtD(t.lineNumber) + " :" + trimmed(t.line));
+}
+
 // "CALL Plot(X + 1, B%, "t")" -> "Plot(&(float){X + 1}, &B%, strcpy((char[LMAX]){0}, "t"));"
 void translateCall(Translator& t) {
   t.handled = true;
   std::size_t found = t.stmt.find('(', 4);
   std::string rest = trimmed(basic::mid(t.stmt, 5));
   if (found == std::string::npos) {
-    if (findSub(t, rest) == 0) unknownSub(t, rest);
+    if (int sub = findSub(t, rest)) checkArgumentCount(t, sub, 0);
+    else unknownSub(t, rest);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }
@@ -457,6 +525,7 @@ void translateCall(Translator& t) {
   std::vector<std::string> items = splitItems(t, list, ',');
   CallState call;
   for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
+  checkArgumentCount(t, sub, items.size());
   std::string args = call.args;
   if (!args.empty()) args.resize(args.size() - 2);  // the last ", "
   rewriteSubscripts(t, args);

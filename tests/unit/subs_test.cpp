@@ -134,8 +134,11 @@ TEST_F(SubsTest, CallsOfTheWorkedExample) {
 
 // Every value gets a place of its own, however many the call has.
 TEST_F(SubsTest, EachValueHasItsOwnPlace) {
+  // I is a single: an INTEGER parameter takes it rounded.
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I + 1, 7)"),
-            " Twice(&(int){I + 1}, &(int){7});\n");
+            " Twice(&(int){rint(I + 1)}, &(int){7});\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice(B% + 1, 7 \\ 2)"),
+            " Twice(&(int){B% + 1}, &(int){IDIV(7,2,0)});\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Area#(1.5, 2)"),
             " Area#(&(double){1.5}, &(double){2});\n");
 }
@@ -154,7 +157,7 @@ TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Foo(A)"), " Foo(A)();\n");
   EXPECT_EQ(tt.messages(), "WARNING: Foo is not a user defined SUBroutine or FUNCTION\n");
   EXPECT_TRUE(tt.t.handled);
-  EXPECT_EQ(tt.statement(translateCall, "CALL Twice()"), " Twice();\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Redraw()"), " Redraw();\n");
 }
 
 // Without them there is no function to call: the run stops.
