@@ -81,18 +81,25 @@ void writeWorkFile(Translator& t) {
   LineReader reader(t, t.inputName);
   LineWriter work(createWorkFile(t));
   std::string line;
+  int procedures = 0;
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
+    // The scope whose names the line reads, as the variable collection
+    // settled them.
+    if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) t.scope = ++procedures;
     if (!setAside(t, line)) {
       if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
       writeBareFunctionCalls(t, line);
+      roundFunctionArguments(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
       noteTextViewport(t, line);
     }
+    if (t.lateMain && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))) t.scope = 0;
     work.put(line);
   }
+  t.scope = 0;
   if (!work.close()) cantOpen(t, t.workFileName);
 }
 

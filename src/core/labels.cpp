@@ -1,6 +1,7 @@
 #include "core/labels.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <iterator>
 #include <cctype>
 
@@ -10,7 +11,7 @@ namespace vorn {
 
 namespace {
 
-// Sorted, for a binary search.
+// Sorted, for the reader.
 constexpr std::string_view kReserved[] = {
     "ABS", "ACCESS", "ALIAS", "AND", "ANY", "APPEND", "AS", "ASC", "ATN", "BASE", "BEEP",
     "BINARY", "BLOAD", "BSAVE", "BYVAL", "CALL", "CALLS", "CASE", "CDBL", "CDECL", "CHAIN",
@@ -39,8 +40,6 @@ constexpr std::string_view kReserved[] = {
     "XOR", "XPOINTER", "XREQST", "XSELWI", "XTEXT", "XTITLE", "XUPDATE", "XWARP",
     "XWINDOW",
 };
-static_assert(std::is_sorted(std::begin(kReserved), std::end(kReserved)),
-              "kReserved is searched by halves");
 
 std::string upper(std::string_view s) {
   std::string u(s);
@@ -50,8 +49,21 @@ std::string upper(std::string_view s) {
 
 }  // namespace
 
+// Every pass asks for every word of the source: a hash look-up of the
+// word in upper case, in a buffer of its own.
 bool isReservedWord(std::string_view word) {
-  return std::binary_search(std::begin(kReserved), std::end(kReserved), upper(word));
+  static constexpr std::size_t kLongest = [] {
+    std::size_t n = 0;
+    for (std::string_view w : kReserved) n = std::max(n, w.size());
+    return n;
+  }();
+  static const std::unordered_set<std::string_view> kWords(std::begin(kReserved),
+                                                           std::end(kReserved));
+  if (word.empty() || word.size() > kLongest) return false;
+  char buffer[kLongest];
+  for (std::size_t i = 0; i < word.size(); ++i)
+    buffer[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+  return kWords.count(std::string_view(buffer, word.size())) != 0;
 }
 
 bool isLabelName(std::string_view text) {

@@ -45,6 +45,7 @@ extern const char kEnvironText[];
 extern const char kFileSystemText[];
 extern const char kRecordsText[];
 extern const char kFileTableText[];
+extern const char kClockText[];
 
 // ON ERROR.
 extern const char kOnErrorText[];
