@@ -319,7 +319,10 @@ bool namesSub(const Translator& t, const std::string& line) {
 void noteResultUse(Collection& c, const std::string& stmt) {
   Scope& scope = c.t.scopes[c.t.scope];
   if (stmt == "END FUNCTION") {
-    scope.resultVariable = c.resultAssignments != 1 || !c.resultLast || c.exitFunction;
+    // A FUNCTION with a GOSUB returns through its result variable, where
+    // it drops its pending return points.
+    scope.resultVariable =
+        c.resultAssignments != 1 || !c.resultLast || c.exitFunction || scope.holdsGosub;
     c.resultAssignments = 0;
     c.resultLast = c.exitFunction = false;
     return;
@@ -329,6 +332,17 @@ void noteResultUse(Collection& c, const std::string& stmt) {
   bool result = eq != std::string::npos && eq > 1 && trimmed(stmt.substr(0, eq)) == c.functionName;
   if (result) ++c.resultAssignments;
   c.resultLast = result;
+}
+
+// GOSUB, ON n GOSUB or IF ... THEN GOSUB, outside string literals.
+bool holdsGosub(const std::string& stmt) {
+  bool quote = false;
+  for (std::size_t p = 0; p < stmt.size(); ++p) {
+    if (stmt[p] == '"') quote = !quote;
+    if (!quote && stmt.compare(p, 5, "GOSUB") == 0 && (p == 0 || !isLetter(stmt[p - 1])))
+      return true;
+  }
+  return false;
 }
 
 // splitline's statements carry no outer blanks.
@@ -346,6 +360,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
     return;
   }
   if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
+  if (c.t.scope != 0 && holdsGosub(stmt)) c.t.scopes[c.t.scope].holdsGosub = true;
   if (!mayHaveOwnRule(charAt(stmt, 1))) {
     assignmentRule(c, stmt);
   } else if (startsWith(stmt, "FOR")) {
@@ -391,7 +406,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
                                        "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
-                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC"};
+                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)

@@ -216,16 +216,14 @@ bool writeStringResets(Translator& t, const Scope& scope) {
   return written;
 }
 
-// return fn__result;  a string result leaves in a slot of the string ring,
-// as the string functions' results do.
+// return fn__result;  return strcpy(f__S[...], fn__S);
 void writeResultReturn(Translator& t) {
+  restoreGosubLevel(t);
   if (vartyp(t, t.currentFunction) != kString) {
     emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
     return;
   }
-  t.hdr.stringRing = true;
-  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], ", kStringResult, ");",
-                         t.sourceComment));
+  emitIndented(t, concat("return ", functionResultSlot(t, kStringResult), ";", t.sourceComment));
 }
 
 // "static int  n_int = 0;" for each name of the scope's STATIC statements.
@@ -304,7 +302,8 @@ void translateSubHeader(Translator& t) {
     declared = true;
   }
   declared = writeExtraDecls(t, scope.extraDecls) || declared;
-  if (writeStringResets(t, scope) || declared) emit(t, "");
+  saveGosubLevel(t);
+  if (writeStringResets(t, scope) || declared || scope.holdsGosub) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.
@@ -370,27 +369,6 @@ void checkReferenceType(Translator& t, const std::string& a, int code, int sub, 
                   fmtD(t.lineNumber) + " :" + trimmed(t.line));
 }
 
-bool holdsDivision(const std::string& text) {
-  bool quote = false;
-  for (char c : text) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '/') return true;
-  }
-  return false;
-}
-
-// "(A%)", "N% * 2", a CONST of an integer value: no rounding needed.
-bool isIntegerArgument(const Translator& t, std::string a) {
-  while (a.size() > 2 && a[0] == '(' && matchingParen(a, 1) == static_cast<long>(a.size()))
-    a = trimmed(a.substr(1, a.size() - 2));
-  if (const ConstEntry* c = findConst(t, a)) {
-    std::string value = trimmed(c->line.substr(std::min(c->line.size(), 9 + c->name.size())));
-    if (startsWith(value, "-")) value.erase(0, 1);
-    return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-  }
-  return !holdsDivision(a) && isIntegerValued(t, a);
-}
-
 // Passes an expression or literal as the address of a value of the call's
 // own (a compound literal, which lives until the call statement ends), of
 // the type that the parameter selects.
@@ -409,15 +387,12 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     say(t, "ERROR: Unrecognized argument: " + a + " in subroutine: " + t.scopes[sub].name + "\n");
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
-  // An integer parameter takes the value rounded, halves to even, as
-  // BASIC converts it.
   rewriteArithmetic(t, a);
-  bool rounded = (code == kInteger || code == kLong || code == kByte) && !isIntegerArgument(t, a);
+  // An integer parameter takes the value as an assignment stores it:
+  // rounded, halves to even, and checked against its range.
+  if (std::optional<IntegerRange> range = integerRangeOf(code))
+    a = storedInteger(t, trimmed(a), *range);
   rewriteSubscripts(t, a);
-  if (rounded) {
-    a = "rint(" + a + ")";
-    t.hdr.math = true;
-  }
   call.args += concat("&(", valueType(kRings[r].letter), "){", a, "}, ");
 }
 
@@ -549,8 +524,18 @@ void translateImpliedCall(Translator& t) {
 
 // EXIT SUB -> return;
 void translateExitSub(Translator& t) {
+  restoreGosubLevel(t);
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
+}
+
+// "strcpy(f__S[j__F = (j__F + 1) % 16], value)": a string FUNCTION's result
+// leaves in a slot of a ring of its own, so that two calls in one
+// expression hold two values and the string routines inside a FUNCTION
+// leave its caller's results alone.
+std::string functionResultSlot(Translator& t, const std::string& value) {
+  t.hdr.functionRing = true;
+  return concat("strcpy(f__S[j__F = (j__F + 1) % 16], ", value, ")");
 }
 
 std::string functionResultName(const Translator& t) {
@@ -580,8 +565,10 @@ void translateEndSub(Translator& t) {
     writeResultReturn(t);
   } else if (t.inFunction) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
+  } else {
+    restoreGosubLevel(t);
+    writeReturnDispatch(t);
   }
-  if (!t.inFunction) writeReturnDispatch(t);
   emit(t, "}");
   checkLabelReferences(t);
   if (t.braceDepth != 1) {
