@@ -296,6 +296,17 @@ struct Translator {
   bool subWritten = false;
   bool inFunction = false;
   std::string currentFunction;
+  // -Q: the current procedure's long strings (its string locals, the copies
+  // of string arguments it passes, its SELECT and SWAP strings) live in a
+  // frame on the heap, which a wrapper of the procedure's name allocates
+  // around the body, so that a recursive call costs no 32 KB of stack each.
+  struct ProcedureFrame {
+    bool on = false;
+    int slots = 0;       // l__S[0] .. l__S[slots - 1]
+    std::string head;    // the wrapper's head: "void R(int   *N%, char  *S$)"
+    std::string call;    // the body's call without the frame: "R__b(N%, S$, "
+    std::string result;  // a FUNCTION's C type; empty for a SUB
+  } frame;
   int functionCount = 0;
   int openCounter = 0;
 

@@ -60,6 +60,16 @@ extern double qb__sng(double v, int line)
  if (v > 3.402823466e38 || v < -3.402823466e38) qb__error(6, line);
  return v;
 }
+
+/* The long strings of one call of a procedure (free(NULL) for none). */
+extern void *s__frame(int n)
+{
+ void *p;
+
+ if (n == 0) return NULL;
+ if ((p = malloc((size_t) n * LMAX)) == NULL) qb__error(7, 0);
+ return p;
+}
 )C";
 
 // Numbers as PRINT and STR$ write them (WRITE without the sign blank,

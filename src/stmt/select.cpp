@@ -6,6 +6,7 @@
 //   CASE IS > 9      ->  } / else if(sel__1 > 9) / {
 //   CASE ELSE        ->  } / else / {
 //   END SELECT       ->  } / }
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/translator.h"
 #include "expr/string_expr.h"
 #include "stmt/blocks.h"
+#include "stmt/frames.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -130,7 +132,9 @@ void translateSelect(Translator& t) {
   std::string value = cExpression(t, text);
   if (s.cType.empty()) {
     s.selector = "sel__S" + depth;
-    emitIndented(t, "char " + s.selector + "[LMAX];" + t.sourceComment);
+    std::optional<std::string> slot = frameSlot(t);
+    emitIndented(t, (slot ? "char *" + s.selector + " = " + *slot + ";"
+                          : "char " + s.selector + "[LMAX];") + t.sourceComment);
     emitIndented(t, "strcpy(" + s.selector + ", " + cStringValue(t, value) + ");");
   } else {
     s.selector = "sel__" + depth;
