@@ -470,6 +470,7 @@ void prescanSubsAndShared(Translator& t) {
     s.letterTypes = {};
     s.dimmed.clear();
     s.descriptors.clear();
+    s.dimensionCounts.clear();
   }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
@@ -484,8 +485,11 @@ void prescanSubsAndShared(Translator& t) {
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
+      if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))
+        applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
+    applyLetterUses(t, 0, reader.defLetters().moduleUses());
   }
   settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);

@@ -79,7 +79,7 @@ bool LineReader::next(std::string& line) {
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
   line.assign(text, n);
-  if (clean_) cleanSourceLine(t_, line, lineNumber_);
+  if (clean_) cleanSourceLine(t_, line, lineNumber_, letters_);
   return true;
 }
 

@@ -806,7 +806,10 @@ extern void qb__dim(qb__arr *a__, size_t size__, int again__, int line__, int nd
 }
 )C";
 
-// The element at the subscripts, each checked against its bounds.
+// The element at the subscripts, each checked against its bounds. Under
+// VORN_NO_CHECKS the bounds go unchecked, as those of the C arrays do; a
+// freed array and a wrong dimension count are still errors, since the
+// address would be no element of any array.
 const char kAtText[] = R"C(
 extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
 {
@@ -819,7 +822,9 @@ extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
  va_start(ap__, nd__);
  for (i__ = 0; i__ < nd__; i__++) {
   s__ = qb__subscript(va_arg(ap__, double), line__) - a__->lo__[i__];
+#ifndef VORN_NO_CHECKS
   if (s__ < 0 || s__ >= a__->n__[i__]) { va_end(ap__); qb__error(9, line__); }
+#endif
   idx__ = idx__ * (size_t)a__->n__[i__] + (size_t)s__;
  }
  va_end(ap__);
@@ -949,6 +954,8 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   LOCATE_at(int, int, int);",
      kCursorText, false, true},
     {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
+    {"qb__viewprint", Routine::VIEWPRINT, "extern int    qb__viewprint(int, int, int);",
+     kViewPrintText, false, true},
     {"INPUT_S", Routine::INPUT_S,
      "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
      false, true},
@@ -1007,7 +1014,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "q__sub", "q__mod", "q__eol",
-    "ONERROR", "FILESYS", "RECORDS",
+    "ONERROR", "FILESYS", "RECORDS", "qb__viewprint",
 };
 
 }  // namespace

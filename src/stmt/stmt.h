@@ -42,6 +42,9 @@ void translateOptionBase(Translator& t);
 // Stops the run where a statement uses a whole record where none can stand,
 // or a field its TYPE lacks.
 void checkRecordUse(Translator& t);
+// 'PRINT Norm(P)' -> 'PRINT Norm(&P)': a FUNCTION reaches the caller's
+// record, as a SUB does.
+void addressRecordArguments(Translator& t);
 
 // DATA, READ, RESTORE.
 void translateData(Translator& t);
@@ -89,6 +92,12 @@ void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
+// VIEW PRINT [top TO bottom]: the rows as C ints, "-1" both when not given.
+struct ViewPrintRows {
+  std::string top, bottom;
+};
+ViewPrintRows viewPrintRows(Translator& t);
+void translateViewPrint(Translator& t);
 void translateInput(Translator& t);
 void translateLineInput(Translator& t);
 void translateSleep(Translator& t);

@@ -2,6 +2,7 @@
 // alone, and that a clean line is its own clean-up.
 #include <gtest/gtest.h>
 
+#include "core/def_letters.h"
 #include "core/messages.h"
 #include "core/source_text.h"
 #include "support/support.h"
@@ -57,6 +58,38 @@ TEST(SourceText, CharacterWithoutUseOutsideAStringStopsTheRun) {
   std::string quoted = "PRINT \"@~|{}\"";
   cleanSourceLine(tt.t, quoted, 3);
   EXPECT_EQ(quoted, "PRINT \"@~|{}\"");
+}
+
+// Read in order, the lines follow their DEFtype statements: a name with
+// the suffix of its letter's type is the bare name; a procedure starts
+// with the module's letters and keeps its own to itself. Keywords and
+// record fields keep their suffixes; a DEF FN name goes by the letter
+// after FN.
+TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
+  test::TestTranslator tt;
+  DefLetters letters;
+  const struct {
+    const char* in;
+    const char* out;
+  } lines[] = {
+      {"X% = 1: X! = 2", "X% = 1: X = 2"},
+      {"DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING", "DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING"},
+      {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
+      {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
+      {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
+      {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2); FNk%", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs(2); FNk"},
+      {"SUB P (J%)", "SUB P (J)"},
+      {"DEFLNG I", "DEFLNG I"},
+      {"I& = I% + 1", "I = I% + 1"},
+      {"END SUB", "END SUB"},
+      {"I& = I% + 1", "I& = I + 1"},
+      {"Map(1, 1) = N$ + Name", "Map(1, 1) = N$ + Name"},
+  };
+  for (const auto& c : lines) {
+    std::string line = c.in;
+    cleanSourceLine(tt.t, line, 1, letters);
+    EXPECT_EQ(line, c.out) << c.in;
+  }
 }
 
 }  // namespace
