@@ -61,14 +61,38 @@ extern double qb__sng(double v, int line)
  return v;
 }
 
-/* The long strings of one call of a procedure (free(NULL) for none). */
+/* The long strings of one call of a procedure. The frames of the calls
+   in progress are linked, newest first, so that an error handler, which
+   runs in the main program after every call it left, frees them all. */
+struct s__fr { struct s__fr *up; double align; };
+static struct s__fr *s__frames = NULL;
+
 extern void *s__frame(int n)
 {
- void *p;
+ struct s__fr *f;
 
- if (n == 0) return NULL;
- if ((p = malloc((size_t) n * LMAX)) == NULL) qb__error(7, 0);
- return p;
+ if ((f = malloc(sizeof *f + (size_t) n * LMAX)) == NULL) qb__error(7, 0);
+ f->up = s__frames;
+ s__frames = f;
+ return f + 1;
+}
+
+extern void s__unframe(void *p)
+{
+ struct s__fr *f = (struct s__fr *) p - 1;
+
+ s__frames = f->up;
+ free(f);
+}
+
+extern void s__frames_free(void)
+{
+ struct s__fr *f;
+
+ while ((f = s__frames) != NULL) {
+  s__frames = f->up;
+  free(f);
+ }
 }
 )C";
 

@@ -983,7 +983,8 @@ const RuntimeRoutine kRoutines[] = {
      "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
      "extern long qb__idiv(double, double, int);\nextern long qb__mod(double, double, int);\n"
      "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);\n"
-     "extern void *s__frame(int);",
+     "extern void *s__frame(int);\nextern void s__unframe(void *);\n"
+     "extern void s__frames_free(void);",
      kQbValuesText, false, true},
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"

@@ -67,6 +67,7 @@ void writeResumeDispatch(Translator& t) {
 
 // ON ERROR GOTO Handler -> qb__onerror(1); if (setjmp(qb__jb) != 0) goto Lab_HANDLER;
 // ON ERROR GOTO 0       -> qb__onerror(0);
+// (-Q: if (setjmp(qb__jb) != 0) { s__frames_free(); goto Lab_HANDLER; })
 void translateOnError(Translator& t) {
   std::string rest = trimmed(t.stmt.substr(std::string("ON ERROR").size()));
   if (!startsWith(rest, "GOTO ")) errorSyntax(t, "ON ERROR GOTO label | 0");
@@ -78,7 +79,15 @@ void translateOnError(Translator& t) {
       fatal(t, 1, "vorn: ON ERROR GOTO in a SUB or FUNCTION is not provided, in line No" +
                       fmtD(t.lineNumber) + " :" + t.stmt);
     emitIndented(t, "qb__onerror(1);" + t.sourceComment);
-    emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
+    if (t.opt.qb) {
+      // The handler runs in the main program: the frames of the calls
+      // that the error left are freed.
+      markUsed(t, Routine::qb_values);
+      t.hdr.math = true;
+      emitIndented(t, "if (setjmp(qb__jb) != 0) { s__frames_free(); goto " + cLabel(target) + "; }");
+    } else {
+      emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
+    }
   }
   markUsed(t, Routine::ONERROR);
   t.handled = true;

@@ -3,7 +3,7 @@
 // after a few hundred levels; they go into one block on the heap instead,
 // the frame, which a wrapper with the procedure's name and parameters
 // allocates for each call:
-//   void R(int   *N%)  { char (*l__S)[LMAX] = s__frame(2); R__b(N%, l__S); free(l__S); }
+//   void R(int   *N%)  { char (*l__S)[LMAX] = s__frame(2); R__b(N%, l__S); s__unframe(l__S); }
 //   static void R__b(int   *N%, char (*l__S)[LMAX])  { char *T$ = l__S[0]; ... }
 // Every way out of the body (EXIT SUB, a FUNCTION's return) passes the
 // wrapper, which frees the frame.
@@ -56,22 +56,27 @@ void closeFrame(Translator& t) {
   Translator::ProcedureFrame& f = t.frame;
   if (!f.on) return;
   f.on = false;
-  markUsed(t, Routine::qb_values);
-  t.hdr.math = true;
   emit(t, "");
   emit(t, kFrameMarker);
   emit(t, f.head);
   emit(t, "{");
+  std::string ret = f.result.empty() ? "" : "return ";
+  if (f.slots == 0) {
+    emitIndented(t, ret + f.call + "NULL);");
+    emit(t, "}");
+    return;
+  }
+  markUsed(t, Routine::qb_values);
+  t.hdr.math = true;
   emitIndented(t, std::string(kFrameParam) + " = s__frame(" + std::to_string(f.slots) + ");");
   std::string call = f.call + "l__S);";
   if (f.result.empty()) {
     emitIndented(t, call);
-    emitIndented(t, "free(l__S);");
   } else {
     emitIndented(t, f.result + (endsWith(f.result, "*") ? "" : " ") + "r__ = " + call);
-    emitIndented(t, "free(l__S);");
-    emitIndented(t, "return r__;");
   }
+  emitIndented(t, "s__unframe(l__S);");
+  if (!f.result.empty()) emitIndented(t, "return r__;");
   emit(t, "}");
 }
 
