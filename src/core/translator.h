@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/limits.h"
@@ -104,6 +105,9 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // A DEF FN of several lines: a FUNCTION whose names other than its
+  // parameters and STATIC names are the main program's (its `shared`).
+  bool isDefFn = false;
   // DEFtype letters: the scalar TypeCode of names without a suffix by their
   // first letter, 0 where none is given.
   std::array<int, 26> letterTypes{};
@@ -232,6 +236,11 @@ struct Translator {
   std::map<std::string, int> dataLabels;  // "100", "SECOND"
   int optionBase = 0;                      // OPTION BASE: the default lower bound
   std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
+  // Every DEF FN's name and the line that defines it: no use may come
+  // before it. Main-program names that a DEF FN of several lines uses are
+  // declared at file scope, where its C function sees them.
+  std::vector<std::pair<std::string, int>> defFnHeads;
+  std::unordered_set<std::string> defFnNames;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.

@@ -114,6 +114,8 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"END SUB", "END FUNCTION"}, translateEndSub},
       {{"EXIT SUB"}, translateExitSub},
       {{"EXIT FUNCTION"}, translateExitFunction},
+      {{"END DEF"}, translateEndDef},
+      {{"EXIT DEF"}, translateExitDef},
       {{"LINE ("}, translateLine},
       {{"MARKER "}, translateMarker},
       {{"PLINE "}, translatePline},
