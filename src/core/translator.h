@@ -69,7 +69,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
-  ONERROR, FILESYS, RECORDS,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
   VIEWPRINT,
   Count
 };
@@ -252,6 +252,16 @@ struct Translator {
   // File numbers, intrinsic usage, header flags, pass-through lines.
   std::vector<int> fileNumbers;
   std::string filePointerList;
+  // Literal numbers that statements name (an OPEN elsewhere may open them
+  // under a computed number), and whether an OPEN computes its number.
+  std::vector<int> streamNumbers;
+  // Source lines that call a routine which can fail without knowing the
+  // line: the generated program notes such a line before it runs.
+  std::vector<bool> errorLines;
+  bool computedOpen = false;
+  // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
+  // number then tells the file's kind at run time (0: sequential).
+  bool recordFiles = false;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
   int stringSlots = 0;  // string results of intrinsics one line takes at most

@@ -104,6 +104,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"CHDIR "}, translateFileSystem},
       {{"NAME "}, translateName},
       {{"GET #", "PUT #"}, translateRecordIo},
+      {{"SEEK "}, translateSeek},
       {{"ERROR "}, translateError},
       {{"BEEP"}, translateBeep},
       {{"DEF "}, translateDefFn},

@@ -130,6 +130,7 @@ void translateClose(Translator& t);
 void translateFileSystem(Translator& t);
 void translateName(Translator& t);
 void translateRecordIo(Translator& t);
+void translateSeek(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);
