@@ -68,7 +68,7 @@ enum class Routine {
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
-  qb_values, qb_print, qb_input,
+  qb_values, qb_print, qb_input, qb_frame,
   ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
   VIEWPRINT,
   Count
@@ -332,6 +332,7 @@ struct Translator {
     std::string head;    // the wrapper's head: "void R(int   *N%, char  *S$)"
     std::string call;    // the body's call without the frame: "R__b(N%, S$, "
     std::string result;  // a FUNCTION's C type; empty for a SUB
+    std::vector<std::string> copied;  // string parameters the wrapper owns
   } frame;
   int functionCount = 0;
   int openCounter = 0;

@@ -996,9 +996,7 @@ const RuntimeRoutine kRoutines[] = {
      "extern int qb__int(long, int);\nextern long qb__lng(double, int);\n"
      "extern int qb__cint(double, int);\nextern long qb__lr(double, int);\n"
      "extern long qb__idiv(double, double, int);\nextern long qb__mod(double, double, int);\n"
-     "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);\n"
-     "extern void *s__frame(int);\nextern void s__unframe(void *);\n"
-     "extern void s__frames_free(void);",
+     "extern double qb__div(double, double, int);\nextern double qb__sng(double, int);",
      kQbValuesText, false, true},
     {"qb__print", Routine::qb_print,
      "extern char *qb__fmt(char *, double, int);\nextern char *qb__str(double, int);\n"
@@ -1014,6 +1012,10 @@ const RuntimeRoutine kRoutines[] = {
      "extern int qb__input(const char *, const char *, ...);\n"
      "extern void qb__finput(FILE *, int, const char *, ...);",
      kQbInputText, false, true},
+    {"s__frame", Routine::qb_frame,
+     "extern void *s__frame(int);\nextern void s__unframe(void *);\n"
+     "extern void s__frames_free(void);\nextern char *s__own(char *, char *);",
+     kQbFrameText, false, true},
 };
 
 // DBL is declared after TIMER.
@@ -1027,7 +1029,7 @@ const char* const kDeclarationOrder[] = {
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
-    "qb__values", "qb__print", "qb__input",
+    "qb__values", "qb__print", "qb__input", "s__frame",
     "s__join", "q__sub", "q__mod", "q__eol",
     "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };

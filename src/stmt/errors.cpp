@@ -13,6 +13,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/frames.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -94,8 +95,7 @@ void translateOnError(Translator& t) {
     if (t.opt.qb) {
       // The handler runs in the main program: the frames of the calls
       // that the error left are freed.
-      markUsed(t, Routine::qb_values);
-      t.hdr.math = true;
+      useFrameRoutines(t);
       emitIndented(t, "if (setjmp(qb__jb) != 0) { s__frames_free(); goto " + cLabel(target) + "; }");
     } else {
       emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");

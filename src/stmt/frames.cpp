@@ -6,7 +6,8 @@
 //   void R(int   *N%)  { char (*l__S)[LMAX] = s__frame(2); R__b(N%, l__S); s__unframe(l__S); }
 //   static void R__b(int   *N%, char (*l__S)[LMAX])  { char *T$ = l__S[0]; ... }
 // Every way out of the body (EXIT SUB, a FUNCTION's return) passes the
-// wrapper, which frees the frame.
+// wrapper, which frees the frame. A FUNCTION's string argument that is a
+// temporary of the caller's is copied into the frame first (s__own).
 #include "stmt/frames.h"
 
 #include "core/basic_string.h"
@@ -32,10 +33,12 @@ std::string argumentNames(const std::vector<std::string>& params) {
 }  // namespace
 
 void openFrame(Translator& t, const std::string& head, const std::string& name,
-               const std::vector<std::string>& params, const std::string& result) {
+               const std::vector<std::string>& params, const std::string& result,
+               const std::vector<std::string>& copied) {
   Translator::ProcedureFrame& f = t.frame;
   f = {};
   f.on = true;
+  f.copied = copied;
   f.head = head + ")";
   f.call = name + "__b(" + argumentNames(params);
   f.result = result;
@@ -45,6 +48,12 @@ void openFrame(Translator& t, const std::string& head, const std::string& name,
   if (endsWith(body, "(void")) body.resize(body.size() - 4);
   else body += ", ";
   emit(t, "static " + body + kFrameParam + ")" + t.sourceComment);
+}
+
+void useFrameRoutines(Translator& t) {
+  markUsed(t, Routine::qb_frame);
+  t.hdr.stringRing = true;
+  t.hdr.textBuffer = true;
 }
 
 std::optional<std::string> frameSlot(Translator& t) {
@@ -61,20 +70,20 @@ void closeFrame(Translator& t) {
   emit(t, f.head);
   emit(t, "{");
   std::string ret = f.result.empty() ? "" : "return ";
-  if (f.slots == 0) {
+  if (f.slots == 0 && f.copied.empty()) {
     emitIndented(t, ret + f.call + "NULL);");
     emit(t, "}");
     return;
   }
-  markUsed(t, Routine::qb_values);
-  t.hdr.math = true;
+  useFrameRoutines(t);
+  int first = f.slots;
+  f.slots += static_cast<int>(f.copied.size());
   emitIndented(t, std::string(kFrameParam) + " = s__frame(" + std::to_string(f.slots) + ");");
+  if (!f.result.empty()) emitIndented(t, f.result + (endsWith(f.result, "*") ? "" : " ") + "r__;");
+  for (const std::string& p : f.copied)
+    emitIndented(t, p + " = s__own(" + p + ", l__S[" + std::to_string(first++) + "]);");
   std::string call = f.call + "l__S);";
-  if (f.result.empty()) {
-    emitIndented(t, call);
-  } else {
-    emitIndented(t, f.result + (endsWith(f.result, "*") ? "" : " ") + "r__ = " + call);
-  }
+  emitIndented(t, (f.result.empty() ? "" : "r__ = ") + call);
   emitIndented(t, "s__unframe(l__S);");
   if (!f.result.empty()) emitIndented(t, "return r__;");
   emit(t, "}");

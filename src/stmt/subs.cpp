@@ -327,7 +327,10 @@ void translateSubHeader(Translator& t) {
   if (t.opt.qb) {
     int code = h.isFunction ? vartyp(t, h.name) : kEmpty;
     std::string result = h.isFunction ? trimmed(cTypeName(code)) + (code == kString ? " *" : "") : "";
-    openFrame(t, head, h.name, h.params, result);
+    std::vector<std::string> copied;
+    for (const std::string& p : h.params)
+      if (h.isFunction && !endsWith(p, "()") && vartyp(t, p) == kString) copied.push_back(p);
+    openFrame(t, head, h.name, h.params, result, copied);
   } else {
     emit(t, head + ")" + t.sourceComment);
   }

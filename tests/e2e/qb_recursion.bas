@@ -1,11 +1,14 @@
 REM -Q: recursive SUBs and FUNCTIONs with long string locals and string
 REM arguments reach thousands of levels; each call has its own strings,
-REM also in SELECT CASE and SWAP, and EXIT SUB and EXIT FUNCTION leave them.
+REM also in SELECT CASE and SWAP, and EXIT SUB and EXIT FUNCTION leave them;
+REM a FUNCTION keeps the string its caller computed for it and changes the
+REM caller's variable.
 REM options: -Q
 REM sanitize: yes
 REM expect:  2000 
 REM expect: aba abb aaa aab bba bbb baa bab 
-REM expect: fedcba
+REM expect: 9876543210zyxwvutsrqponmlkjihgfedcba
+REM expect: ab! 3 
 REM expect:  20000 
 REM expect: hi!!!
 REM expect:  0  6 
@@ -17,11 +20,15 @@ DECLARE SUB Deep (N%, S$)
 DECLARE SUB Echo (N%, S$)
 DECLARE SUB Count (A() AS INTEGER)
 DECLARE SUB Hello ()
+DECLARE FUNCTION Grow% (S$)
 DIM A(3) AS INTEGER
 PRINT Depth%(2000)
 CALL Walk(3, "")
 PRINT
-PRINT Rev$("abcdef")
+PRINT Rev$("abcdefghijklmnopqrstuvwxyz0123456789")
+A$ = "ab"
+N% = Grow%(A$)
+PRINT A$; N%
 CALL Deep(1000, STRING$(20000, "y"))
 CALL Echo(3, "hi")
 CALL Count(A())
@@ -56,6 +63,11 @@ SUB Echo (N%, S$) STATIC
     PRINT S$
   END IF
 END SUB
+
+FUNCTION Grow% (S$)
+  S$ = S$ + "!"
+  Grow% = LEN(S$)
+END FUNCTION
 
 SUB Hello
   H$ = "hello"
