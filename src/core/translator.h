@@ -55,6 +55,7 @@ struct HeaderFlags {
   bool textBuffer = false;
   bool anyRoutine = false;
   bool dataTable = false;  // READ or RESTORE: the DATA items are written
+  int mainCopies = 0;  // -Q: the strings m__S[n] of the main program's string arguments
 };
 
 // The run-time routines whose text the output may carry, in the order their

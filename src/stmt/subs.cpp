@@ -385,9 +385,12 @@ const char* valueType(char letter) {
 // A string without storage of its own (a literal, a string result) is
 // copied into a string of the call's own, so the SUB may change it and
 // other string work can not overwrite it while the SUB runs.
-// In a -Q procedure that string is one of its frame.
+// Under -Q that string is one of the procedure's frame, or in the main
+// program one of its own per call (m__S[n]), since a compound literal
+// would clear all its 32 KB at every call.
 std::string ownString(Translator& t, const std::string& a) {
   std::optional<std::string> slot = frameSlot(t);
+  if (!slot && t.opt.qb) slot = "m__S[" + std::to_string(t.hdr.mainCopies++) + "]";
   return "strcpy(" + slot.value_or("(char[LMAX]){0}") + ", " + a + ")";
 }
 
