@@ -269,20 +269,24 @@ ArgumentList argumentsAt(const std::string& line, std::size_t open) {
   return a;
 }
 
-// Whether the statement around p, in a line of several statements or
-// after THEN or ELSE, is a DRAW or PLAY.
+// Whether the statement around p, in a line of several statements, after
+// a line number or label, or after THEN or ELSE, is a DRAW or PLAY.
 bool inDrawStatement(const std::string& line, std::size_t p) {
   std::size_t start = 0;
   bool inString = false;
   for (std::size_t i = 0; i < p; ++i) {
     if (line[i] == '"') inString = !inString;
-    if (inString || (i > 0 && partOfName(line[i - 1]))) continue;
+    if (inString) continue;
     if (line[i] == ':') start = i + 1;
+    if (i > 0 && partOfName(line[i - 1])) continue;
     if ((line.compare(i, 4, "THEN") == 0 || line.compare(i, 4, "ELSE") == 0) &&
         (i + 4 >= line.size() || !partOfName(line[i + 4])))
       start = i + 4;
   }
   start = line.find_first_not_of(' ', start);
+  if (start != std::string::npos && start < line.size() && line[start] >= '0' &&
+      line[start] <= '9')
+    start = line.find_first_not_of(' ', line.find_first_not_of("0123456789", start));  // line number
   if (start == std::string::npos || start + 4 >= line.size() || partOfName(line[start + 4]))
     return false;
   return line.compare(start, 4, "DRAW") == 0 || line.compare(start, 4, "PLAY") == 0;

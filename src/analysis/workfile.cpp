@@ -89,6 +89,7 @@ void writeWorkFile(Translator& t) {
       writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
+      noteTextViewport(t, line);
     }
     work.put(line);
   }

@@ -131,6 +131,9 @@ struct Scope {
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
   std::vector<std::string> staticNames;  // of its STATIC statements
+  // Declarations of the FOR limits and steps a recursive procedure holds,
+  // one pair per loop, written at the top of its body ("double f__l1;").
+  std::vector<std::string> heldLimits;
 };
 
 struct ConstEntry {
@@ -152,6 +155,8 @@ struct OpenSelect {
   std::string cType;     // "long", "float", "double"; empty for a string
   bool caseOpen = false;  // a CASE block is open inside it
   int line = 0;
+  bool isSwitch = false;  // written as a C switch
+  std::size_t loops = 0;  // loops open around it: a break inside leaves it, not them
 };
 
 // A FOR, WHILE or DO loop whose closing statement has not come yet.
@@ -242,6 +247,8 @@ struct Translator {
   // declared at file scope, where its C function sees them.
   std::vector<std::pair<std::string, int>> defFnHeads;
   std::unordered_set<std::string> defFnNames;
+  // Lines of the SELECT CASEs whose CASEs are all integer literals.
+  std::unordered_set<int> switchSelects;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.

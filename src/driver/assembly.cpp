@@ -150,6 +150,12 @@ void dereferenceParams(const Translator& t, const std::vector<PointerParam>& par
   for (const PointerParam& p : params) dereference(line, *p.name, p.record);
 }
 
+// The FOR limits a recursive procedure holds, at the top of its body.
+void putHeldLimits(const Translator& t, int scope, LineWriter& out) {
+  if (scope > kMaxSubs) return;
+  for (const std::string& d : t.scopes[scope].heldLimits) out.put(" " + d);
+}
+
 }  // namespace
 
 void labelPass(Translator& t) {
@@ -186,6 +192,10 @@ void labelPass(Translator& t) {
           framePassed = false;
           out.put(line);
           if (in.next(line)) out.put(line);
+          if (in.next(line)) {
+            out.put(line);
+            if (line == "{") putHeldLimits(t, scope, out);
+          }
           continue;
         } else if (startsWith(line, kFrameMarker)) {
           // The frame's wrapper passes the parameters on as it has them.
