@@ -9,6 +9,7 @@
 
 #include "core/basic_string.h"
 #include "core/file_numbers.h"
+#include "core/labels.h"
 #include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -307,6 +308,20 @@ std::size_t readAsZero(Translator& t, std::string& line, std::size_t p, std::siz
   return p + 1;
 }
 
+// ON ERROR GOTO label inside a SUB or FUNCTION: the label is the main
+// program's, which keeps the list of such handlers.
+void noteProcedureHandler(Translator& t, const std::string& rest) {
+  std::string text = trimmed(rest);
+  if (!startsWith(text, "GOTO ")) return;
+  std::string label = trimmed(text.substr(5));
+  std::size_t end = label.find_first_of(" :'");
+  if (end != std::string::npos) label.erase(end);
+  if (label.empty() || label == "0") return;
+  std::string c = cLabel(label);
+  if (std::find(t.subHandlers.begin(), t.subHandlers.end(), c) == t.subHandlers.end())
+    t.subHandlers.push_back(c);
+}
+
 // Adjusts the arguments of a call whose routine wants another form.
 void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
                  const Intrinsic& row) {
@@ -365,8 +380,10 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   if (row.call == Call::kMachineZero)
     return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
   markFeatures(t, row);
-  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0)
+  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0) {
     markUsed(t, Routine::ONERROR);
+    if (t.lineNumber > t.mainEndLine) noteProcedureHandler(t, line.substr(p + n));
+  }
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
   std::string replacement = row.replacement;

@@ -70,7 +70,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input, qb_frame,
-  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   VIEWPRINT,
   Count
 };
@@ -266,6 +266,9 @@ struct Translator {
   // Source lines that call a routine which can fail without knowing the
   // line: the generated program notes such a line before it runs.
   std::vector<bool> errorLines;
+  // The C labels of the handlers that ON ERROR GOTO names inside a SUB or
+  // FUNCTION: the main program then finds its handler by number.
+  std::vector<std::string> subHandlers;
   bool computedOpen = false;
   // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
   // number then tells the file's kind at run time (0: sequential).

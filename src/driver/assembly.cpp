@@ -43,6 +43,12 @@ void writePrologue(Translator& t) {
     emit(t, "");
     ++t.mainLineCount;
   }
+  if (!t.subHandlers.empty()) {
+    // ON ERROR GOTO inside a SUB: its errors come back here, to the
+    // handler of the main program that the last ON ERROR named.
+    emit(t, " if (setjmp(qb__jb) != 0) goto qb__handlers;");
+    ++t.mainLineCount;
+  }
   t.keybInitLine = t.mainLineCount;
 }
 
