@@ -214,8 +214,9 @@ std::vector<std::string> longStringLocals(Translator& t, const Scope& scope) {
 // -Q: "T$[0] = '\0';" for each string local that its declaration left
 // uncleared (an initializer would clear all of a long string's bytes).
 bool writeStringResets(Translator& t, const Scope& scope) {
-  if (!t.opt.qb || scope.isStatic) return false;
-  std::vector<std::string> names = longStringLocals(t, scope);
+  if (!t.opt.qb) return false;
+  std::vector<std::string> names;
+  if (!scope.isStatic) names = longStringLocals(t, scope);
   if (scope.isFunction && scope.resultVariable && vartyp(t, t.currentFunction) == kString)
     names.push_back(kStringResult);
   for (const std::string& name : names) {
