@@ -56,6 +56,7 @@ struct HeaderFlags {
   bool functionRing = false;  // string FUNCTION results, f__S
   bool anyRoutine = false;
   bool dataTable = false;  // READ or RESTORE: the DATA items are written
+  int mainCopies = 0;  // -Q: the strings m__S[n] of the main program's string arguments
 };
 
 // The run-time routines whose text the output may carry, in the order their
@@ -69,7 +70,7 @@ enum class Routine {
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
-  qb_values, qb_print, qb_input,
+  qb_values, qb_print, qb_input, qb_frame,
   ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   q_int, q_dz, q_inr,
   VIEWPRINT,
@@ -337,6 +338,18 @@ struct Translator {
   bool subWritten = false;
   bool inFunction = false;
   std::string currentFunction;
+  // -Q: the current procedure's long strings (its string locals, the copies
+  // of string arguments it passes, its SELECT and SWAP strings) live in a
+  // frame on the heap, which a wrapper of the procedure's name allocates
+  // around the body, so that a recursive call costs no 32 KB of stack each.
+  struct ProcedureFrame {
+    bool on = false;
+    int slots = 0;       // l__S[0] .. l__S[slots - 1]
+    std::string head;    // the wrapper's head: "void R(int   *N%, char  *S$)"
+    std::string call;    // the body's call without the frame: "R__b(N%, S$, "
+    std::string result;  // a FUNCTION's C type; empty for a SUB
+    std::vector<std::string> copied;  // string parameters the wrapper owns
+  } frame;
   int functionCount = 0;
   int openCounter = 0;
 

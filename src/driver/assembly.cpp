@@ -17,6 +17,7 @@
 #include "analysis/scope_decls.h"
 #include "core/translator.h"
 #include "runtime_text/runtime.h"
+#include "stmt/frames.h"
 
 namespace vorn {
 
@@ -168,7 +169,7 @@ void labelPass(Translator& t) {
   LineWriter out(rewriteWorkFile(t));
   int scope = 0, lineNumber = 0;
   std::vector<PointerParam> params;  // those of `scope` to dereference
-  bool stop = false;
+  bool stop = false, framePassed = false;
   PendingLabel pending;
   bool keybInit = used(t, Routine::INKEY_S) && !t.opt.noTerminalSetup;
   std::string line;
@@ -194,6 +195,7 @@ void labelPass(Translator& t) {
           stop = true;
         } else if (startsWith(line, "/*- User SUB--Star")) {
           params = pointerParams(t, ++scope);
+          framePassed = false;
           out.put(line);
           if (in.next(line)) out.put(line);
           if (in.next(line)) {
@@ -201,7 +203,10 @@ void labelPass(Translator& t) {
             if (line == "{") putHeldLimits(t, scope, out);
           }
           continue;
-        } else {
+        } else if (startsWith(line, kFrameMarker)) {
+          // The frame's wrapper passes the parameters on as it has them.
+          framePassed = true;
+        } else if (!framePassed) {
           dereferenceParams(t, params, line);
         }
       }

@@ -215,6 +215,10 @@ struct HeaderWriter {
       line("static char tws__S[LMAX];");
       declared = true;
     }
+    if (t.hdr.mainCopies > 0) {
+      line("static char   m__S[" + std::to_string(t.hdr.mainCopies) + "][LMAX];");
+      declared = true;
+    }
   }
 
   // The shared scalars, declared like a scope's variables (no byte list).

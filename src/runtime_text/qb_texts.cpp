@@ -399,4 +399,53 @@ extern void qb__finput(FILE *f, int line, const char *kinds, ...)
 }
 )C";
 
+// The frames of -Q procedures: the long strings of one call each, linked
+// newest first, so that an error handler, which runs in the main program
+// after every call it left, frees them all. A FUNCTION's string argument
+// that is a temporary (a slot of the string ring, the work string) is
+// copied into its call's frame, since the strings the body works out
+// would overwrite it; a variable stays the caller's.
+const char kQbFrameText[] = R"C(
+struct s__fr { struct s__fr *up; double align; };
+static struct s__fr *s__frames = NULL;
+
+extern void *s__frame(int n)
+{
+ struct s__fr *f;
+
+ if ((f = malloc(sizeof *f + (size_t) n * LMAX)) == NULL) qb__error(7, 0);
+ f->up = s__frames;
+ s__frames = f;
+ return f + 1;
+}
+
+extern void s__unframe(void *p)
+{
+ struct s__fr *f = (struct s__fr *) p - 1;
+
+ s__frames = f->up;
+ free(f);
+}
+
+extern void s__frames_free(void)
+{
+ struct s__fr *f;
+
+ while ((f = s__frames) != NULL) {
+  s__frames = f->up;
+  free(f);
+ }
+}
+
+extern char *s__own(char *p, char *slot)
+{
+ int i;
+
+ if (p == tws__S) return strcpy(slot, p);
+ for (i = 0; i < W__SLOTS; i++)
+  if (p == w__S[i]) return strcpy(slot, p);
+ return p;
+}
+)C";
+
 }  // namespace vorn

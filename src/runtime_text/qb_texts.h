@@ -7,5 +7,6 @@ namespace vorn {
 extern const char kQbValuesText[];
 extern const char kQbPrintText[];
 extern const char kQbInputText[];
+extern const char kQbFrameText[];
 
 }  // namespace vorn

@@ -1020,6 +1020,10 @@ const RuntimeRoutine kRoutines[] = {
      "extern int qb__input(const char *, const char *, ...);\n"
      "extern void qb__finput(FILE *, int, const char *, ...);",
      kQbInputText, false, true},
+    {"s__frame", Routine::qb_frame,
+     "extern void *s__frame(int);\nextern void s__unframe(void *);\n"
+     "extern void s__frames_free(void);\nextern char *s__own(char *, char *);",
+     kQbFrameText, false, true},
 };
 
 // DBL is declared after TIMER.
@@ -1033,7 +1037,7 @@ const char* const kDeclarationOrder[] = {
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
-    "qb__values", "qb__print", "qb__input",
+    "qb__values", "qb__print", "qb__input", "s__frame",
     "s__join", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
     "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };

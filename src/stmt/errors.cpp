@@ -14,6 +14,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/frames.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -78,6 +79,11 @@ void writeResumeDispatch(Translator& t) {
   }
   if (t.subHandlers.empty()) return;
   emit(t, "qb__handlers:");
+  if (t.opt.qb) {
+    // The calls that the error left have ended: their frames are freed.
+    useFrameRoutines(t);
+    emitIndented(t, "s__frames_free();");
+  }
   emitIndented(t, "switch (qb__handler) {");
   for (std::size_t k = 0; k < t.subHandlers.size(); ++k)
     emitIndented(t, " case " + std::to_string(k + 1) + ": goto " + t.subHandlers[k] + ";");
@@ -87,6 +93,7 @@ void writeResumeDispatch(Translator& t) {
 
 // ON ERROR GOTO Handler -> qb__onerror(1); if (setjmp(qb__jb) != 0) goto Lab_HANDLER;
 // ON ERROR GOTO 0       -> qb__onerror(0);
+// (-Q: if (setjmp(qb__jb) != 0) { s__frames_free(); goto Lab_HANDLER; })
 void translateOnError(Translator& t) {
   std::string rest = trimmed(t.stmt.substr(std::string("ON ERROR").size()));
   if (!startsWith(rest, "GOTO ")) errorSyntax(t, "ON ERROR GOTO label | 0");
@@ -108,7 +115,14 @@ void translateOnError(Translator& t) {
                         std::to_string(it - t.subHandlers.begin() + 1) + ";" + t.sourceComment);
   } else {
     emitIndented(t, "qb__onerror(1);" + t.sourceComment);
-    emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
+    if (t.opt.qb) {
+      // The handler runs in the main program: the frames of the calls
+      // that the error left are freed.
+      useFrameRoutines(t);
+      emitIndented(t, "if (setjmp(qb__jb) != 0) { s__frames_free(); goto " + cLabel(target) + "; }");
+    } else {
+      emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
+    }
   }
   markUsed(t, Routine::ONERROR);
   t.handled = true;

@@ -14,8 +14,9 @@ struct Scope;
 // the procedure is written: its stream and its GOSUB sites are set aside.
 void leaveMain(Translator& t);
 void resumeMain(Translator& t);
-// "float fn__result = 0;" or "char fn__S[LMAX] = "";" for t.currentFunction.
-std::string resultDeclaration(const Translator& t);
+// "float fn__result = 0;" or "char fn__S[LMAX] = "";" for t.currentFunction
+// (under -Q a string result of a procedure is a string of its frame).
+std::string resultDeclaration(Translator& t);
 // return fn__result; (a string result through the string ring).
 void writeResultReturn(Translator& t);
 // -Q: "T$[0] = '\0';" for each string local its declaration left uncleared.

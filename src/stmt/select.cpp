@@ -13,6 +13,7 @@
 //   CASE 2           ->  break; / case 2:
 //   CASE ELSE        ->  break; / default:
 //   END SELECT       ->  break; / }
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "core/translator.h"
 #include "expr/string_expr.h"
 #include "stmt/blocks.h"
+#include "stmt/frames.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -165,7 +167,9 @@ void translateSelect(Translator& t) {
   std::string value = cExpression(t, text);
   if (s.cType.empty()) {
     s.selector = "sel__S" + depth;
-    emitIndented(t, "char " + s.selector + "[LMAX];" + t.sourceComment);
+    std::optional<std::string> slot = frameSlot(t);
+    emitIndented(t, (slot ? "char *" + s.selector + " = " + *slot + ";"
+                          : "char " + s.selector + "[LMAX];") + t.sourceComment);
     emitIndented(t, "strcpy(" + s.selector + ", " + cStringValue(t, value) + ");");
   } else {
     s.selector = "sel__" + depth;

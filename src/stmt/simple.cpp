@@ -1,4 +1,5 @@
 // Statements of one line each: SWAP and STOP.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "stmt/blocks.h"
+#include "stmt/frames.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -47,7 +49,9 @@ void translateSwap(Translator& t) {
                     "\nvorn: Type mismatch");
   std::string a = cExpression(t, items[0]), b = cExpression(t, items[1]);
   if (isString) {
-    emitIndented(t, concat("{ char sw__S[LMAX]; strcpy(sw__S, ", a, "); strcpy(", a, ", ", b,
+    std::optional<std::string> slot = frameSlot(t);
+    std::string scratch = slot ? "char *sw__S = " + *slot + ";" : "char sw__S[LMAX];";
+    emitIndented(t, concat("{ ", scratch, " strcpy(sw__S, ", a, "); strcpy(", a, ", ", b,
                            "); strcpy(", b, ", sw__S); }", t.sourceComment));
   } else {
     emitIndented(t, concat("{ ", numericType(code), " sw__ = ", a, "; ", a, " = ", b, "; ", b,

@@ -6,6 +6,7 @@
 // first.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "expr/arrays.h"
 #include "expr/expr.h"
 #include "expr/string_expr.h"
+#include "stmt/frames.h"
 #include "stmt/gosub.h"
 #include "stmt/procedures.h"
 #include "stmt/stmt.h"
@@ -190,30 +192,63 @@ void writeSharedComment(Translator& t) {
 }  // namespace
 
 // The variable that holds the result of the current FUNCTION.
-std::string resultDeclaration(const Translator& t) {
+std::string resultDeclaration(Translator& t) {
   int code = vartyp(t, t.currentFunction);
-  if (code == kString) return concat("char ", kStringResult, t.opt.qb ? "[LMAX];" : "[LMAX] = \"\";");
+  if (code == kString) {
+    if (std::optional<std::string> slot = frameSlot(t))
+      return concat("char *", kStringResult, " = ", *slot, ";");
+    return concat("char ", kStringResult, "[LMAX] = \"\";");
+  }
   return concat(trimmed(cTypeName(code)), " ", kNumericResult, " = 0;");
+}
+
+// The names of a scope's string locals of LMAX bytes ("T$" of "T$[LMAX]").
+std::vector<std::string> longStringLocals(Translator& t, const Scope& scope) {
+  std::vector<std::string> names;
+  for (const std::string& item : splitItems(t, scope.decls[kStringList], ',')) {
+    std::string name = trimmed(item);
+    if (endsWith(name, "[LMAX]")) names.push_back(name.substr(0, name.size() - 6));
+  }
+  return names;
 }
 
 // -Q: "T$[0] = '\0';" for each string local that its declaration left
 // uncleared (an initializer would clear all of a long string's bytes).
 bool writeStringResets(Translator& t, const Scope& scope) {
-  if (!t.opt.qb || scope.isStatic) return false;
-  std::vector<std::string> names =
-      splitItems(t, scope.decls[kStringList], ',');
+  if (!t.opt.qb) return false;
+  std::vector<std::string> names;
+  if (!scope.isStatic) names = longStringLocals(t, scope);
   if (scope.isFunction && scope.resultVariable && vartyp(t, t.currentFunction) == kString)
-    names.push_back(concat(kStringResult, "[LMAX]"));
-  bool written = false;
-  for (const std::string& item : names) {
-    std::string name = trimmed(item);
-    if (!endsWith(name, "[LMAX]")) continue;
-    std::string line = name.substr(0, name.size() - 6) + "[0] = '\\0';";
+    names.push_back(kStringResult);
+  for (const std::string& name : names) {
+    std::string line = name + "[0] = '\\0';";
     mangle(t, line);
     emitIndented(t, line);
-    written = true;
   }
-  return written;
+  return !names.empty();
+}
+
+// -Q: "char *T$ = l__S[0], *U$ = l__S[1];" for the string locals of a
+// procedure that is not STATIC, which its frame holds; the other locals
+// are declared as without -Q.
+bool writeFramedDecls(Translator& t, const Scope& scope) {
+  if (scope.isStatic) return writeScopeDecls(t, scope.decls);
+  std::array<std::string, kDeclListCount> others = scope.decls;
+  std::string fixed;
+  for (const std::string& item : splitItems(t, scope.decls[kStringList], ',')) {
+    std::string name = trimmed(item);
+    if (!endsWith(name, "[LMAX]")) fixed += (fixed.empty() ? "" : ", ") + name;
+  }
+  others[kStringList] = fixed;
+  bool written = writeScopeDecls(t, others);
+  std::string line;
+  for (const std::string& name : longStringLocals(t, scope))
+    line += (line.empty() ? "char *" : ", *") + name + " = " + *frameSlot(t);
+  if (line.empty()) return written;
+  line += ";";
+  mangle(t, line);
+  emitIndented(t, line);
+  return true;
 }
 
 // return fn__result;  return strcpy(f__S[...], fn__S);
@@ -289,13 +324,22 @@ void translateSubHeader(Translator& t) {
   t.functions.push_back({h.name, typeList, !h.isFunction});
   emit(t, "");
   emit(t, "/*- User SUB--Start -*/");
-  emit(t, head + ")" + t.sourceComment);
+  if (t.opt.qb) {
+    int code = h.isFunction ? vartyp(t, h.name) : kEmpty;
+    std::string result = h.isFunction ? trimmed(cTypeName(code)) + (code == kString ? " *" : "") : "";
+    std::vector<std::string> copied;
+    for (const std::string& p : h.params)
+      if (h.isFunction && !endsWith(p, "()") && vartyp(t, p) == kString) copied.push_back(p);
+    openFrame(t, head, h.name, h.params, result, copied);
+  } else {
+    emit(t, head + ")" + t.sourceComment);
+  }
   emit(t, "{");
   t.handled = true;
   t.subWritten = true;
 
   writeSharedComment(t);
-  bool declared = writeScopeDecls(t, scope.decls);
+  bool declared = t.opt.qb ? writeFramedDecls(t, scope) : writeScopeDecls(t, scope.decls);
   declared = writeStaticNames(t, scope) || declared;
   if (h.isFunction && scope.resultVariable) {
     emitIndented(t, resultDeclaration(t));
@@ -342,7 +386,14 @@ const char* valueType(char letter) {
 // A string without storage of its own (a literal, a string result) is
 // copied into a string of the call's own, so the SUB may change it and
 // other string work can not overwrite it while the SUB runs.
-std::string ownString(const std::string& a) { return "strcpy((char[LMAX]){0}, " + a + ")"; }
+// Under -Q that string is one of the procedure's frame, or in the main
+// program one of its own per call (m__S[n]), since a compound literal
+// would clear all its 32 KB at every call.
+std::string ownString(Translator& t, const std::string& a) {
+  std::optional<std::string> slot = frameSlot(t);
+  if (!slot && t.opt.qb) slot = "m__S[" + std::to_string(t.hdr.mainCopies++) + "]";
+  return "strcpy(" + slot.value_or("(char[LMAX]){0}") + ", " + a + ")";
+}
 
 // The scalar TypeCode of a parameter or of a variable or element
 // argument, or kEmpty for records, arrays and expressions.
@@ -379,7 +430,7 @@ void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
     fatal(t, 1, "ERROR: Type mismatch: " + a + " for " + t.scopes[sub].params[index] + " of " +
                     t.scopes[sub].name + " in line No" + fmtD(t.lineNumber) + " :" + trimmed(t.line));
   if (code == kString) {
-    call.args += ownString(a) + ", ";
+    call.args += ownString(t, a) + ", ";
     return;
   }
   int r = ringFor(code);
@@ -423,7 +474,7 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   int code = vartyp(t, a, isLiteral);
   if (isParenthesised(a) && isStringText(t, a.substr(1, a.size() - 2))) {
     // A string value: the SUB gets a copy of its own.
-    call.args += ownString(cStringValue(t, a.substr(1, a.size() - 2))) + ", ";
+    call.args += ownString(t, cStringValue(t, a.substr(1, a.size() - 2))) + ", ";
     return;
   }
   if (isParenthesised(a)) {
@@ -432,7 +483,7 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   }
   if (code == kStringExpr) {
     // A$ + "x": joined, and copied out of the ring into a value of its own.
-    call.args += ownString(cStringValue(t, a)) + ", ";
+    call.args += ownString(t, cStringValue(t, a)) + ", ";
     return;
   }
   bool isString = code == kString || code == kStringElem ||
@@ -442,7 +493,7 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
   if (isLiteral || code == kNumericExpr || value)
     passThroughRing(t, call, a, sub, index);
   else if (isString && (code == kConstName || isFunctionCall(t, a, code)))
-    call.args += ownString(a) + ", ";
+    call.args += ownString(t, a) + ", ";
   else if (isString) {
     checkReferenceType(t, a, code, sub, index);
     call.args += a + ", ";
@@ -570,6 +621,7 @@ void translateEndSub(Translator& t) {
     writeReturnDispatch(t);
   }
   emit(t, "}");
+  closeFrame(t);
   checkLabelReferences(t);
   if (t.braceDepth != 1) {
     const char* kind = scope.isDefFn ? "DEF FN" : t.inFunction ? "FUNCTION" : "SUBroutine";

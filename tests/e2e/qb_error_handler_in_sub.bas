@@ -1,0 +1,29 @@
+REM -Q: a SUB names the main program's handler; its errors, again and again,
+REM go on there, and the strings of the calls they left are freed.
+REM options: -Q
+REM sanitize: yes
+REM expect: g 1
+REM expect: error 11 
+REM expect: g 2
+REM expect: error 11 
+REM expect: done
+DECLARE SUB G (N%)
+K% = 0
+Again:
+K% = K% + 1
+IF K% > 2 THEN
+  PRINT "done"
+  END
+END IF
+CALL G(K%)
+GOTO Again
+Handler:
+PRINT "error"; ERR
+RESUME Again
+
+SUB G (N%)
+  ON ERROR GOTO Handler
+  T$ = "g" + STR$(N%)
+  PRINT T$
+  PRINT 1 \ 0
+END SUB
