@@ -14,6 +14,7 @@
 //   REM status: n        the program's exit status (default 0)
 //   REM sanitize: yes    also built with cc -fsanitize=address,undefined and
 //                        run once more: the same results, no sanitizer report
+//                        (VORN_SANITIZE_ALL=1 in the environment: every program)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
   EXPECT_EQ(matrixDiagnostics(name + ".c", p.cflags), "")
       << "the translation of " << p.path << "\n--- C ---\n" << readFile(name + ".c");
   std::vector<std::string> builds(std::begin(kRunBuilds), std::end(kRunBuilds));
-  if (p.sanitize) builds.push_back(kSanitized);
+  if (p.sanitize || std::getenv("VORN_SANITIZE_ALL") != nullptr) builds.push_back(kSanitized);
   for (const std::string& compiler : builds) {
     SCOPED_TRACE(compiler);
     bool sanitized = compiler == kSanitized;
