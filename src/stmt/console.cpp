@@ -423,26 +423,79 @@ bool printsTab(const std::string& stmt) {
   return false;
 }
 
-// Writes one qb__printf for a piece of the list; `list` ends with ';'
+// Whether a print list calls a FUNCTION or DEF FN of the program, which
+// may change what another item prints.
+bool callsProcedure(const Translator& t, const std::string& list) {
+  bool quote = false;
+  for (std::size_t p = 0; p < list.size(); ++p) {
+    if (list[p] == '"') quote = !quote;
+    if (quote || !isLetter(list[p]) || (p > 0 && (isLetter(list[p - 1]) || isDigit(list[p - 1]))))
+      continue;
+    std::size_t end = p;
+    while (end < list.size() && (isLetter(list[end]) || isDigit(list[end]) || list[end] == '.'))
+      ++end;
+    if (end < list.size() && std::string_view("%&!#$").find(list[end]) != std::string_view::npos)
+      ++end;
+    std::string name = list.substr(p, end - p);
+    if (name.size() > 2 && (name.compare(0, 2, "FN") == 0 || name.compare(0, 2, "fn") == 0))
+      return true;
+    for (int i = 1; i <= t.subCount; ++i)
+      if (t.scopes[i].isFunction && t.scopes[i].name == name) return true;
+    p = end - 1;
+  }
+  return false;
+}
+
+// The items of a print list that hold something (separators between
+// them at the top level, outside strings and parentheses).
+int printItemCount(const std::string& list) {
+  bool quote = false, filled = false;
+  int depth = 0, count = 0;
+  for (char c : list) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '(') ++depth;
+    if (!quote && c == ')') --depth;
+    if (!quote && depth == 0 && (c == ';' || c == ',')) {
+      count += filled;
+      filled = false;
+    } else if (c != ' ') {
+      filled = true;
+    }
+  }
+  return count + filled;
+}
+
+}  // namespace
+
+bool printsInOrder(const Translator& t, const std::string& list) {
+  return printItemCount(list) > 1 && callsProcedure(t, list);
+}
+
+namespace {
+
+// Writes one print call for a piece of the list; `list` ends with ';'
 // unless the piece ends the statement.
-void printPiece(Translator& t, std::string list, bool last) {
+void printPiece(Translator& t, const std::string& call, std::string list, bool last,
+                bool integerSums) {
   if (trimmed(list).empty()) {
-    if (last) emitIndented(t, "qb__printf(\"\\n\");");
+    if (last) emitIndented(t, call + "\"\\n\");");
     return;
   }
-  PrintFormat pf = printfmt(t, list);
+  PrintFormat pf = printfmt(t, list, integerSums);
   rewriteSubscripts(t, pf.args);
   if (pf.newline && last) pf.format += "\\n";
-  emitIndented(t, concat("qb__printf(\"", pf.format, "\"", pf.args, ");"));
+  emitIndented(t, concat(call, "\"", pf.format, "\"", pf.args, ");"));
 }
+
+}  // namespace
 
 // PRINT a$; TAB(20); b  ->  qb__printf("%s",a$); qb__tab((int)(20)); qb__printf(...);
 // TAB needs the column that the items before it reach, so they are
-// printed first.
-void translatePrintWithTab(Translator& t) {
-  std::string text = t.stmt;
-  dblslash(text);
-  std::string list = trimmed(basic::mid(text, 7));
+// printed first. With `eachItem` every item gets a call of its own, in
+// the list's order: C evaluates the arguments of one call in any order,
+// BASIC from left to right, and a FUNCTION among them may change the rest.
+void printInPieces(Translator& t, const std::string& call, const std::string& list,
+                   bool eachItem, bool integerSums) {
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
   std::string piece;
   bool quote = false;
@@ -456,8 +509,8 @@ void translatePrintWithTab(Translator& t) {
     if (c == ')') --depth;
     if (depth != 0 || (c != ';' && c != ',' && p < list.size())) continue;
     std::string item = trimmed(list.substr(start, p - start));
-    if (startsWith(item, "TAB(") && item.back() == ')') {
-      printPiece(t, piece, false);
+    if (startsWith(item, "TAB(") && item.back() == ')' && call == "qb__printf(") {
+      printPiece(t, call, piece, false, integerSums);
       piece.clear();
       emitIndented(t, "qb__tab((int)(" + numericArgument(t, item.substr(4, item.size() - 5)) + "));");
       if (p < list.size()) start = p + 1;
@@ -466,14 +519,17 @@ void translatePrintWithTab(Translator& t) {
     piece += list.substr(start, std::min(p, list.size()) - start);
     if (p < list.size()) piece += c;
     start = p + 1;
+    if (eachItem && p < list.size() && !item.empty()) {
+      printPiece(t, call, piece, false, integerSums);
+      piece.clear();
+    }
   }
   if (!list.empty() && (list.back() == ';' || list.back() == ',') && trimmed(piece).empty())
     return void(t.handled = true);
-  printPiece(t, piece, true);
+  printPiece(t, call, piece, true, integerSums);
   t.handled = true;
 }
 
-}  // namespace
 
 void translatePrint(Translator& t) {
   // The -Q print calls write to a stream; a graphics screen keeps the
@@ -492,7 +548,12 @@ void translatePrint(Translator& t) {
                      : t.qbGraphics               ? "ixqprintf("
                      : used(t, Routine::CURSOR)   ? "qb__printf("
                                                   : "printf(";
-  if (call == "qb__printf(" && printsTab(t.stmt)) return translatePrintWithTab(t);
+  bool tab = call == "qb__printf(" && printsTab(t.stmt);
+  if (tab || printsInOrder(t, basic::mid(t.stmt, 7))) {
+    std::string text = t.stmt;
+    dblslash(text);
+    return printInPieces(t, call, trimmed(basic::mid(text, 7)), !tab, false);
+  }
   PrintFormat pf;
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";

@@ -22,6 +22,16 @@ struct PrintFormat {
 // the round trip through a double.
 PrintFormat printfmt(Translator& t, std::string& list, bool integerSums = false);
 
+// Whether a print list must be printed item by item: it calls a FUNCTION
+// or DEF FN of the program, and C evaluates one call's arguments in any
+// order where BASIC goes from left to right.
+bool printsInOrder(const Translator& t, const std::string& list);
+
+// Prints a list with a call (`call` is the C up to the format, such as
+// "fprintf(fp_1,") per TAB-separated piece, or per item with `eachItem`.
+void printInPieces(Translator& t, const std::string& call, const std::string& list,
+                   bool eachItem, bool integerSums);
+
 // Writes indent + s__join(tws__S, line, n, ...); for a string expression,
 // so that the caller can pass tws__S in its place.
 void stagestr(Translator& t, const std::string& expression);

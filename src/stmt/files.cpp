@@ -331,6 +331,10 @@ void translatePrintFile(Translator& t) {
   } else if (list.empty()) {
     // Also 'PRINT #1' without a list: it ends the file's line.
     line = "fprintf(" + stream + ",\"\\n\");";
+  } else if (printsInOrder(t, list)) {
+    checkOpen(t, stream);
+    printInPieces(t, "fprintf(" + stream + ",", list, true, true);
+    return;
   } else {
     PrintFormat f = printfmt(t, list, true);
     rewriteSubscripts(t, f.args);
