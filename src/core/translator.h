@@ -61,7 +61,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS, qb_error, s_join, q_sub, q_mod, q_eol,
+  INPUT, COLOR, CLS, EXISTS, qb_error, s_join, s_append1, q_sub, q_mod, q_eol,
   // the language beyond the dialect
   CAT_S, IDIV, READ, FIXSET, ARRAY, XY_LINE,
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
