@@ -175,7 +175,8 @@ int ixqcirc(int step, double x, double y, double radius, int colour, double star
 
 /* The colour a tile gives pixel (x, y): the tile string holds one byte
  * per row (8 pixels) in the 2-colour modes, and one byte per plane in
- * the 16-colour ones; mode 13 takes 8 bits per pixel; mode 1, 2 bits. */
+ * the 16-colour ones; mode 13 takes 8 bits per pixel; mode 1, 2 bits.
+ * The length is at least 1. */
 static int tile_colour(const unsigned char *tile, int length, int x, int y)
 {
     int planes = qb.colours == 16 ? 4 : 1, row, bit = 7 - (x & 7), c = 0, p;
@@ -188,8 +189,10 @@ static int tile_colour(const unsigned char *tile, int length, int x, int y)
         row = y % length;
         return (tile[row] >> ((3 - (x & 3)) * 2)) & 3;
     }
-    row = y % (length / planes > 0 ? length / planes : 1);
-    for (p = 0; p < planes; p++)
+    /* a translated CHR$(0) ends the string: the planes missing from its
+     * last row are 0 */
+    row = y % ((length + planes - 1) / planes);
+    for (p = 0; p < planes && row * planes + p < length; p++)
         if (tile[row * planes + p] >> bit & 1)
             c |= 1 << p;
     return c;

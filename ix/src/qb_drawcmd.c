@@ -1,20 +1,25 @@
 /* qb_drawcmd.c - DRAW: QuickBASIC's graphics macro language.  Moves are
  * in pixels from the graphics cursor, times the scale S/4, turned by the
- * angle A or TA; B moves without drawing, N draws and comes back.  The
- * X and "=" forms need VARPTR$, which translated programs do not have. */
+ * angle A or TA; B moves without drawing, N draws and comes back.  A
+ * variable's text, which the translation of VARPTR$ puts between the bytes
+ * 1 and 2, is a number after "=" and a command string after X. */
 #include <ctype.h>
 #include <math.h>
 #include <stdlib.h>
 #include "qb_state.h"
 
+#define FRAME_OPEN '\001'
+#define FRAME_CLOSE '\002'
+
 typedef struct {
     const char *p;
+    int bad;                /* a malformed command string */
     int scale;              /* S: quarter pixels per unit */
     double angle;           /* degrees counter-clockwise */
     int colour;
 } DrawState;
 
-static DrawState draw_state = {0, 4, 0, -1};
+static DrawState draw_state = {0, 0, 4, 0, -1};
 
 static void skip_blanks(DrawState *d)
 {
@@ -27,11 +32,24 @@ static double number(DrawState *d, double fallback)
 {
     char *end;
     double v;
+    int variable;
     skip_blanks(d);
+    variable = *d->p == '=';
+    if (variable) {
+        if (d->p[1] != FRAME_OPEN) {
+            d->bad = 1;
+            return fallback;
+        }
+        d->p += 2;
+    }
     v = strtod(d->p, &end);
-    if (end == d->p)
+    if (end == d->p && !variable)
         return fallback;
-    d->p = end;
+    if ((end == d->p || *end != FRAME_CLOSE) && variable) {
+        d->bad = 1;
+        return fallback;
+    }
+    d->p = end + variable;
     /* within what the int commands (C, S, A, P) can hold */
     return v > 1e6 ? 1e6 : v < -1e6 ? -1e6 : v;
 }
@@ -84,17 +102,32 @@ static void move_command(DrawState *d, int draw, int back)
     }
 }
 
-int ixqdraw(char *commands)
+static int run(DrawState *d, const char *commands, int nested);
+
+/* X: the command string of a variable, run where the X stands. */
+static void execute_command(DrawState *d, const char *commands)
 {
-    DrawState *d = &draw_state;
+    skip_blanks(d);
+    if (*d->p != FRAME_OPEN) {
+        d->bad = 1;
+        return;
+    }
+    d->p++;
+    if (run(d, commands, 1) == 0 && *d->p == FRAME_CLOSE)
+        d->p++;
+    else
+        d->bad = 1;
+}
+
+/* Runs commands from d->p to the end of the string or, nested, to the end
+ * of the variable's text (left at d->p). */
+static int run(DrawState *d, const char *commands, int nested)
+{
     static const struct { char c; int dx, dy; } moves[] = {
         {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
         {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
     };
-    if (!qb_ready() || !commands)
-        return -1;
-    d->p = commands;
-    for (;;) {
+    while (!d->bad) {
         int draw = 1, back = 0, c, k, known = 0;
         skip_blanks(d);
         for (;;) {
@@ -104,7 +137,7 @@ int ixqdraw(char *commands)
             else break;
             skip_blanks(d);
         }
-        if (!*d->p)
+        if (!*d->p || (nested && *d->p == FRAME_CLOSE))
             break;
         d->p++;
         for (k = 0; k < 8; k++)
@@ -135,11 +168,24 @@ int ixqdraw(char *commands)
             ixqpaint(0, qb.last_x, qb.last_y, paint, NULL, border);
             break;
         }
+        case 'X': execute_command(d, commands); break;
         default:
             ix_warn("ix: DRAW cannot do \"%c\" (in \"%s\")\n", c, commands);
             return -1;
         }
     }
+    return d->bad ? -1 : 0;
+}
+
+int ixqdraw(char *commands)
+{
+    DrawState *d = &draw_state;
+    int result;
+    if (!qb_ready() || !commands)
+        return -1;
+    d->p = commands;
+    d->bad = 0;
+    result = run(d, commands, 0);
     qb_show_soon();
-    return 0;
+    return result;
 }

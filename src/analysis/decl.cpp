@@ -52,8 +52,10 @@ int wrapnames(Translator& t, const std::string& list, int suffixGrowth) {
 }
 
 // "a, s$[LMAX]" -> "a = 0, s$[LMAX] = \"\"": the locals of a SUB that is
-// not STATIC start as 0 and "" on every call, as BASIC's do.
-static std::string withInitialValues(const std::string& names) {
+// not STATIC start as 0 and "" on every call, as BASIC's do. With -Q's
+// long strings an initializer would clear all LMAX bytes at every call:
+// the strings are emptied by a statement after the declarations instead.
+static std::string withInitialValues(const std::string& names, bool qb) {
   std::string out;
   std::size_t start = 0;
   while (start < names.size()) {
@@ -61,7 +63,8 @@ static std::string withInitialValues(const std::string& names) {
     std::string name = names.substr(start, comma == std::string::npos ? std::string::npos
                                                                       : comma - start);
     if (!out.empty()) out += ", ";
-    out += name + (name.back() == ']' ? " = \"\"" : " = 0");
+    if (name.back() != ']') out += name + " = 0";
+    else out += qb && endsWith(name, "[LMAX]") ? name : name + " = \"\"";
     if (comma == std::string::npos) break;
     start = comma + 2;
   }
@@ -73,7 +76,7 @@ void writedecl(Translator& t, const std::string& typeWord,
   int count = wrapnames(t, list, suffixGrowth);
   bool isStatic = t.scopes[t.scope].isStatic;
   for (int i = 1; i <= count; ++i) {
-    std::string names = isStatic ? t.tmp[i] : withInitialValues(t.tmp[i]);
+    std::string names = isStatic ? t.tmp[i] : withInitialValues(t.tmp[i], t.opt.qb);
     mangle(t, names);
     emitIndented(t, (isStatic ? "static" : "") + typeWord + names + ";");
     if (t.scope == 0) ++t.mainLineCount;

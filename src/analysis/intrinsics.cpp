@@ -36,6 +36,7 @@ enum class Call {
   kStringByCode,   // STRING$(n, code) becomes STRING_N$(n, code)
   kNotProvided,    // a QuickBASIC function vorn has no routine for
   kNotProvidedBare,  // the same for one that takes no arguments
+  kDrawPointer,    // VARPTR$: only in DRAW (and the ignored PLAY), which resolve it
   kMachineZero,    // PEEK(a), INP(p): hardware that Unix has not, read as 0
   kInputFromFile,  // INPUT$(n, #f) becomes INPUT_F$(n, fp_f)
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
@@ -144,8 +145,8 @@ static const Intrinsic kIntrinsics[] = {
     {"SETMEM", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STICK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STRIG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
+    {"VARPTR$", nullptr, false, std::nullopt, 0, Call::kDrawPointer},
     {"VARPTR", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"VARPTR$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
@@ -246,6 +247,25 @@ ArgumentList argumentsAt(const std::string& line, std::size_t open) {
   return a;
 }
 
+// Whether the statement around p, in a line of several statements or
+// after THEN or ELSE, is a DRAW or PLAY.
+bool inDrawStatement(const std::string& line, std::size_t p) {
+  std::size_t start = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < p; ++i) {
+    if (line[i] == '"') inString = !inString;
+    if (inString || (i > 0 && partOfName(line[i - 1]))) continue;
+    if (line[i] == ':') start = i + 1;
+    if ((line.compare(i, 4, "THEN") == 0 || line.compare(i, 4, "ELSE") == 0) &&
+        (i + 4 >= line.size() || !partOfName(line[i + 4])))
+      start = i + 4;
+  }
+  start = line.find_first_not_of(' ', start);
+  if (start == std::string::npos || start + 4 >= line.size() || partOfName(line[start + 4]))
+    return false;
+  return line.compare(start, 4, "DRAW") == 0 || line.compare(start, 4, "PLAY") == 0;
+}
+
 [[noreturn]] void notProvided(Translator& t, const std::string& line, const Intrinsic& row) {
   fatal(t, 1, std::string("vorn: ") + row.name + " is not provided, in line No" +
                   fmtD(t.lineNumber) + " :" + line);
@@ -307,6 +327,10 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   if (row.call == Call::kNotProvided || row.call == Call::kNotProvidedBare) {
     if (!inRemark && (after == '(' || row.call == Call::kNotProvidedBare))
       notProvided(t, line, row);
+    return p + n;
+  }
+  if (row.call == Call::kDrawPointer) {
+    if (!inRemark && after == '(' && !inDrawStatement(line, p)) notProvided(t, line, row);
     return p + n;
   }
   if (row.call == Call::kMachineZero)

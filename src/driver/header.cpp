@@ -95,9 +95,10 @@ struct HeaderWriter {
   }
 
   void defines() {
-    // cc -DLMAX=32768 gives the program longer strings.
+    // cc -DLMAX=32768 gives the program longer strings; -Q programs have
+    // QuickBASIC's 32767 characters.
     line("#ifndef LMAX");
-    line("#define LMAX 1024");
+    line(t.opt.qb ? "#define LMAX 32768" : "#define LMAX 1024");
     line("#endif");
     if (t.hdr.stringRing)
       line("#define W__SLOTS " + std::to_string(std::max(kMinStringSlots, t.stringSlots + t.joinSlots)));

@@ -1,6 +1,8 @@
 // QuickBASIC's drawing statements on its graphics screens: PSET, PRESET,
 // LINE, CIRCLE, PAINT and DRAW, with STEP, omitted arguments and the
 // defaults QuickBASIC gives them (the library knows the current colours).
+#include <cctype>
+
 #include "core/basic_string.h"
 #include "core/output.h"
 #include "core/translator.h"
@@ -88,11 +90,65 @@ bool translatePaint(Translator& t) {
   return true;
 }
 
+// The end of the parenthesised list that opens at `open`, or npos.
+std::size_t closingParen(const std::string& text, std::size_t open) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '"') inString = !inString;
+    if (inString) continue;
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// VARPTR$(v) in a DRAW string names a variable for X and "="; the command
+// string carries the variable's text between the bytes 1 and 2 instead,
+// the contents of a string, the value of a number:
+//   "X" + VARPTR$(A$)   -> "X" + CHR$(1) + A$ + CHR$(2)
+//   "U=" + VARPTR$(N%)  -> "U=" + CHR$(1) + STR$(N%) + CHR$(2)
+std::string resolvePointers(Translator& t, std::string text) {
+  static const std::string word = "VARPTR$";
+  bool inString = false, framedAny = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') inString = !inString;
+    if (inString || text.compare(i, word.size(), word) != 0) continue;
+    if (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.'))
+      continue;
+    std::size_t open = text.find_first_not_of(' ', i + word.size());
+    std::size_t close = open == std::string::npos || text[open] != '(' ? std::string::npos
+                                                                         : closingParen(text, open);
+    if (close == std::string::npos) finalError(t);
+    std::string name = trimmed(text.substr(open + 1, close - open - 1));
+    if (name.empty()) finalError(t);
+    std::string value = isStringArgument(t, name) ? name : "STR$(" + name + ")";
+    std::string framed = "CHR$(1) + " + value + " + CHR$(2)";
+    text.replace(i, close + 1 - i, framed);
+    i += framed.size() - 1;
+    markUsed(t, Routine::CHR_S);
+    if (value != name) markUsed(t, Routine::STR_S);
+    t.hdr.stringRing = true;
+    framedAny = true;
+  }
+  if (!framedAny) return text;
+  // the ring holds every string result of the statement at once: at most
+  // one per '$' outside the literals
+  int results = 0;
+  inString = false;
+  for (char c : text) {
+    if (c == '"') inString = !inString;
+    if (!inString && c == '$') ++results;
+  }
+  if (results > t.stringSlots) t.stringSlots = results;
+  return text;
+}
+
 // DRAW "U10 R10" -> ixqdraw("U10 R10");
 bool translateDraw(Translator& t) {
   std::string text = trimmed(basic::mid(t.stmt, 5));
   if (text.empty()) finalError(t);
-  emitChecked(t, "ixqdraw(" + qbString(t, text) + ")");
+  emitChecked(t, "ixqdraw(" + qbString(t, resolvePointers(t, text)) + ")");
   return true;
 }
 

@@ -190,8 +190,28 @@ void writeSharedComment(Translator& t) {
 // The variable that holds the result of the current FUNCTION.
 std::string resultDeclaration(const Translator& t) {
   int code = vartyp(t, t.currentFunction);
-  if (code == kString) return concat("char ", kStringResult, "[LMAX] = \"\";");
+  if (code == kString) return concat("char ", kStringResult, t.opt.qb ? "[LMAX];" : "[LMAX] = \"\";");
   return concat(trimmed(cTypeName(code)), " ", kNumericResult, " = 0;");
+}
+
+// -Q: "T$[0] = '\0';" for each string local that its declaration left
+// uncleared (an initializer would clear all of a long string's bytes).
+bool writeStringResets(Translator& t, const Scope& scope) {
+  if (!t.opt.qb || scope.isStatic) return false;
+  std::vector<std::string> names =
+      splitItems(t, scope.decls[kStringList], ',');
+  if (scope.isFunction && scope.resultVariable && vartyp(t, t.currentFunction) == kString)
+    names.push_back(concat(kStringResult, "[LMAX]"));
+  bool written = false;
+  for (const std::string& item : names) {
+    std::string name = trimmed(item);
+    if (!endsWith(name, "[LMAX]")) continue;
+    std::string line = name.substr(0, name.size() - 6) + "[0] = '\\0';";
+    mangle(t, line);
+    emitIndented(t, line);
+    written = true;
+  }
+  return written;
 }
 
 // return fn__result;  a string result leaves in a slot of the string ring,
@@ -283,7 +303,8 @@ void translateSubHeader(Translator& t) {
     emitIndented(t, resultDeclaration(t));
     declared = true;
   }
-  if (writeExtraDecls(t, scope.extraDecls) || declared) emit(t, "");
+  declared = writeExtraDecls(t, scope.extraDecls) || declared;
+  if (writeStringResets(t, scope) || declared) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.

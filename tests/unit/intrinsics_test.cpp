@@ -95,11 +95,14 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
 
 // A QuickBASIC function without a routine stops the translation with its
 // name and line; in strings, remarks and DATA, and as part of a longer
-// word or a statement of the same name, it is only text.
+// word or a statement of the same name, it is only text; DRAW (and PLAY)
+// resolve VARPTR$ themselves.
 TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
   struct Case { const char* line; const char* name; } stops[] = {
       {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERDEV = 2 THEN x = 1", "ERDEV"},
       {"f = FREEFILE", "FREEFILE"}, {"a$ = MKI$(3)", "MKI$"},
+      {"B$ = \"X\" + VARPTR$(A$)", "VARPTR$"}, {"x = VARPTR(A)", "VARPTR"},
+      {"DRAW \"U9\": B$ = VARPTR$(A$)", "VARPTR$"},
   };
   for (const Case& c : stops) {
     TestTranslator tt;
@@ -115,7 +118,9 @@ TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
     }
   }
   for (const char* text : {"PRINT \"FRE(0)\"", "x = 1 ' FRE(0)", "DATA FRE(0), LPOS(1)",
-                           "ERROR 5", "SEEK #1, 3", "SCREEN 12", "ERRORS = FREED + TABLE(1)"}) {
+                           "ERROR 5", "SEEK #1, 3", "SCREEN 12", "ERRORS = FREED + TABLE(1)",
+                           "DRAW \"X\" + VARPTR$(A$)", "IF K THEN DRAW \"U=\" + VARPTR$(N%)",
+                           "PLAY \"X\" + VARPTR$(T$)"}) {
     TestTranslator tt;
     std::string line = text;
     scanIntrinsics(tt.t, line);
