@@ -34,6 +34,8 @@ class LineReader {
 
  private:
   bool refill();
+  void clean(std::string& line);
+  void keepLineChanges();
   [[noreturn]] void sourceLineError(std::size_t n);
 
   Translator& t_;
@@ -51,6 +53,11 @@ class LineReader {
   // With -Q the work file keeps the literal forms its first clean-up gave
   // (they mark QuickBASIC's types) and is not cleaned again.
   bool clean_;
+  // The file's name, size and time; whether the translator already holds
+  // the lines that the clean-up changes, else those found so far.
+  std::string identity_;
+  bool known_ = false;
+  std::vector<bool> changes_;
 };
 
 // Collects lines and hands them to the stream in blocks of kStreamBuffer.

@@ -42,6 +42,18 @@ constexpr std::array<bool, 256> kStray = [] {
 
 bool isStray(char c) { return kStray[static_cast<unsigned char>(c)]; }
 
+// Characters that the clean-up passes over as they are: blanks, operators
+// and punctuation.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> a{};
+  for (int c = 0; c < 256; ++c) {
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    bool digit = c >= '0' && c <= '9';
+    a[c] = !kStray[c] && !letter && !digit && c != '"' && c != '\'' && c != '.' && c != '&';
+  }
+  return a;
+}();
+
 [[noreturn]] void sourceError(Translator& t, int line, const std::string& text,
                               const std::string& why) {
   fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(line) + " :" + trimmed(text) +
@@ -75,6 +87,7 @@ class Cleaner {
         if (isStray(c))
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
         ++i_;
+        while (i_ < in_.size() && kPlain[static_cast<unsigned char>(in_[i_])]) ++i_;
       }
     }
     if (!changed_) return false;
@@ -274,10 +287,12 @@ bool needsCleaning(const std::string& line) {
 
 }  // namespace
 
-void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
-  if (!needsCleaning(line) || isCLine(t, line)) return;
+bool cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
+  if (!needsCleaning(line) || isCLine(t, line)) return false;
   Cleaner cleaner(t, line, lineNumber);
-  if (cleaner.run()) line = std::move(cleaner.result());
+  if (!cleaner.run()) return false;
+  line = std::move(cleaner.result());
+  return true;
 }
 
 static void checkStatementEnd(Translator& t, const std::string& stmt) {

@@ -10,7 +10,8 @@ struct Translator;
 
 // Cleans `line`, line `lineNumber` of the source, in place; stops the run
 // with a message that names the line at a fault no later pass would see.
-void cleanSourceLine(Translator& t, std::string& line, int lineNumber);
+// True when the line changed.
+bool cleanSourceLine(Translator& t, std::string& line, int lineNumber);
 
 // Stops the run when the parentheses of a statement do not pair, or when
 // it ends in an operator that has no operand after it.

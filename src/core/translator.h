@@ -189,6 +189,11 @@ struct Translator {
   bool outputReplaced = false;  // the output file is this run's
   bool preprocessed = false;    // the pre-processor's file is this run's
   int workFileLock = -1;     // descriptor holding the work file's lock
+  // Which lines of a source file the clean-up changes, one bit a line, so
+  // that the passes after the first read the lines it leaves alone without
+  // cleaning them again. `cleanedFile` names the file, its size and time.
+  std::string cleanedFile;
+  std::vector<bool> cleanedLineChanges;
   std::FILE* output = nullptr;
   // Main-program lines after a SUB: the SUBs are written to a file of
   // their own while the main program's stream waits, and follow the main
