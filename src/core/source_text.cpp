@@ -308,7 +308,7 @@ static void checkStatementEnd(Translator& t, const std::string& stmt) {
 
 void checkParentheses(Translator& t, const std::string& stmt) {
   checkStatementEnd(t, stmt);
-  if (stmt.find_first_of("()") == std::string::npos) return;
+  if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
   if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   bool inString = false;
   int depth = 0;
