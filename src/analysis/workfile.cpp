@@ -4,6 +4,9 @@
 // header and the main program are set aside here, and every ordinary line
 // goes through the intrinsic scan.
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/passes.h"
@@ -49,18 +52,24 @@ void writeWorkFile(Translator& t) {
   t.mainCLines.clear();
   LineReader reader(t, t.inputName);
   LineWriter work(createWorkFile(t));
-  std::string line;
+  // A clean line that the scans leave alone stays clean; the translation
+  // loop cleans only the others again.
+  std::vector<bool> rewritten;
+  std::string line, clean;
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
+    clean = line;
     if (!setAside(t, line)) {
       writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
     }
+    rewritten.push_back(line != clean);
     work.put(line);
   }
   if (!work.close()) cantOpen(t, t.workFileName);
+  noteCleanedFile(t, t.workFileName, std::move(rewritten));
 }
 
 }  // namespace vorn

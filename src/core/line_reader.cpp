@@ -15,6 +15,19 @@
 
 namespace vorn {
 
+// A file's name, size and time: a file written anew differs in one of them.
+static std::string identity(const std::string& name, const struct stat& st) {
+  return name + '\n' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) +
+         '.' + std::to_string(st.st_mtim.tv_nsec);
+}
+
+void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> changes) {
+  struct stat st;
+  if (stat(name.c_str(), &st) != 0) return;
+  t.cleanedFile = identity(name, st);
+  t.cleanedLineChanges = std::move(changes);
+}
+
 void cantOpen(Translator& t, const std::string& name) {
   fatalErr(t, 1, "Can't open file " + name);
 }
@@ -31,8 +44,7 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
   }
   if (!file_) cantOpen(t, name);
   if (clean_) {
-    identity_ = name + '\n' + std::to_string(st.st_size) + ' ' +
-                std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec);
+    identity_ = identity(name, st);
     known_ = identity_ == t.cleanedFile;
   }
   // The reader does its own buffering in blocks of kStreamBuffer.

@@ -85,6 +85,10 @@ class LineWriter {
   std::string buf_;
 };
 
+// Tells the readers of file `name`, just written, which of its lines the
+// clean-up may change (the others are clean already).
+void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> changes);
+
 // The message of every open failure.
 [[noreturn]] void cantOpen(Translator& t, const std::string& name);
 
