@@ -156,6 +156,8 @@ int ixqput(int step, double x, double y, void *array, long size, int element, in
            int action);                  /* action 0 PSET, 1 PRESET, 2 AND, 3 OR, 4 XOR;
                                            * -1: off the screen, or the array too small */
 int ixqlocate(int row, int column);       /* -1 = not given */
+int ixqviewprint(int top, int bottom);    /* VIEW PRINT; -1, -1 = all rows */
+int ixqwidth(int columns, int rows);      /* WIDTH: the text grid; -1 = not given */
 int ixqprintf(const char *format, ...);   /* printf of PRINT: to the screen when one is open */
 char *ixqinput(char *line, const char *prompt, int question);
                                           /* INPUT: a line typed into the window (at most 255

@@ -370,23 +370,75 @@ int ixqpcopy(int source, int destination)
     return 0;
 }
 
+/* The text grids WIDTH chooses from: 40 and 80 columns are modes 1 and 2,
+ * and 7 and 8; modes 9, 11 and 12 have more rows in a smaller cell. */
+static const struct { int mode, columns, rows, cell_height; } grids[] = {
+    {1, 40, 25, 8},   {2, 80, 25, 8},   {7, 40, 25, 8},   {8, 80, 25, 8},
+    {9, 80, 25, 14},  {9, 80, 43, 8},   {11, 80, 30, 16}, {11, 80, 60, 8},
+    {12, 80, 30, 16}, {12, 80, 60, 8},  {13, 40, 25, 8},
+};
+
+static int partner_mode(int mode)
+{
+    return mode == 1 ? 2 : mode == 2 ? 1 : mode == 7 ? 8 : mode == 8 ? 7 : mode;
+}
+
+/* WIDTH columns, rows (-1 = not given).  A grid of the open mode or of
+ * its partner; a new one clears the screen.  Without a screen the
+ * terminal keeps its size, and only the values of a text mode pass. */
+int ixqwidth(int columns, int rows)
+{
+    size_t i;
+    int p;
+    if (!qb_ready())
+        return (columns == -1 || columns == 40 || columns == 80) &&
+               (rows == -1 || rows == 25 || rows == 43 || rows == 50) ? 0 : -1;
+    if (columns == -1)
+        columns = qb.columns;
+    if (rows == -1)
+        rows = qb.rows;
+    for (i = 0; i < sizeof grids / sizeof grids[0]; i++)
+        if ((grids[i].mode == qb.mode || grids[i].mode == partner_mode(qb.mode)) &&
+            grids[i].columns == columns && grids[i].rows == rows)
+            break;
+    if (i == sizeof grids / sizeof grids[0])
+        return -1;
+    if (grids[i].mode != qb.mode)
+        return ixqscreen(grids[i].mode);
+    if (grids[i].cell_height == qb.cell_height)
+        return 0;
+    qb.cell_height = grids[i].cell_height;
+    qb.rows = rows;
+    for (p = 0; p < qb.page_count; p++)
+        memset(qb.pages[p], 0, (size_t)qb.width * (size_t)qb.height);
+    qb_text_reset();
+    mark_all();
+    qb_show_soon();
+    return 0;
+}
+
 int ixqcls(int what)
 {
-    int x, y;
+    int x, y, no_view, text_view;
     if (!qb_ready())
         return -1;
-    if (what == 2) {
+    no_view = qb.view_x0 == 0 && qb.view_y0 == 0 && qb.view_x1 == qb.width - 1 &&
+              qb.view_y1 == qb.height - 1;
+    text_view = qb.text_top > 1 || qb.text_bottom < qb.rows;
+    /* CLS alone clears the graphics viewport if there is one, else the
+     * text viewport */
+    if (what == 2 || (what == -1 && no_view && text_view)) {
         qb_clear_text_area(qb.background);
     } else {
-        int whole = what == 0 || (what == -1 && qb.view_x0 == 0 && qb.view_y0 == 0 &&
-                                   qb.view_x1 == qb.width - 1 && qb.view_y1 == qb.height - 1);
+        int whole = what == 0 || (what == -1 && no_view);
         int x0 = whole ? 0 : qb.view_x0, y0 = whole ? 0 : qb.view_y0;
         int x1 = whole ? qb.width - 1 : qb.view_x1, y1 = whole ? qb.height - 1 : qb.view_y1;
         for (y = y0; y <= y1; y++)
             for (x = x0; x <= x1; x++)
                 qb.pixels[(size_t)y * (size_t)qb.width + (size_t)x] = (unsigned char)qb.background;
         qb_mark(x0, y0, x1, y1);
-        qb.text_row = qb.text_column = 1;
+        qb.text_row = qb.text_top;
+        qb.text_column = 1;
     }
     qb_centre_cursor();
     qb_show_soon();

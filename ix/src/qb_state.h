@@ -42,6 +42,7 @@ typedef struct {
 
     /* text */
     int text_row, text_column;      /* 1-based */
+    int text_top, text_bottom;      /* VIEW PRINT: the rows that scroll */
     XFontStruct *font;
     unsigned char glyphs[256][16];  /* one byte per glyph row, bit 7 left */
     int glyph_ready[256];
@@ -67,7 +68,7 @@ void qb_centre_cursor(void);
 int qb_in_view(int x, int y);
 
 /* qb_text.c */
-void qb_text_reset(void);
-void qb_clear_text_area(int colour);
+void qb_text_reset(void);           /* after the cell or the mode changed */
+void qb_clear_text_area(int colour);    /* the rows of VIEW PRINT */
 
 #endif

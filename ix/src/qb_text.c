@@ -1,6 +1,7 @@
-/* qb_text.c - PRINT, LOCATE and CLS 2 on a graphics screen: text in the
- * mode's character cells (8 pixels wide, 8, 14 or 16 high), drawn in the
- * foreground colour on attribute 0, scrolling at the bottom.  The glyphs
+/* qb_text.c - PRINT, LOCATE, VIEW PRINT and CLS 2 on a graphics screen:
+ * text in the mode's character cells (8 pixels wide, 8, 14 or 16 high),
+ * drawn in the foreground colour on attribute 0, scrolling at the bottom
+ * of the rows VIEW PRINT gives (all of them at first).  The glyphs
  * come from an X font of about the cell's size, each rendered once.
  * ixqprintf takes what printf would print, with the cursor and clear
  * escapes that LOCATE and CLS write to a terminal. */
@@ -25,6 +26,8 @@ void qb_text_reset(void)
         qb.font = XLoadQueryFont(ix.display, *names);
     memset(qb.glyph_ready, 0, sizeof qb.glyph_ready);
     qb.text_row = qb.text_column = 1;
+    qb.text_top = 1;
+    qb.text_bottom = qb.rows;
 }
 
 /* The glyph's rows as bits, the font's cell centred in ours. */
@@ -75,18 +78,25 @@ static void put_char(unsigned char c)
     qb_mark(x0, y0, x0 + 7, y0 + qb.cell_height - 1);
 }
 
+/* The first pixel of a text row (1-based); the rows follow each other. */
+static unsigned char *row_pixels(int row)
+{
+    return qb.pixels + (size_t)(row - 1) * (size_t)qb.cell_height * (size_t)qb.width;
+}
+
 static void scroll(void)
 {
     size_t line = (size_t)qb.cell_height * (size_t)qb.width;
-    memmove(qb.pixels, qb.pixels + line, (size_t)(qb.rows - 1) * line);
-    memset(qb.pixels + (size_t)(qb.rows - 1) * line, 0, line);
-    qb_mark(0, 0, qb.width - 1, qb.height - 1);
+    memmove(row_pixels(qb.text_top), row_pixels(qb.text_top + 1),
+            (size_t)(qb.text_bottom - qb.text_top) * line);
+    memset(row_pixels(qb.text_bottom), 0, line);
+    qb_mark(0, (qb.text_top - 1) * qb.cell_height, qb.width - 1, qb.text_bottom * qb.cell_height - 1);
 }
 
 static void new_line(void)
 {
     qb.text_column = 1;
-    if (qb.text_row < qb.rows)
+    if (qb.text_row < qb.text_bottom)
         qb.text_row++;
     else
         scroll();
@@ -94,16 +104,38 @@ static void new_line(void)
 
 void qb_clear_text_area(int colour)
 {
-    memset(qb.pixels, colour, (size_t)qb.width * (size_t)qb.height);
-    qb_mark(0, 0, qb.width - 1, qb.height - 1);
-    qb.text_row = qb.text_column = 1;
+    memset(row_pixels(qb.text_top), colour,
+           (size_t)(qb.text_bottom - qb.text_top + 1) * (size_t)qb.cell_height * (size_t)qb.width);
+    qb_mark(0, (qb.text_top - 1) * qb.cell_height, qb.width - 1, qb.text_bottom * qb.cell_height - 1);
+    qb.text_row = qb.text_top;
+    qb.text_column = 1;
+}
+
+/* VIEW PRINT top TO bottom; -1, -1 (VIEW PRINT alone) is the whole
+ * screen.  The cursor goes to the first of the rows. */
+int ixqviewprint(int top, int bottom)
+{
+    if (!qb_ready())
+        return -1;
+    if (top == -1 && bottom == -1) {
+        top = 1;
+        bottom = qb.rows;
+    }
+    if (top < 1 || bottom > qb.rows || top > bottom)
+        return -1;
+    qb.text_top = top;
+    qb.text_bottom = bottom;
+    qb.text_row = top;
+    qb.text_column = 1;
+    return 0;
 }
 
 int ixqlocate(int row, int column)
 {
     if (!qb_ready())
         return -1;
-    if ((row != -1 && (row < 1 || row > qb.rows)) || (column != -1 && (column < 1 || column > qb.columns)))
+    if ((row != -1 && (row < qb.text_top || row > qb.text_bottom)) ||
+        (column != -1 && (column < 1 || column > qb.columns)))
         return -1;
     if (row != -1) qb.text_row = row;
     if (column != -1) qb.text_column = column;

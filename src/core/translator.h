@@ -69,6 +69,7 @@ enum class Routine {
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
   ONERROR, FILESYS, RECORDS,
+  VIEWPRINT,
   Count
 };
 

@@ -72,6 +72,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"LOCATE "}, translateLocate},
       {{"COLOR"}, translateColor},
       {{"CLS"}, translateCls},
+      {{"VIEW PRINT"}, translateViewPrint},
       {{"INPUT #"}, translateInputFile},
       {{"INPUT"}, translateInput},
       {ALWAYS, translateLineLabel},

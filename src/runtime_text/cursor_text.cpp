@@ -83,4 +83,30 @@ extern char *SPC_S(int n)
 }
 )C";
 
+// VIEW PRINT [top TO bottom] on the terminal: its scrolling region, the
+// cursor on the region's first row. A program that ends inside a region
+// gives the terminal back whole, the cursor where it was.
+const char kViewPrintText[] = R"C(
+static void qb__viewend(void)
+{
+ printf("\033" "7\033[r\033" "8");
+ fflush(stdout);
+}
+
+extern int qb__viewprint(int top, int bottom, int line)
+{
+ static int ending;
+ if (top == -1 && bottom == -1) {
+  top = 1;
+  printf("\033[r");
+ } else {
+  if (top < 1 || bottom > 25 || top > bottom) qb__error(5, line);
+  printf("\033[%d;%dr", top, bottom);
+  if (!ending) ending = atexit(qb__viewend) == 0;
+ }
+ printf("\033[%d;1H", top);
+ return top;
+}
+)C";
+
 }  // namespace vorn

@@ -31,6 +31,7 @@ extern const char kExpText[];
 extern const char kUsingText[];
 extern const char kWriteNumText[];
 extern const char kCursorText[];
+extern const char kViewPrintText[];
 extern const char kSpcText[];
 
 // Keyboard and system.

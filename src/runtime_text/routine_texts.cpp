@@ -969,6 +969,8 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   LOCATE_at(int, int, int);",
      kCursorText, false, true},
     {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
+    {"qb__viewprint", Routine::VIEWPRINT, "extern int    qb__viewprint(int, int, int);",
+     kViewPrintText, false, true},
     {"INPUT_S", Routine::INPUT_S,
      "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
      false, true},
@@ -1024,7 +1026,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "s__append1", "q__sub", "q__mod", "q__eol",
-    "ONERROR", "FILESYS", "RECORDS",
+    "ONERROR", "FILESYS", "RECORDS", "qb__viewprint",
 };
 
 }  // namespace

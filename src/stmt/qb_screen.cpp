@@ -134,7 +134,7 @@ bool translateWait(Translator& t) {
 bool translateQbScreen(Translator& t) {
   const std::string& s = t.stmt;
   if (keyword(s, "SCREEN")) return translateQbScreenMode(t);
-  if (keyword(s, "VIEW")) return translateView(t);
+  if (keyword(s, "VIEW") && !keyword(s, "VIEW PRINT")) return translateView(t);
   if (keyword(s, "WINDOW")) return translateWindow(t);
   if (keyword(s, "PALETTE")) return translateQbPalette(t);
   if (keyword(s, "SLEEP")) return translateSleep(t);

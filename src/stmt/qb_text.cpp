@@ -1,6 +1,7 @@
-// Text statements on QuickBASIC's graphics screens: CLS, COLOR and LOCATE
-// act on the screen while one is open and on the terminal otherwise (after
-// SCREEN 0), so each writes both and lets the program choose at run time.
+// Text statements on QuickBASIC's graphics screens: CLS, COLOR, LOCATE and
+// VIEW PRINT act on the screen while one is open and on the terminal
+// otherwise (after SCREEN 0), so each writes both and lets the program
+// choose at run time; WIDTH sets the screen's text grid.
 #include "core/basic_string.h"
 #include "core/output.h"
 #include "core/translator.h"
@@ -61,6 +62,32 @@ bool translateQbLocate(Translator& t) {
   return true;
 }
 
+// VIEW PRINT 2 TO 20 ->
+//   if (ixqcolours()) { if (ixqviewprint(2, 20) < 0) qb__error(5, 7); }
+//   else { qb__viewprint(2, 20, 7); }
+bool translateQbViewPrint(Translator& t) {
+  ViewPrintRows rows = viewPrintRows(t);
+  orOnTheTerminal(t,
+                  "{ if (ixqviewprint(" + rows.top + ", " + rows.bottom + ") < 0) qb__error(5, " +
+                      std::to_string(t.lineNumber) + "); }",
+                  translateViewPrint);
+  markUsed(t, Routine::qb_error);
+  return true;
+}
+
+// WIDTH 80, 60 -> if (ixqwidth(80, 60) < 0) qb__error(5, 7);   (the terminal keeps its
+// size; WIDTH of a file or a device is another statement)
+bool translateQbWidth(Translator& t) {
+  std::string text = trimmed(basic::mid(t.stmt, 6));
+  if (text.empty() || text[0] == '#' || text[0] == '"' || startsWith(text, "LPRINT"))
+    return false;
+  std::vector<std::string> items = qbArguments(text);
+  if (items.empty() || items.size() > 2 || (items[0].empty() && items.size() == 1)) finalError(t);
+  items.resize(2);
+  emitChecked(t, "ixqwidth(" + qbInt(t, items[0]) + ", " + qbInt(t, items[1]) + ")");
+  return true;
+}
+
 }  // namespace
 
 bool translateQbText(Translator& t) {
@@ -68,6 +95,8 @@ bool translateQbText(Translator& t) {
   if (keyword(s, "CLS")) return translateQbCls(t);
   if (keyword(s, "COLOR")) return translateQbColor(t);
   if (keyword(s, "LOCATE")) return translateQbLocate(t);
+  if (keyword(s, "VIEW PRINT")) return translateQbViewPrint(t);
+  if (keyword(s, "WIDTH")) return translateQbWidth(t);
   return false;
 }
 

@@ -89,6 +89,12 @@ void translateWrite(Translator& t);
 void translateLocate(Translator& t);
 void translateColor(Translator& t);
 void translateCls(Translator& t);
+// VIEW PRINT [top TO bottom]: the rows as C ints, "-1" both when not given.
+struct ViewPrintRows {
+  std::string top, bottom;
+};
+ViewPrintRows viewPrintRows(Translator& t);
+void translateViewPrint(Translator& t);
 void translateInput(Translator& t);
 void translateLineInput(Translator& t);
 void translateSleep(Translator& t);

@@ -153,6 +153,48 @@ END
 #endif
 }
 
+// A program of QuickBASIC's screens reads the terminal's keys before its
+// first SCREEN and after SCREEN 0: raw, without waiting, special keys as
+// their PC codes. The window's keys are the ix cases' part.
+TEST(GraphicsProgram, QuickBasicScreenProgramReadsTheTerminalOutsideItsScreen) {
+#ifndef VORN_IX_LIB
+  GTEST_SKIP() << VORN_IX_SKIPPED;
+#else
+  if (runCommand("command -v Xvfb >/dev/null && command -v script >/dev/null").status != 0)
+    GTEST_SKIP() << "Xvfb (Debian package xvfb) or script(1) is not installed";
+  TempDir dir;
+  // The program leaves a file where it waits for a key, so the keys are
+  // typed when it reads them however slowly a loaded machine starts it.
+  CommandResult cc = compileTranslation(R"(PRINT "press"
+OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
+N = 0
+DO
+K$ = INKEY$
+N = N + 1
+LOOP WHILE K$ = ""
+PRINT "got "; K$; N > 1
+K$ = ""
+WHILE K$ = "": K$ = INKEY$: WEND
+IF K$ = CHR$(1) + "H" THEN PRINT "up"
+SCREEN 12
+PSET (1, 1), 4
+SCREEN 0
+OPEN "wait2" FOR OUTPUT AS #1: CLOSE #1
+K$ = ""
+WHILE K$ = "": K$ = INKEY$: WEND
+PRINT "then "; K$
+END
+)");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  CommandResult run = runCommand(
+      std::string(VORN_IX_XVFB) +
+      " 24 sh -c \"(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; printf x; sleep 0.3; "
+      "printf '\\033[A'; timeout 15 sh -c 'until [ -e wait2 ]; do sleep 0.05; done'; printf y; sleep 0.5) "
+      "| timeout 20 script -qec ./graphics /dev/null | tr -d '\\r'\"");
+  EXPECT_EQ(run.output, "press\ngot x-1 \nup\nthen y\n");
+#endif
+}
+
 }  // namespace
 }  // namespace vorn::test
 

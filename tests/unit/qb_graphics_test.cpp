@@ -52,6 +52,14 @@ TEST(QbGraphics, DrawingStatements) {
       {"PAINT (5, 5), T$, 15", checked("ixqpaint(0, 5, 5, -1, T$, 15)")},
       {"DRAW \"U10 R10\"", checked("ixqdraw(\"U10 R10\")")},
       {"DRAW D$", checked("ixqdraw(D$)")},
+      {"PAINT (5, 5), T$, 15, B$", checked("ixqpaint(0, 5, 5, -1, T$, 15)")},
+      // the variable's text between the bytes 1 and 2
+      {"DRAW \"X\" + VARPTR$(D$)", "s__join(tws__S, 3, 4,\"X\",CHR$(1),D$,CHR$(2));"},
+      {"DRAW \"U=\" + VARPTR$(N%) + \";\"",
+       "s__join(tws__S, 3, 5,\"U=\",CHR$(1),STR$(N%),CHR$(2),\";\");"},
+      {"DRAW \"TA=\" + VARPTR$(A%(2))",
+       "s__join(tws__S, 3, 4,\"TA=\",CHR$(1),STR$(A%[S__(2, A%, 3)]),CHR$(2));"},
+      {"DRAW \"VARPTR$(N)\"", checked("ixqdraw(\"VARPTR$(N)\")")},
   });
 }
 
@@ -92,6 +100,13 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
       {"COLOR 14", "if (ixqcolours()) ixqcolor(14, -1);"},
       {"LOCATE 5, 10", "if (ixqcolours()) ixqlocate(5, 10);"},
       {"LOCATE , 10", "ixqlocate(-1, 10);"},
+      {"VIEW PRINT 2 TO N + 1", "if (ixqcolours()) { if (ixqviewprint(2, (int)(N + 1)) < 0) qb__error(5, 3); }"},
+      {"VIEW PRINT 2 TO N + 1", "qb__viewprint(2, (int)(N + 1), 3);"},
+      {"VIEW PRINT", "if (ixqcolours()) { if (ixqviewprint(-1, -1) < 0) qb__error(5, 3); }"},
+      {"WIDTH 80, 60", checked("ixqwidth(80, 60)")},
+      {"WIDTH 40", checked("ixqwidth(40, -1)")},
+      {"WIDTH , 43", checked("ixqwidth(-1, 43)")},
+      {"WIDTH #1, 20", "/* WIDTH ignored */"},
       {"EPRINT \"e\"", "fprintf(stderr,\"%s\\n\",\"e\");"},
       {"INPUT \"N\"; N$", "while(ixqinput(tws__S,\"N\",1) == NULL) ixqprintf(\"Redo from start:\\n\");"},
   });
@@ -131,7 +146,8 @@ TEST(QbGraphics, WindowDialectProgramsAreUnchanged) {
 TEST(QbGraphics, MalformedFormsStop) {
   TempDir dir;
   const char* statements[] = {"PSET 1, 2", "LINE (0, 0)-9, 9", "CIRCLE (1, 1)",
-                              "LINE (0, 0)-(9, 9), 1, X", "VIEW (0, 0)", "WAIT 1"};
+                              "LINE (0, 0)-(9, 9), 1, X", "VIEW (0, 0)", "WAIT 1",
+                              "VIEW PRINT 5", "WIDTH 40, 25, 1", "DRAW \"X\" + VARPTR$()"};
   for (const char* s : statements) {
     int status = 0;
     std::string messages;
