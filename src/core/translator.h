@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -214,6 +215,9 @@ struct Translator {
 
   // Pre-scan (SUBs, global arrays, SHARED names).
   int subCount = 0;
+  // The scope of each SUB and FUNCTION name, once the analysis has named
+  // them all (the translation loop looks a name up in every statement).
+  std::unordered_map<std::string, int> subByName;
   int mainEndLine = 0;
   bool firstSubSeen = false;
   std::vector<std::string> globalArrays;
