@@ -21,6 +21,9 @@ std::string longFormOpen(const std::string& stmt);
 void writeWorkFile(Translator& t);
 // 'X = Now' -> 'X = Now()' for a FUNCTION Now without parameters.
 void writeBareFunctionCalls(const Translator& t, std::string& line);
+// Whether a FUNCTION of the program has no parameters (and may be called
+// by its bare name).
+bool hasParameterlessFunction(const Translator& t);
 
 // Rewrites the intrinsic function names of one trimmed line and records the
 // run-time routines and header features it needs.

@@ -55,13 +55,14 @@ void writeWorkFile(Translator& t) {
   // A clean line that the scans leave alone stays clean; the translation
   // loop cleans only the others again.
   std::vector<bool> rewritten;
+  bool bareCalls = hasParameterlessFunction(t);
   std::string line, clean;
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
     clean = line;
     if (!setAside(t, line)) {
-      writeBareFunctionCalls(t, line);
+      if (bareCalls) writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
     }
