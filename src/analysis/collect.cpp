@@ -451,7 +451,7 @@ void closeScope(Collection& c) {
     }
   }
   // Arrays that are assigned without any DIM get 0 to 10 in each
-  // dimension.
+  // dimension (1 to 10 under OPTION BASE 1).
   scope.implicitArrays.clear();
   for (const auto& [name, dims] : c.dims) {
     if (!isImplicitlyDeclared(c, name)) continue;
@@ -459,7 +459,7 @@ void closeScope(Collection& c) {
     std::string head = name.substr(0, name.size() - 1);
     int code = vartyp(c.t, head + "0)");
     std::string decl = trimmed(typeWord(code)) + " " + name.substr(0, name.size() - 2);
-    for (int k = 0; k < dims; ++k) decl += "[11]";
+    for (int k = 0; k < dims; ++k) decl += c.t.optionBase ? "[10]" : "[11]";
     if (code == kStringElem) decl += "[LMAX]";
     scope.extraDecls.push_back(decl);
   }

@@ -130,6 +130,20 @@ bool applyDefType(Translator& t, int scope, const std::string& stmt) {
   return false;
 }
 
+void applyLetterUses(Translator& t, int scope, const std::array<char, 26>& uses) {
+  for (std::size_t c = 0; c < uses.size(); ++c) {
+    switch (uses[c]) {
+      case 0: break;
+      case '%': t.scopes[scope].letterTypes[c] = kInteger; break;
+      case '&': t.scopes[scope].letterTypes[c] = kLong; break;
+      case '!': t.scopes[scope].letterTypes[c] = kSingle; break;
+      case '#': t.scopes[scope].letterTypes[c] = kDouble; break;
+      case '$': t.scopes[scope].letterTypes[c] = kString; break;
+      default: t.scopes[scope].letterTypes[c] = 0; break;
+    }
+  }
+}
+
 int declaredCode(const DeclaredType& type) { return type.code; }
 
 const RecordType* findRecord(const Translator& t, const std::string& name) {

@@ -3,6 +3,7 @@
 // records. vartyp reads them for every name that carries no suffix.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/translator.h"
@@ -27,6 +28,11 @@ const DeclaredType* findDeclared(const Translator& t, int scope, const std::stri
 // letters then get their type in `scope` (and the scopes that follow
 // inherit the main program's letters).
 bool applyDefType(Translator& t, int scope, const std::string& stmt);
+
+// The letters that the scope's names used, with the types they had there
+// (DefLetters): a DEFtype statement after the last of them, such as the
+// one that QuickBASIC writes before a SUB, does not change them.
+void applyLetterUses(Translator& t, int scope, const std::array<char, 26>& uses);
 
 // The scalar TypeCode of a declared type (kRecord for records).
 int declaredCode(const DeclaredType& type);

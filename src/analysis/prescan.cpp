@@ -470,11 +470,15 @@ void prescanSubsAndShared(Translator& t) {
     s.letterTypes = {};
     s.dimmed.clear();
     s.descriptors.clear();
+    s.dimensionCounts.clear();
   }
   t.sharedLists = {};
   t.scopes[0].shared.clear();
   t.lateMain = false;
   t.prescanScope = 0;
+  // The first pass cleans every line: it takes the letters' first uses
+  // from the clean-up.
+  t.cleanedFile.clear();
   {
     LineReader reader(t, t.inputName);
     std::string line;
@@ -484,8 +488,11 @@ void prescanSubsAndShared(Translator& t) {
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
+      if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))
+        applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
+    applyLetterUses(t, 0, reader.defLetters().moduleUses());
   }
   settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);

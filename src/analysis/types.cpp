@@ -85,8 +85,11 @@ static int declaredClass(const Translator& t, int scope, const std::string& s,
   bool element = paren != std::string::npos;
   std::string key = element ? s.substr(0, paren) + "()" : s;
   if (const DeclaredType* d = findDeclared(t, scope, key)) return d->code;
-  if (element && !takesLetterType(t, scope, s, paren)) return 0;
-  char first = s[0];
+  // A DEF FN takes the type of the letter after FN (FNAB: A).
+  bool defFn = s.size() > 2 && (s[0] == 'F' || s[0] == 'f') && (s[1] == 'N' || s[1] == 'n') &&
+               isLetter(s[2]);
+  if (element && !defFn && !takesLetterType(t, scope, s, paren)) return 0;
+  char first = s[defFn ? 2 : 0];
   if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
   return first >= 'A' && first <= 'Z' ? t.scopes[scope].letterTypes[first - 'A'] : 0;
 }

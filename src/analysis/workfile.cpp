@@ -70,7 +70,8 @@ void writeWorkFile(Translator& t) {
     work.put(line);
   }
   if (!work.close()) cantOpen(t, t.workFileName);
-  noteCleanedFile(t, t.workFileName, std::move(rewritten));
+  if (!reader.defLetters().definesTypes())
+    noteCleanedFile(t, t.workFileName, std::move(rewritten));
 }
 
 }  // namespace vorn

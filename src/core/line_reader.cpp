@@ -111,13 +111,15 @@ void LineReader::clean(std::string& line) {
   const std::vector<bool>& changes = t_.cleanedLineChanges;
   std::size_t i = static_cast<std::size_t>(lineNumber_) - 1;
   if (known_ && i < changes.size() && !changes[i]) return;
-  bool changed = cleanSourceLine(t_, line, lineNumber_);
+  bool changed = cleanSourceLine(t_, line, lineNumber_, letters_);
   if (!known_) changes_.push_back(changed);
 }
 
-// At the end of a first whole read, the marks go to the translator.
+// At the end of a first whole read, the marks go to the translator. Under
+// DEFtype statements the clean-up of a line depends on the lines before
+// it, and every read cleans every line.
 void LineReader::keepLineChanges() {
-  if (!clean_ || known_) return;
+  if (!clean_ || known_ || letters_.definesTypes()) return;
   t_.cleanedFile = identity_;
   t_.cleanedLineChanges = std::move(changes_);
   known_ = true;

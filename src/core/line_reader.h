@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/def_letters.h"
+
 namespace vorn {
 
 struct Translator;
@@ -31,6 +33,8 @@ class LineReader {
   // Reads the next line into `line`; false at the end of the file.
   bool next(std::string& line);
   int lineNumber() const { return lineNumber_; }
+  // The DEFtype letters as the lines read so far leave them.
+  const DefLetters& defLetters() const { return letters_; }
 
  private:
   bool refill();
@@ -58,6 +62,7 @@ class LineReader {
   std::string identity_;
   bool known_ = false;
   std::vector<bool> changes_;
+  DefLetters letters_;
 };
 
 // Collects lines and hands them to the stream in blocks of kStreamBuffer.

@@ -3,7 +3,9 @@
 // the translator knows, and the faults that no later pass would see are
 // reported with the line. Outside string literals and remarks:
 //   - an apostrophe starts a remark: 'X = 1 ' note' is 'X = 1: REM note';
-//   - the '!' of a single-precision name goes ('X!' is 'X'), and a number
+//   - a name loses the suffix of the type that its first letter has by
+//     the DEFtype statements above it ('X!' is 'X', and under DEFINT I
+//     'I%' is 'I': QuickBASIC takes them for one variable), and a number
 //     literal loses its type suffix ('3#', '2.5!', '70000&', '7%'), a 'D'
 //     exponent becomes 'E', and &H / &O literals become C's hexadecimal and
 //     octal forms;
@@ -20,6 +22,7 @@
 #include <string_view>
 
 #include "core/basic_string.h"
+#include "core/def_letters.h"
 #include "core/messages.h"
 #include "core/translator.h"
 
@@ -43,13 +46,14 @@ constexpr std::array<bool, 256> kStray = [] {
 bool isStray(char c) { return kStray[static_cast<unsigned char>(c)]; }
 
 // Characters that the clean-up passes over as they are: blanks, operators
-// and punctuation.
+// and punctuation other than the ':' that ends a statement.
 constexpr std::array<bool, 256> kPlain = [] {
   std::array<bool, 256> a{};
   for (int c = 0; c < 256; ++c) {
     bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     bool digit = c >= '0' && c <= '9';
-    a[c] = !kStray[c] && !letter && !digit && c != '"' && c != '\'' && c != '.' && c != '&';
+    a[c] = !kStray[c] && !letter && !digit && c != '"' && c != '\'' && c != '.' && c != '&' &&
+           c != ':';
   }
   return a;
 }();
@@ -65,7 +69,8 @@ constexpr std::array<bool, 256> kPlain = [] {
 // not yet moved to out_, and out_ is only built once something changes.
 class Cleaner {
  public:
-  Cleaner(Translator& t, const std::string& in, int line) : t_(t), in_(in), line_(line) {}
+  Cleaner(Translator& t, const std::string& in, int line, DefLetters* letters)
+      : t_(t), in_(in), line_(line), letters_(letters) {}
 
   // False when the line stays as it is; else result() is the clean line.
   bool run() {
@@ -86,10 +91,12 @@ class Cleaner {
       } else {
         if (isStray(c))
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
+        if (c == ':' && letters_) letters_->endStatement();
         ++i_;
         while (i_ < in_.size() && kPlain[static_cast<unsigned char>(in_[i_])]) ++i_;
       }
     }
+    if (letters_) letters_->endStatement();
     if (!changed_) return false;
     flush();
     return true;
@@ -146,12 +153,47 @@ class Cleaner {
       i_ = in_.size();
       return false;
     }
-    if (at(i_) == '!') {  // single precision is the default
+    char suffix = isTypeSuffix(at(i_)) || at(i_) == '$' ? at(i_) : '\0';
+    bool drop = suffix == '!';  // single precision is the default
+    if (letters_) drop = dropsSuffix(start, word, suffix);
+    if (drop) {
       flush();
       ++i_;
       skipped();
     }
     return true;
+  }
+
+  // Whether the suffix of a name goes: 'I%' under DEFINT I is 'I'.
+  bool dropsSuffix(std::size_t start, std::string_view word, char suffix) {
+    std::size_t after = i_ + (suffix != '\0');
+    DefLetters::Word w = letters_->word(word, suffix, followedByAs(after), at(after) == ':',
+                                        std::string_view(in_).substr(start));
+    std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    if (w.otherSingle)
+      sourceError(t_, line_, in_, std::string(word) + "! is SINGLE, but a DEFtype statement " +
+                                      "gives names beginning with " + letter + " another type " +
+                                      "here; rename it");
+    if (w.conflict)
+      sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
+                                      "here than where they were first used; put the DEFtype " +
+                                      "statements before them");
+    return w.dropSuffix;
+  }
+
+  // Whether ' AS ' follows from `p` on, after the bounds of an array.
+  bool followedByAs(std::size_t p) const {
+    if (at(p) == '(') {
+      int depth = 0;
+      for (; p < in_.size(); ++p) {
+        if (in_[p] == '(') ++depth;
+        if (in_[p] == ')' && --depth == 0) break;
+      }
+      ++p;
+    }
+    if (at(p) != ' ') return false;
+    while (at(p) == ' ') ++p;
+    return in_.compare(p, 3, "AS ") == 0;
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.
@@ -262,6 +304,7 @@ class Cleaner {
   Translator& t_;
   const std::string& in_;
   int line_;
+  DefLetters* letters_;
   std::size_t i_ = 0;
   std::size_t from_ = 0;
   bool changed_ = false;
@@ -289,7 +332,15 @@ bool needsCleaning(const std::string& line) {
 
 bool cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
   if (!needsCleaning(line) || isCLine(t, line)) return false;
-  Cleaner cleaner(t, line, lineNumber);
+  Cleaner cleaner(t, line, lineNumber, nullptr);
+  if (!cleaner.run()) return false;
+  line = std::move(cleaner.result());
+  return true;
+}
+
+bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
+  if (isCLine(t, line)) return false;
+  Cleaner cleaner(t, line, lineNumber, &letters);
   if (!cleaner.run()) return false;
   line = std::move(cleaner.result());
   return true;

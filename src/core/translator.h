@@ -120,6 +120,9 @@ struct Scope {
   // Arrays used without DIM, 'a()' and their dimension count: 0 to 10 in
   // each dimension.
   std::vector<std::pair<std::string, int>> implicitArrays;
+  // Dimension counts of its descriptor arrays, "A(" -> 2, from the first
+  // DIM or REDIM translated.
+  std::map<std::string, int> dimensionCounts;
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
@@ -281,6 +284,9 @@ struct Translator {
   std::map<std::string, std::string> descriptorTypes;
   // Element counts of the C arrays the scope has dimensioned: "A(" -> 11.
   std::map<std::string, std::vector<std::string>> arraySizes;
+  // Arrays used without DIM under OPTION BASE 1: 1 to 10, element i at
+  // C index i - 1.
+  std::vector<std::string> baseOneArrays;
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
   int resumePoints = 0;  // statements of the main program RESUME can return to

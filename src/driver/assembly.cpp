@@ -121,9 +121,9 @@ void dereference(std::string& line, const std::string& param, bool record) {
 }
 
 // The parameters of a SUB that its body uses through pointers: all but
-// the strings. None for the main program, FUNCTIONs and, as more SUB
-// markers than scopes can only come from text the translator did not
-// write, for such a marker.
+// the strings; of a FUNCTION, its records. None for the main program
+// and, as more SUB markers than scopes can only come from text the
+// translator did not write, for such a marker.
 struct PointerParam {
   const std::string* name;
   bool record;
@@ -133,9 +133,9 @@ std::vector<PointerParam> pointerParams(const Translator& t, int scope) {
   std::vector<PointerParam> params;
   if (scope == 0 || scope > kMaxSubs) return params;
   const Scope& s = t.scopes[scope];
-  if (s.isFunction) return params;
   for (const std::string& p : s.params) {
     int code = vartypIn(t, scope, p);
+    if (s.isFunction && code != kRecord) continue;
     if (code != kString && code != kStringElem && p.back() != ')')
       params.push_back({&p, code == kRecord});
   }

@@ -96,10 +96,14 @@ void translateAlphaLabel(Translator& t) {
 }
 
 // Tries the rows that can take the statement's first character, in table
-// order. (No translator changes t.stmt: LET hands a shortened copy on.)
+// order. (No translator changes t.stmt: LET hands a shortened copy on.
+// Records given to FUNCTIONs get their '&' before any translator runs.)
 void dispatch(Translator& t) {
   t.handled = false;
-  if (!t.records.empty() && !t.inTypeBlock) checkRecordUse(t);
+  if (!t.records.empty() && !t.inTypeBlock) {
+    checkRecordUse(t);
+    addressRecordArguments(t);
+  }
   const std::vector<DispatchRow>& table = dispatchTable();
   for (std::size_t i : dispatchRowsFor(charAt(t.stmt, 1))) {
     if (table[i].matches(t.stmt)) table[i].translate(t);

@@ -39,6 +39,7 @@ std::string elementCType(const Translator& t, const std::string& key) {
 void fillDescriptorArrays(Translator& t) {
   t.descriptorTypes.clear();
   t.arraySizes.clear();
+  t.baseOneArrays.clear();
   const Scope& scope = t.scopes[t.scope];
   std::vector<std::string> keys = scope.descriptors;
   if (t.scope != 0)
@@ -52,7 +53,9 @@ void fillDescriptorArrays(Translator& t) {
   for (const auto& [key, dims] : scope.implicitArrays) {
     std::string entry = key.substr(0, key.size() - 1);
     addArrayName(t, entry);
-    t.arraySizes[entry] = std::vector<std::string>(static_cast<std::size_t>(dims), "11");
+    t.arraySizes[entry] =
+        std::vector<std::string>(static_cast<std::size_t>(dims), t.optionBase ? "10" : "11");
+    if (t.optionBase) t.baseOneArrays.push_back(entry);
   }
   if (!keys.empty()) {
     markUsed(t, Routine::ARRAY);
@@ -62,6 +65,11 @@ void fillDescriptorArrays(Translator& t) {
 
 bool isDescriptorArray(const Translator& t, const std::string& entry) {
   return t.descriptorTypes.count(entry) != 0;
+}
+
+void noteDimensions(Translator& t, const std::string& entry, std::size_t count) {
+  checkDimensions(t, entry, count);
+  t.scopes[t.scope].dimensionCounts.emplace(entry, static_cast<int>(count));
 }
 
 namespace {
@@ -101,6 +109,23 @@ std::vector<std::string> arrayCounts(Translator& t, const std::string& entry) {
   return {};
 }
 
+// The dimension count of an array as the scope knows it, or -1: a
+// descriptor array from its DIM or REDIM (a shared one from the main
+// program's), a C array from its element counts.
+int knownDimensions(Translator& t, const std::string& entry) {
+  if (isDescriptorArray(t, entry)) {
+    const Scope& own = t.scopes[t.scope];
+    auto it = own.dimensionCounts.find(entry);
+    if (it != own.dimensionCounts.end()) return it->second;
+    std::string key = entry + ")";
+    if (t.scope == 0 || listed(own.descriptors, key)) return -1;
+    auto main = t.scopes[0].dimensionCounts.find(entry);
+    return main == t.scopes[0].dimensionCounts.end() ? -1 : main->second;
+  }
+  std::vector<std::string> counts = arrayCounts(t, entry);
+  return counts.empty() ? -1 : static_cast<int>(counts.size());
+}
+
 // LBOUND(A), UBOUND(A, 2) -> qb__bound(A, 2, 1, line) or a constant.
 std::string boundValue(Translator& t, const std::string& args, bool upper) {
   std::vector<std::string> items = splitItems(t, args, ',');
@@ -112,11 +137,12 @@ std::string boundValue(Translator& t, const std::string& args, bool upper) {
                   std::to_string(t.lineNumber), ")");
   std::vector<std::string> counts = arrayCounts(t, entry);
   if (counts.empty()) boundsError(t, "LBOUND or UBOUND of no known array");
-  if (!upper) return "0";
+  bool baseOne = listed(t.baseOneArrays, entry);
+  if (!upper) return baseOne ? "1" : "0";
   long d = basic::intVal(dim);
   if (d < 1 || d > static_cast<long>(counts.size()))
     boundsError(t, "the dimension of LBOUND or UBOUND is no constant of the array");
-  return "(" + counts[d - 1] + "-1)";
+  return "(" + counts[d - 1] + (baseOne ? ")" : "-1)");
 }
 
 // The length of a record or fixed string as LEN gives it, or "".
@@ -136,6 +162,7 @@ std::string recordLength(Translator& t, const std::string& arg) {
 std::string elementAccess(Translator& t, const std::string& name, const std::string& entry,
                           const std::string& args) {
   std::vector<std::string> subs = splitItems(t, args, ',');
+  checkDimensions(t, entry, subs.size());
   std::string call = concat("qb__at(", name, ", ", std::to_string(t.lineNumber), ", ",
                             std::to_string(subs.size()));
   for (std::string s : subs) {
@@ -149,6 +176,12 @@ std::string elementAccess(Translator& t, const std::string& name, const std::str
 }
 
 }  // namespace
+
+void checkDimensions(Translator& t, const std::string& entry, std::size_t count) {
+  int known = knownDimensions(t, entry);
+  if (known >= 0 && static_cast<std::size_t>(known) != count)
+    fatal(t, 1, "vorn: Wrong number of dimensions in line No" + fmtD(t.lineNumber) + " :" + t.line);
+}
 
 void rewriteArrayForms(Translator& t, std::string& text) {
   bool quote = false;

@@ -16,6 +16,13 @@ void fillDescriptorArrays(Translator& t);
 // Whether 'A(' of the current scope is reached through a descriptor.
 bool isDescriptorArray(const Translator& t, const std::string& entry);
 
+// Stops the run with "Wrong number of dimensions" when `count` subscripts
+// or bounds do not fit the dimensions the array "A(" is known to have.
+void checkDimensions(Translator& t, const std::string& entry, std::size_t count);
+// The same for a DIM or REDIM of a descriptor array, whose count is then
+// known to the statements after it.
+void noteDimensions(Translator& t, const std::string& entry, std::size_t count);
+
 // The element type of an array key 'A()' as C names it: "float",
 // "char" (a string), "struct T_Card".
 std::string elementCType(const Translator& t, const std::string& key);

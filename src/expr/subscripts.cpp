@@ -82,6 +82,10 @@ static std::string cSubscript(Translator& t, const std::string& item) {
   return "(int)lrint(" + text + ")";
 }
 
+static std::string based(const std::string& subscript, const std::string& offset) {
+  return offset.empty() ? subscript : "(" + subscript + ")" + offset;
+}
+
 // From the '(' at p (already a '['): every comma of the list, with the
 // blank after it, becomes "][" and the closing ')' becomes ']', each
 // subscript wrapped in its check. Commas of calls inside the list stay, or
@@ -89,11 +93,16 @@ static std::string cSubscript(Translator& t, const std::string& item) {
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
   SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};
+  // Element 1 of a 1-to-10 array is its C element 0.
+  std::string offset;
+  for (const std::string& b : t.baseOneArrays)
+    if (b == entry) offset = " - 1";
   markUsed(t, Routine::q_sub);
   int depth = 1;
   bool quote = false;
   std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
   std::string list;
+  std::size_t count = 1;
   for (std::size_t j = itemStart; j < text.size(); ++j) {
     char c = text[j];
     if (c == '"') quote = !quote;
@@ -101,12 +110,16 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "]";
+      checkDimensions(t, entry, count);
+      list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
+              check.close() + "]";
       text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
       return;
     } else if (c == ',' && depth == 1) {
-      list += "S__(" + cSubscript(t, text.substr(itemStart, j - itemStart)) + check.close() + "][";
+      list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
+              check.close() + "][";
       check.array += "[0]";
+      ++count;
       itemStart = j + 1;
       if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }

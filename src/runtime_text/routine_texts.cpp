@@ -824,7 +824,10 @@ extern void qb__dim(qb__arr *a__, size_t size__, int again__, int line__, int nd
 }
 )C";
 
-// The element at the subscripts, each checked against its bounds.
+// The element at the subscripts, each checked against its bounds. Under
+// VORN_NO_CHECKS the bounds go unchecked, as those of the C arrays do; a
+// freed array and a wrong dimension count are still errors, since the
+// address would be no element of any array.
 const char kAtText[] = R"C(
 extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
 {
@@ -837,7 +840,9 @@ extern char *qb__at(qb__arr *a__, int line__, int nd__, ...)
  va_start(ap__, nd__);
  for (i__ = 0; i__ < nd__; i__++) {
   s__ = qb__subscript(va_arg(ap__, double), line__) - a__->lo__[i__];
+#ifndef VORN_NO_CHECKS
   if (s__ < 0 || s__ >= a__->n__[i__]) { va_end(ap__); qb__error(9, line__); }
+#endif
   idx__ = idx__ * (size_t)a__->n__[i__] + (size_t)s__;
  }
  va_end(ap__);

@@ -40,6 +40,7 @@ void dimensionDescriptor(Translator& t, const std::string& item, bool redim) {
   std::string key = name + "()";
   std::string type = t.descriptorTypes[name + "("];
   std::vector<std::string> bounds = splitItems(t, item.substr(paren + 1, close - paren - 1), ',');
+  noteDimensions(t, name + "(", bounds.size());
   std::string call = concat("qb__dim(", name, ", ", elementSize(t, key, type), ", ",
                             redim || t.scope != 0 ? "1" : "0", ", ", std::to_string(t.lineNumber),
                             ", ", std::to_string(bounds.size()));

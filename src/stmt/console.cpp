@@ -370,10 +370,34 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
     if (isString) conversion = console ? " %254[^,]" : "%1023s";
     if (code == kEmpty || conversion.empty()) inputFormatError(t, item);
     in.format += separator + conversion;
+    std::string length;
+    if (isString && fixedStringLength(t, item, length)) {
+      // A STRING * n is read whole, then cut or padded.
+      in.args += ",i__fix[" + std::to_string(in.fixed.size()) + "]";
+      in.fixed.emplace_back(item, length);
+      continue;
+    }
     in.args += (isString ? "," : ",&") + item;
   }
   in.format = basic::mid(in.format, 3);
   return in;
+}
+
+void openFixedTargets(Translator& t, const InputFormat& in) {
+  if (in.fixed.empty()) return;
+  emitIndented(t, "{ char i__fix[" + std::to_string(in.fixed.size()) + "][LMAX] = {{0}};");
+}
+
+void closeFixedTargets(Translator& t, const InputFormat& in) {
+  if (in.fixed.empty()) return;
+  markUsed(t, Routine::FIXSET);
+  for (std::size_t k = 0; k < in.fixed.size(); ++k) {
+    std::string target = in.fixed[k].first;
+    rewriteSubscripts(t, target);
+    emitIndented(t, "  qb__fixset(" + target + ", " + in.fixed[k].second + ", i__fix[" +
+                        std::to_string(k) + "]);");
+  }
+  emitIndented(t, "}");
 }
 
 // PRINT "x ="; X -> printf("%s% .7G \n","x =",X);
@@ -603,16 +627,11 @@ std::string questionMarkFlag(const std::string& stmt, long& p) {
   return flag;
 }
 
-// The length of a STRING * n that INPUT reads alone, or "". Among
-// several items one would be read past its end: the statement is refused.
+// The length of a STRING * n that INPUT reads alone, or "" (among
+// several items inputfmt reads it through i__fix).
 std::string fixedInputTarget(Translator& t, const std::string& targets, bool alone) {
   std::string length;
-  for (const std::string& item : splitItems(t, targets, ',')) {
-    if (!fixedStringLength(t, item, length)) continue;
-    if (alone) return length;
-    fatal(t, 1, "vorn: INPUT reads a STRING * n only as its one item in line No" +
-                    fmtD(t.lineNumber) + " :" + t.line);
-  }
+  if (alone && fixedStringLength(t, trimmed(targets), length)) return length;
   return "";
 }
 
@@ -659,9 +678,11 @@ void translateInput(Translator& t) {
       emitIndented(t, "strcpy(" + in.args + ",tws__S);");
     }
   } else {
+    openFixedTargets(t, in);
     emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
                         std::to_string(in.count) + " && tws__S[0] != '\\n')");
     emitIndented(t, "{ " + print + "\"Redo from start:\\n\"); }");
+    closeFixedTargets(t, in);
   }
   markUsed(t, Routine::INPUT);
   t.hdr.textBuffer = true;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vorn {
 
@@ -35,7 +37,15 @@ struct InputFormat {
   std::string format;
   std::string args;  // ",&a,b..." (the whole list for a single string)
   int count = 0;     // items, or -1 for one single string variable
+  // STRING * n items among several, read into i__fix[k] first: their
+  // BASIC forms and lengths, in order.
+  std::vector<std::pair<std::string, std::string>> fixed;
 };
+
+// "{ char i__fix[2][LMAX] = {{0}};" before the read of a list with
+// STRING * n items, and after it their qb__fixset lines and "}".
+void openFixedTargets(Translator& t, const InputFormat& in);
+void closeFixedTargets(Translator& t, const InputFormat& in);
 
 // Turns a BASIC input list into a scanf format and addresses; console is
 // true for the keyboard (INPUT), false for a file (INPUT #).

@@ -271,19 +271,13 @@ void translatePrintFile(Translator& t) {
 }
 
 // The length of a STRING * n read alone, or "": it is read through the
-// work string and then cut or padded. Among several items it is refused.
+// work string and then cut or padded (among several items inputfmt reads
+// it through i__fix).
 static std::string fixedFileTarget(Translator& t, const std::string& targets, bool alone) {
   std::string length;
-  for (const std::string& item : splitItems(t, targets, ',')) {
-    if (!fixedStringLength(t, item, length)) continue;
-    if (alone) {
-      t.hdr.textBuffer = true;
-      return length;
-    }
-    fatal(t, 1, "vorn: INPUT # reads a STRING * n only as its one item in line No" +
-                    fmtD(t.lineNumber) + " :" + t.line);
-  }
-  return "";
+  if (!alone || !fixedStringLength(t, trimmed(targets), length)) return "";
+  t.hdr.textBuffer = true;
+  return length;
 }
 
 static void setFixed(Translator& t, const std::string& target, const std::string& length) {
@@ -338,11 +332,13 @@ void translateInputFile(Translator& t) {
     // A short read at the end of the file is input past its end; after
     // any other the rest of the line is passed over, so that a loop over
     // the file does not read the same bad item for ever.
+    openFixedTargets(t, f);
     emitIndented(t, "if(fscanf(" + stream + ",\"" + f.format + " \"" + f.args + ") != " +
                         std::to_string(f.count) + ")");
     emitIndented(t, "{ if(feof(" + stream + ")) " + runErrorCall(t, kErrInputPastEndOfFile) +
                         "; while(getc(" + stream + ") != '\\n' && !feof(" + stream +
                         ")) { } printf(\"Error in reading file: %s\\n\"," + fileName + "); }");
+    closeFixedTargets(t, f);
   }
   t.hdr.stringRing = true;
 }

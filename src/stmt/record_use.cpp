@@ -4,6 +4,7 @@
 // "Type mismatch", and a field that its TYPE lacks with "Element not
 // defined"; the C compiler would otherwise be the one to fail.
 #include <string>
+#include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/declared.h"
@@ -130,7 +131,33 @@ int checkOperands(Translator& t, const std::string& text, bool allowed) {
   return wholes;
 }
 
+// A record, whole or a field of a record type.
+bool recordOperand(const Translator& t, const std::string& operand) {
+  DeclaredType field;
+  return wholeRecord(t, operand) || (fieldType(t, t.scope, operand, field) && field.code == kRecord);
+}
+
 }  // namespace
+
+void addressRecordArguments(Translator& t) {
+  std::string& s = t.stmt;
+  for (const char* word : {"SUB ", "FUNCTION ", "DECLARE ", "REM", "DATA", "TYPE ", "END TYPE"})
+    if (startsWith(s, word)) return;
+  bool quote = false;
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '"') quote = !quote;
+    if (quote || !isLetter(s[i]) || (i > 0 && (nameChar(s[i - 1]) || s[i - 1] == '.'))) {
+      ++i;
+      continue;
+    }
+    std::size_t nameEnd;
+    std::size_t end = operandEnd(s, i, nameEnd);
+    if (recordOperand(t, s.substr(i, end - i)) && functionArgument(t, s, i, end)) at.push_back(i);
+    i = nameEnd > i ? nameEnd : i + 1;
+  }
+  for (std::size_t k = at.size(); k-- > 0;) s.insert(at[k], "&");
+}
 
 void checkRecordUse(Translator& t) {
   const std::string& s = t.stmt;

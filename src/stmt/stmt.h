@@ -42,6 +42,9 @@ void translateOptionBase(Translator& t);
 // Stops the run where a statement uses a whole record where none can stand,
 // or a field its TYPE lacks.
 void checkRecordUse(Translator& t);
+// 'PRINT Norm(P)' -> 'PRINT Norm(&P)': a FUNCTION reaches the caller's
+// record, as a SUB does.
+void addressRecordArguments(Translator& t);
 
 // DATA, READ, RESTORE.
 void translateData(Translator& t);

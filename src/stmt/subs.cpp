@@ -162,11 +162,9 @@ std::string writeHead(Translator& t, const Header& h, std::string& typeList) {
     }
     if (code == kRecord) {
       const DeclaredType* d = findDeclared(t, t.scope, p);
-      // A SUB reaches the caller's record; a FUNCTION, called inside
-      // expressions, gets a copy.
-      std::string star = h.isFunction ? "" : "*";
-      head += (i > 0 ? ", " : "") + cDeclaration(*d, star + p);
-      types.push_back("struct T_" + d->record + (h.isFunction ? "" : " *"));
+      // SUBs and FUNCTIONs reach the caller's record.
+      head += (i > 0 ? ", " : "") + cDeclaration(*d, "*" + p);
+      types.push_back("struct T_" + d->record + " *");
       continue;
     }
     if (!acceptedParamCode(code)) paramTypeError(t, p, code);

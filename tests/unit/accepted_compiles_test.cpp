@@ -70,6 +70,19 @@ const Case kCases[] = {
      "REM a */ b\nX = 1 ' c */ d\nPRINT X\nEND\n", " 1 \n", nullptr},
     {"a string comparison with the literal on the left",
      "A$ = \"apple\"\nIF \"apple\" = A$ THEN PRINT \"same\"\nEND\n", "same\n", nullptr},
+    {"subscripts of a DIM array in the wrong number", "DIM A(5)\nA(1, 2) = 3\nEND\n", nullptr,
+     "Wrong number of dimensions in line No 2 :A(1, 2) = 3"},
+    {"subscripts of an array used without DIM in the wrong number",
+     "B(1, 2) = 3\nPRINT B(1)\nEND\n", nullptr, "Wrong number of dimensions in line No 2 :PRINT B(1)"},
+    {"subscripts of a shared array in a SUB in the wrong number",
+     "DIM SHARED A(1 TO 5), Z(5)\nCALL S\nEND\nSUB S\nPRINT A(1); Z(2, 1)\nEND SUB\n", nullptr,
+     "Wrong number of dimensions in line No 5 :PRINT A(1); Z(2, 1)"},
+    {"REDIM with another number of dimensions",
+     "N = 3\nDIM A(N, 2)\nREDIM A(4, N)\nPRINT UBOUND(A, 2)\nREDIM A(N)\nEND\n", nullptr,
+     "Wrong number of dimensions in line No 5 :REDIM A(N)"},
+    {"REDIM with the same number of dimensions",
+     "N = 3\nDIM A(N, 2)\nREDIM A(4, N)\nA(4, 3) = 7\nPRINT UBOUND(A, 2); A(4, 3)\nEND\n",
+     " 3  7 \n", nullptr},
 };
 
 class Accepted : public ::testing::TestWithParam<Case> {};

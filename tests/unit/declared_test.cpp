@@ -143,19 +143,32 @@ TEST(RecordUse, WholeRecordsOnlyWhereRecordsAreTaken) {
 namespace vorn {
 namespace {
 
-// Under DEFINT, 'i' and 'i%' are one variable: a scope that assigns both
-// is refused rather than given two C variables.
-TEST(DefType, BothFormsOfOneVariableAreRefused) {
-  test::TempDir dir;
-  int status = 0;
-  std::string messages;
-  test::translateSource("DEFINT I\ni = 1\ni% = 2\nPRINT i\n", {"-p"}, &status, &messages);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(messages.find("vorn: i and i% are one variable here; write the name one way"),
-            std::string::npos)
-      << messages;
-  test::translateSource("DEFINT I\ni = 1\nj% = 2\nPRINT i\n", {"-p"}, &status, &messages);
-  EXPECT_EQ(status, 0) << messages;
+// Under DEFINT, 'i' and 'i%' are one variable. A letter whose type a
+// DEFtype statement changes between two uses in one scope would make one
+// spelling two variables, and a SINGLE 'x!' beside DEFINT X has no C name
+// of its own: both are refused with the line.
+TEST(DefType, SuffixOfTheLettersTypeNamesTheSameVariable) {
+  struct Case {
+    const char* source;
+    const char* message;  // "" when the translation succeeds
+  };
+  const Case cases[] = {
+      {"DEFINT I\ni = 1\ni% = 2\nPRINT i\n", ""},
+      {"DEFINT I\ni = 1\nj% = 2\nPRINT i\n", ""},
+      {"x = 1\nDEFINT A-Z\nSUB s\ny = 2\nEND SUB\n", ""},
+      {"x = 1\nDEFINT X\nx = 2\n",
+       "vorn: SYNTAX ERROR in line No 3 :x = 2\nvorn: names beginning with X have another type"},
+      {"DEFINT X\nx! = 1.5\n",
+       "vorn: SYNTAX ERROR in line No 2 :x! = 1.5\nvorn: x! is SINGLE, but a DEFtype"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    int status = 0;
+    std::string messages;
+    test::translateSource(c.source, {"-p"}, &status, &messages);
+    EXPECT_EQ(status, *c.message ? 1 : 0) << c.source << "\n" << messages;
+    if (*c.message) EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
 }
 
 }  // namespace

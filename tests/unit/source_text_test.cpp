@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/def_letters.h"
 #include "core/line_reader.h"
 #include "core/messages.h"
 #include "core/source_text.h"
@@ -84,6 +85,49 @@ TEST(SourceText, EveryReadOfASourceGivesTheCleanLines) {
   const std::vector<std::string> changed = {"PRINT X", "X = 1: REM a", "PRINT 3.", "Z = 4"};
   EXPECT_EQ(readAll(tt.t, "prog.bas"), changed);
   EXPECT_EQ(readAll(tt.t, "prog.bas"), changed);
+}
+
+// Under DEFtype statements a line's clean-up depends on the lines before
+// it: every read follows them anew.
+TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  test::writeFile("prog.bas", "DEFINT I\nPRINT 1\nI% = 2: X! = 3\n");
+  const std::vector<std::string> clean = {"DEFINT I", "PRINT 1", "I = 2: X = 3"};
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+}
+
+// Read in order, the lines follow their DEFtype statements: a name with
+// the suffix of its letter's type is the bare name; a procedure starts
+// with the module's letters and keeps its own to itself. Keywords and
+// record fields keep their suffixes; a DEF FN name goes by the letter
+// after FN.
+TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
+  test::TestTranslator tt;
+  DefLetters letters;
+  const struct {
+    const char* in;
+    const char* out;
+  } lines[] = {
+      {"X% = 1: X! = 2", "X% = 1: X = 2"},
+      {"DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING", "DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING"},
+      {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
+      {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
+      {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
+      {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2); FNk%", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs(2); FNk"},
+      {"SUB P (J%)", "SUB P (J)"},
+      {"DEFLNG I", "DEFLNG I"},
+      {"I& = I% + 1", "I = I% + 1"},
+      {"END SUB", "END SUB"},
+      {"I& = I% + 1", "I& = I + 1"},
+      {"Map(1, 1) = N$ + Name", "Map(1, 1) = N$ + Name"},
+  };
+  for (const auto& c : lines) {
+    std::string line = c.in;
+    cleanSourceLine(tt.t, line, 1, letters);
+    EXPECT_EQ(line, c.out) << c.in;
+  }
 }
 
 }  // namespace

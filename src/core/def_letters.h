@@ -1,0 +1,68 @@
+// The DEFtype letters in force at each place of the source. QuickBASIC
+// gives a name without a suffix the type of its first letter as the
+// DEFINT, DEFLNG, DEFSNG, DEFDBL and DEFSTR statements above it set it (a
+// procedure starts with the letters of the module text before it and
+// keeps its own to itself); a name with the suffix of that type is the
+// same variable. The clean-up of each line reports its words here, in
+// order, so that every pass that reads the source sees the same names.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vorn {
+
+class DefLetters {
+ public:
+  // The letter's type as a suffix character ('%', '&', '!', '#', '$');
+  // kNoDefType where no DEFtype statement gave it one (SINGLE).
+  static constexpr char kNoDefType = '.';
+
+  DefLetters() {
+    current_.fill(kNoDefType);
+    module_ = current_;
+  }
+
+  // What the clean-up learns about a word outside strings and remarks.
+  struct Word {
+    bool dropSuffix = false;   // the suffix names the letter's own type
+    bool otherSingle = false;  // 'x!' where x's letter has another type
+    bool conflict = false;     // the letter had another type at its first use
+  };
+
+  // `word` is the name without its suffix `suffix` ('\0' for none);
+  // `beforeAs` and `beforeColon` tell what follows it. `statement` is the
+  // rest of the line from the word on, read for a DEFtype statement.
+  Word word(std::string_view word, char suffix, bool beforeAs, bool beforeColon,
+            std::string_view statement);
+  // A ':' outside strings, or the end of the line, ends the statement.
+  void endStatement();
+
+  char letterType(char letter) const;
+  // Whether a DEFtype statement has been seen.
+  bool definesTypes() const { return definesTypes_; }
+  // The type each letter had where the module text and the last procedure
+  // first used a name beginning with it; 0 for letters unused.
+  const std::array<char, 26>& moduleUses() const { return moduleUsed_; }
+  const std::array<char, 26>& procedureUses() const { return procedureUsed_; }
+
+ private:
+  void define(char type, std::string_view letters);
+  bool use(int letter);
+
+  std::array<char, 26> current_{};
+  std::array<char, 26> module_{};
+  std::array<char, 26> moduleUsed_{};
+  std::array<char, 26> procedureUsed_{};
+  bool inProcedure_ = false;
+  bool inType_ = false;
+  // Where the words of the statement stand.
+  bool atStart_ = true;
+  bool afterEnd_ = false;
+  bool skipNext_ = false;   // a SUB name, a label after CALL, a type after AS
+  bool skipRest_ = false;   // labels after GOTO and friends
+  bool definesTypes_ = false;
+  bool quietStatement_ = false;  // DECLARE, CONST, DEF...: no names of the scope
+};
+
+}  // namespace vorn
