@@ -1,6 +1,8 @@
 #include "core/labels.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <iterator>
 #include <cctype>
 
@@ -41,6 +43,23 @@ constexpr std::string_view kReserved[] = {
 };
 static_assert(std::is_sorted(std::begin(kReserved), std::end(kReserved)),
               "kReserved is searched by halves");
+// The words of each initial letter: [first, end) of kReserved.
+constexpr auto kInitials = [] {
+  std::array<std::pair<std::size_t, std::size_t>, 26> initials{};
+  for (std::size_t i = 0; i < std::size(kReserved); ++i) {
+    auto& range = initials[static_cast<std::size_t>(kReserved[i][0] - 'A')];
+    if (range.second == 0) range.first = i;
+    range.second = i + 1;
+  }
+  return initials;
+}();
+
+// No reserved word is longer: a word is upper-cased for the search without
+// an allocation.
+constexpr std::size_t kLongestReserved = 16;
+static_assert(std::all_of(std::begin(kReserved), std::end(kReserved),
+                          [](std::string_view w) { return w.size() <= kLongestReserved; }),
+              "a reserved word longer than kLongestReserved");
 
 std::string upper(std::string_view s) {
   std::string u(s);
@@ -51,7 +70,14 @@ std::string upper(std::string_view s) {
 }  // namespace
 
 bool isReservedWord(std::string_view word) {
-  return std::binary_search(std::begin(kReserved), std::end(kReserved), upper(word));
+  if (word.size() > kLongestReserved) return false;
+  char u[kLongestReserved];
+  for (std::size_t i = 0; i < word.size(); ++i)  // reserved words are ASCII
+    u[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+  if (word.empty() || u[0] < 'A' || u[0] > 'Z') return false;
+  auto [first, end] = kInitials[static_cast<std::size_t>(u[0] - 'A')];
+  return std::binary_search(std::begin(kReserved) + first, std::begin(kReserved) + end,
+                            std::string_view(u, word.size()));
 }
 
 bool isLabelName(std::string_view text) {

@@ -169,6 +169,7 @@ class Cleaner {
     std::size_t after = i_ + (suffix != '\0');
     DefLetters::Word w = letters_->word(word, suffix, followedByAs(after), at(after) == ':',
                                         std::string_view(in_).substr(start));
+    if (!w.otherSingle && !w.conflict) return w.dropSuffix;
     std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     if (w.otherSingle)
       sourceError(t_, line_, in_, std::string(word) + "! is SINGLE, but a DEFtype statement " +
