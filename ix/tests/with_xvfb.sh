@@ -5,7 +5,7 @@
 depth=$1
 shift
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x"$depth" -nolisten tcp 3>"$number" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x"$depth" -nolisten tcp 3>"$number" 2>/dev/null &
 server=$!
 trap 'kill $server 2>/dev/null; rm -f "$number"' EXIT INT TERM
 tries=0

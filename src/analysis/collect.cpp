@@ -11,6 +11,7 @@
 
 #include "core/basic_string.h"
 #include "analysis/declared.h"
+#include "analysis/def_fn_blocks.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -38,6 +39,8 @@ struct Collection {
   bool resultLast = false;
   bool exitFunction = false;
   std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
+  // The main program's, while a procedure between its lines is collected.
+  std::vector<std::pair<std::string, int>> mainDims;
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -57,6 +60,25 @@ std::string arrayForm(const std::string& name) {
   return name.substr(0, paren + 1) + ")";
 }
 
+void addCollected(Collection& c, Scope& scope, const std::string& name) {
+  checkNameLength(c.t, name, c.lineNumber);
+  checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,
+             ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
+              fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
+                 .c_str());
+  scope.collected.push_back(name);
+}
+
+// A name of a DEF FN body that is no parameter is the main program's,
+// declared at file scope so that the DEF FN's function sees it.
+void collectForDefFn(Collection& c, const std::string& name) {
+  Translator& t = c.t;
+  t.defFnNames.insert(name);
+  Scope& main = t.scopes[0];
+  if (!contains(main.collected, name) && !contains(t.globalShared, name))
+    addCollected(c, main, name);
+}
+
 void nameRule(Collection& c, const std::string& candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
@@ -69,16 +91,15 @@ void nameRule(Collection& c, const std::string& candidate) {
   DeclaredType field;
   if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
   if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
+  if (scope.isDefFn && !contains(scope.params, name)) {
+    collectForDefFn(c, name);
+    return;
+  }
   if (t.scope == 0 ? contains(t.globalShared, name)
                    : contains(scope.shared, name) || contains(scope.params, name) ||
                          contains(t.dimShared, name))
     return;
-  checkNameLength(t, name, c.lineNumber);
-  checkLimit(t, scope.collected.size() + 1, kMaxCollected,
-             ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
-              fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
-                 .c_str());
-  scope.collected.push_back(name);
+  addCollected(c, scope, name);
 }
 
 // The dimension count of 'x(i, j)', kept for an array that no DIM
@@ -426,12 +447,30 @@ void checkOneVariable(Collection& c, const std::string& name) {
   }
 }
 
+// Whether a main-program name is one a DEF FN uses: it is declared at
+// file scope instead.
+bool movedToFileScope(Collection& c, const std::string& name) {
+  if (c.t.scope != 0 || c.t.defFnNames.count(name) == 0) return false;
+  addFileScopeName(c.t, name);
+  return true;
+}
+
+// A DEF FN reaches the main program's arrays; one that no DIM declares
+// would be an array of the function's own.
+void checkDefFnArray(Collection& c, const std::string& key) {
+  Translator& t = c.t;
+  if (!t.scopes[t.scope].isDefFn && (t.scope != 0 || t.defFnNames.count(key) == 0)) return;
+  fatal(t, 1, "vorn: the array " + key + " of a DEF FN needs a DIM in the main program (line No" +
+                  fmtD(c.lineNumber) + " )");
+}
+
 void closeScope(Collection& c) {
   Scope& scope = c.t.scopes[c.t.scope];
   for (const std::string& name : scope.collected) checkOneVariable(c, name);
   std::array<std::vector<std::string>, kDeclListCount> lists;
   scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
+    if (movedToFileScope(c, name)) continue;
     const DeclaredType* d = name.back() == ')' ? nullptr : findDeclared(c.t, c.t.scope, name);
     if (d && (d->code == kRecord || !d->fixedLength.empty())) {
       scope.extraDecls.push_back(cDeclaration(*d, name));
@@ -455,6 +494,7 @@ void closeScope(Collection& c) {
   scope.implicitArrays.clear();
   for (const auto& [name, dims] : c.dims) {
     if (!isImplicitlyDeclared(c, name)) continue;
+    checkDefFnArray(c, name);
     scope.implicitArrays.emplace_back(name, dims);
     std::string head = name.substr(0, name.size() - 1);
     int code = vartyp(c.t, head + "0)");
@@ -524,6 +564,7 @@ void changeScope(Collection& c, const std::string& line) {
   // With main-program lines after SUBs, the main program collects until
   // the end of the file.
   if (c.t.scope != 0 || !c.t.lateMain) closeScope(c);
+  else c.mainDims.swap(c.dims);
   checkSubCount(c.t, c.procedures + 1);
   c.t.scope = ++c.procedures;
   c.t.scopes[c.t.scope].collected.clear();
@@ -531,12 +572,31 @@ void changeScope(Collection& c, const std::string& line) {
   readHeader(c, line);
 }
 
+// 'DEF FNx (a, b)' of several lines: its own scope, as a FUNCTION's,
+// while the main program goes on collecting after END DEF.
+void openDefFnScope(Collection& c, const std::string& line) {
+  Translator& t = c.t;
+  checkSubCount(t, c.procedures + 1);
+  c.mainDims.swap(c.dims);
+  t.scope = ++c.procedures;
+  Scope& scope = t.scopes[t.scope];
+  scope.collected.clear();
+  scope.staticNames.clear();
+  DefFnHead h = readDefFnHead(t, line, t.scope);
+  scope.params = h.params;
+  scope.resultVariable = true;
+  c.functionName = h.name;
+}
+
 // END SUB or END FUNCTION with main-program lines after SUBs: the main
 // program goes on collecting.
 void backToMain(Collection& c) {
   closeScope(c);
   c.t.scope = 0;
+  c.dims.swap(c.mainDims);
   c.functionName.clear();
+  c.resultAssignments = 0;
+  c.resultLast = c.exitFunction = false;
 }
 
 }  // namespace
@@ -557,7 +617,12 @@ void collectVariables(Translator& t) {
         changeScope(c, line);
         continue;
       }
-      bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION");
+      if (t.scope == 0 && opensDefFnBlock(line) && t.scopes[c.procedures + 1].isDefFn) {
+        openDefFnScope(c, line);
+        continue;
+      }
+      bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION") ||
+                           (t.scopes[t.scope].isDefFn && startsWith(line, "END DEF"));
       if (!skippedLine(t, line)) collectLine(c, line);
       if (t.lateMain && t.scope != 0 && endsProcedure) backToMain(c);
     }

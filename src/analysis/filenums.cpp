@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "analysis/passes.h"
 #include "core/limits.h"
 #include "core/line_reader.h"
@@ -53,6 +54,14 @@ static void addFileNumber(Translator& t, const std::string& written) {
   std::string stmt = longFormOpen(written);
   std::size_t hash = stmt.find('#', 4);
   if (hash == std::string::npos) return;
+  std::string head = stmt.substr(0, hash);
+  if (head.find(" FOR RANDOM ") != std::string::npos || head.find(" FOR BINARY ") != std::string::npos)
+    t.recordFiles = true;
+  // A computed number has no stream of its own: the table holds it.
+  if (!isLiteralFileNumber(openNumberText(stmt.substr(hash + 1)))) {
+    t.computedOpen = true;
+    return;
+  }
   int number = static_cast<int>(basic::intVal(stmt.substr(hash + 1)));
   for (int n : t.fileNumbers)
     if (n == number) return;
@@ -62,6 +71,8 @@ static void addFileNumber(Translator& t, const std::string& written) {
 
 void collectFileNumbers(Translator& t) {
   t.fileNumbers.clear();
+  t.computedOpen = false;
+  t.recordFiles = false;
   {
     LineReader reader(t, t.inputName);
     std::string line;

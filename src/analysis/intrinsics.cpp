@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -27,6 +28,9 @@ enum Feature : unsigned {
   kMin = 1u << 5,
   kMax = 1u << 6,
   kTextBuffer = 1u << 7,
+  // The routine can fail with no line of its own: the line is noted for
+  // its message.
+  kRaises = 1u << 8,
 };
 
 // What the scan does with the arguments of a call, besides marking it.
@@ -42,6 +46,7 @@ enum class Call {
   kEnvironByNumber,  // ENVIRON$(n) becomes ENVIRON_N$(n)
   kAbsolute,       // ABS(x) gets a cast: fabs of an integer draws a warning
   kFileArgument,   // LOF(1) becomes LOF_F(fp_1)
+  kFileAndNumber,  // LOC(1) becomes LOC_F(fp_1, 1)
   kErrorWord,      // ERROR n raises errors; after ON, the program handles them
 };
 
@@ -57,34 +62,34 @@ struct Intrinsic {
 // Tried in this order: CINT before INT, so that 'Nint' is never seen as
 // INT. Replacements are lower or mixed case and never match a later row.
 static const Intrinsic kIntrinsics[] = {
-    {"CINT", "Nint", false, Routine::Nint, kMath},
+    {"CINT", "Nint", false, Routine::Nint, kMath | kRaises},
     {"INT", "Int", false, Routine::Int, kMath},
     {"ABS", "fabs", false, std::nullopt, kMath, Call::kAbsolute},
     {"ATN", "atan", false, std::nullopt, kMath},
-    {"SQR", "Sqr", false, Routine::Sqr, kMath},
-    {"LOG", "Log", false, Routine::Log, kMath},
+    {"SQR", "Sqr", false, Routine::Sqr, kMath | kRaises},
+    {"LOG", "Log", false, Routine::Log, kMath | kRaises},
     {"SIN", "sin", false, std::nullopt, kMath},
     {"COS", "cos", false, std::nullopt, kMath},
     {"TAN", "tan", false, std::nullopt, kMath},
-    {"EXP", "Exp", false, Routine::Exp, kMath},
+    {"EXP", "Exp", false, Routine::Exp, kMath | kRaises},
     {"DATE$", "DATE$(0)", true, Routine::DATE_S, kTime | kStringRing},
     {"TIME$", "TIME$(0)", true, Routine::TIME_S, kTime | kStringRing},
     {"TIMER", "TIMER()", true, Routine::TIMER, kTime},
     {"RND", "RND(1)", true, Routine::RND, 0},
     {"INKEY$", "INKEY$()", true, Routine::INKEY_S, kStringRing},
-    {"SPACE$", nullptr, false, Routine::SPACE_S, kStringRing},
-    {"RIGHT$", nullptr, false, Routine::RIGHT_S, kStringRing},
-    {"LEFT$", nullptr, false, Routine::LEFT_S, kStringRing},
-    {"MID$", nullptr, false, Routine::MID_S, kStringRing},
+    {"SPACE$", nullptr, false, Routine::SPACE_S, kStringRing | kRaises},
+    {"RIGHT$", nullptr, false, Routine::RIGHT_S, kStringRing | kRaises},
+    {"LEFT$", nullptr, false, Routine::LEFT_S, kStringRing | kRaises},
+    {"MID$", nullptr, false, Routine::MID_S, kStringRing | kRaises},
     {"STR$", nullptr, false, Routine::STR_S, kStringRing},
-    {"CHR$", nullptr, false, Routine::CHR_S, kStringRing},
-    {"ASC", nullptr, false, Routine::ASC, kLongRing},
+    {"CHR$", nullptr, false, Routine::CHR_S, kStringRing | kRaises},
+    {"ASC", nullptr, false, Routine::ASC, kLongRing | kRaises},
     {"VAL", nullptr, false, Routine::VAL, kDoubleRing},
     {"MIN", nullptr, false, std::nullopt, kMin},
     {"MAX", nullptr, false, std::nullopt, kMax},
     {"LEN", nullptr, false, Routine::LEN, kDoubleRing},
     {"SGN", nullptr, false, Routine::SGN, kDoubleRing | kMath},
-    {"EOF", nullptr, false, Routine::eof, 0},
+    {"EOF", nullptr, false, Routine::eof, kRaises},
     {"EXISTS", nullptr, false, Routine::EXISTS, 0},
     {"RANDOMIZE", nullptr, false, Routine::RANDOMIZE, 0},
     {"SHELL", nullptr, false, std::nullopt, kTextBuffer},
@@ -96,17 +101,20 @@ static const Intrinsic kIntrinsics[] = {
     {"LCASE$", nullptr, false, Routine::LCASE_S, kStringRing},
     {"LTRIM$", nullptr, false, Routine::LTRIM_S, kStringRing},
     {"RTRIM$", nullptr, false, Routine::RTRIM_S, kStringRing},
-    {"INSTR", nullptr, false, Routine::INSTR, 0, Call::kInstrStart},
-    {"STRING$", nullptr, false, Routine::STRING_S, kStringRing, Call::kStringByCode},
-    {"HEX$", nullptr, false, Routine::HEX_S, kStringRing | kMath},
-    {"OCT$", nullptr, false, Routine::OCT_S, kStringRing | kMath},
+    {"INSTR", nullptr, false, Routine::INSTR, kRaises, Call::kInstrStart},
+    {"STRING$", nullptr, false, Routine::STRING_S, kStringRing | kRaises, Call::kStringByCode},
+    {"HEX$", nullptr, false, Routine::HEX_S, kStringRing | kMath | kRaises},
+    {"OCT$", nullptr, false, Routine::OCT_S, kStringRing | kMath | kRaises},
     {"FIX", nullptr, false, Routine::FIX, kMath},
-    {"CLNG", nullptr, false, Routine::CLNG, kMath},
+    {"CLNG", nullptr, false, Routine::CLNG, kMath | kRaises},
     {"CSNG", nullptr, false, Routine::CSNG, 0},
     {"CDBL", nullptr, false, Routine::CDBL, 0},
-    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing, Call::kInputFromFile},
-    {"LOF", nullptr, false, Routine::RECORDS, 0, Call::kFileArgument},
-    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing, Call::kEnvironByNumber},
+    {"INPUT$", nullptr, false, Routine::INPUT_S, kStringRing | kRaises, Call::kInputFromFile},
+    {"LOF", nullptr, false, Routine::RECORDS, kRaises, Call::kFileArgument},
+    {"FREEFILE", "FREEFILE()", true, Routine::FILETABLE, kRaises},
+    {"LOC", nullptr, false, Routine::RECORDS, kRaises, Call::kFileAndNumber},
+    {"SEEK", nullptr, false, Routine::RECORDS, kRaises, Call::kFileAndNumber},
+    {"ENVIRON$", nullptr, false, Routine::ENVIRON_S, kStringRing | kRaises, Call::kEnvironByNumber},
     // ON ERROR: the handler's statements read ERR and ERL.
     {"ERR", "ERR()", true, Routine::ONERROR, 0},
     {"ERL", "ERL()", true, Routine::ONERROR, 0},
@@ -116,6 +124,17 @@ static const Intrinsic kIntrinsics[] = {
     {"POS", nullptr, false, Routine::CURSOR, 0},
     {"CSRLIN", "CSRLIN()", true, Routine::CURSOR, 0},
     {"SPC", "SPC$", false, Routine::SPC_S, kStringRing},
+    // Statements whose routines can fail: their lines are noted too.
+    {"KILL", nullptr, false, std::nullopt, kRaises},
+    {"NAME", nullptr, false, std::nullopt, kRaises},
+    {"MKDIR", nullptr, false, std::nullopt, kRaises},
+    {"RMDIR", nullptr, false, std::nullopt, kRaises},
+    {"CHDIR", nullptr, false, std::nullopt, kRaises},
+    {"LOCATE", nullptr, false, std::nullopt, kRaises},
+    {"GET", nullptr, false, std::nullopt, kRaises},
+    {"PUT", nullptr, false, std::nullopt, kRaises},
+    {"USING", nullptr, false, std::nullopt, kRaises},
+    {"INPUT", nullptr, false, std::nullopt, kRaises},
     // QuickBASIC's functions that have no routine here: a call stops the
     // translation rather than the link. Rows above take a name first.
     {"CVD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -128,7 +147,6 @@ static const Intrinsic kIntrinsics[] = {
     {"FRE", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"INP", nullptr, false, std::nullopt, 0, Call::kMachineZero},
     {"IOCTL$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"LOC", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"LPOS", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKD$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"MKDMBF$", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -141,7 +159,6 @@ static const Intrinsic kIntrinsics[] = {
     {"PLAY", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SADD", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SCREEN", nullptr, false, std::nullopt, 0, Call::kNotProvided},
-    {"SEEK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"SETMEM", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STICK", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"STRIG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
@@ -150,7 +167,7 @@ static const Intrinsic kIntrinsics[] = {
     {"VARSEG", nullptr, false, std::nullopt, 0, Call::kNotProvided},
     {"ERDEV", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
     {"ERDEV$", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
-    {"FREEFILE", nullptr, false, std::nullopt, 0, Call::kNotProvidedBare},
+
 };
 
 // POINT(n) asks for the graphics cursor, POINT(x, y) for a pixel: two
@@ -182,6 +199,11 @@ void markFeatures(Translator& t, const Intrinsic& row) {
   if (row.features & kMin) h.minUsed = true;
   if (row.features & kMax) h.maxUsed = true;
   if (row.features & kTextBuffer) h.textBuffer = true;
+  if (row.features & kRaises) {
+    if (t.errorLines.size() <= static_cast<std::size_t>(t.lineNumber))
+      t.errorLines.resize(static_cast<std::size_t>(t.lineNumber) + 1);
+    t.errorLines[static_cast<std::size_t>(t.lineNumber)] = true;
+  }
 }
 
 struct IndexedRow {
@@ -287,16 +309,19 @@ void rewriteCall(Translator& t, std::string& line, std::size_t p, std::size_t n,
   if (p + n >= line.size() || line[p + n] != '(') return;
   ArgumentList a = argumentsAt(line, p + n);
   if (row.call == Call::kFileArgument && a.commas.empty()) {
-    std::string file = trimmed(line.substr(p + n + 1, a.close - p - n - 1));
-    if (!file.empty() && file[0] == '#') file.erase(0, 1);
-    line.replace(p + n + 1, a.close - p - n - 1, "fp_" + trimmed(file));
+    std::string file = line.substr(p + n + 1, a.close - p - n - 1);
+    line.replace(p + n + 1, a.close - p - n - 1, fileStreamText(t, file));
+    line.replace(p, n, std::string(row.name) + "_F");
+  } else if (row.call == Call::kFileAndNumber && a.commas.empty()) {
+    std::string file = line.substr(p + n + 1, a.close - p - n - 1);
+    line.replace(p + n + 1, a.close - p - n - 1,
+                 fileStreamText(t, file) + ", " + fileIndexText(t, file));
     line.replace(p, n, std::string(row.name) + "_F");
   } else if (row.call == Call::kInstrStart && a.commas.size() == 1) {
     line.insert(p + n + 1, "1, ");
   } else if (row.call == Call::kInputFromFile && a.commas.size() == 1) {
-    std::string file = trimmed(line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1));
-    if (!file.empty() && file[0] == '#') file.erase(0, 1);
-    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " fp_" + trimmed(file));
+    std::string file = line.substr(a.commas[0] + 1, a.close - a.commas[0] - 1);
+    line.replace(a.commas[0] + 1, a.close - a.commas[0] - 1, " " + fileStreamText(t, file));
     line.replace(p, n, "INPUT_F$");
   } else if (row.call == Call::kEnvironByNumber && a.commas.empty()) {
     std::string argument = trimmed(line.substr(p + n + 1, a.close - p - n - 1));

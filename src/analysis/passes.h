@@ -32,6 +32,9 @@ void scanIntrinsics(Translator& t, std::string& line);
 // Notes a line that opens one of QuickBASIC's graphics screens (t.qbGraphics).
 void noteGraphicsScreen(Translator& t, const std::string& line);
 
+// Declares a main-program scalar at file scope, with the SHARED names.
+void addFileScopeName(Translator& t, const std::string& name);
+
 // The limits the passes share: NSMX SUBs and FUNCTIONs (status -1), and
 // names of the analysis tables of at most 80 characters.
 void checkSubCount(Translator& t, int count);

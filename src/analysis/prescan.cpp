@@ -12,6 +12,7 @@
 #include "core/basic_string.h"
 #include "analysis/decl.h"
 #include "analysis/declared.h"
+#include "analysis/def_fn_blocks.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -53,6 +54,7 @@ static bool contains(const std::vector<std::string>& list, const std::string& na
 // What the pre-scan carries from line to line.
 struct Prescan {
   RecordType* record = nullptr;  // the TYPE being read
+  DefFnScan defFn;
 };
 
 static void addShared(Translator& t, const std::string& key) {
@@ -290,6 +292,7 @@ static void scanDeclarations(Translator& t, const std::string& line, int lineNum
     if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
     else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
     else if (startsWith(stmt, "STATIC ")) scanStaticTypes(t, stmt);
+    else if (isDefFn(stmt)) noteDefFnHead(t, readDefFnHead(t, stmt, -1).name, lineNumber);
     else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
     else if (startsWith(stmt, "REDIM ")) scanDim(t, stmt, 6, lineNumber, true);
     else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
@@ -363,6 +366,7 @@ static bool isMainStatement(const std::string& line) {
 static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber,
                         bool& inProc) {
   if (scanType(t, p, line)) return;
+  if (scanDefFnLine(t, p.defFn, line, lineNumber, inProc)) return;
   if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION")) {
     inProc = false;
     t.prescanScope = 0;  // main-program lines may follow
@@ -417,6 +421,15 @@ static void addSharedArray(Translator& t, const std::string& name) {
   }
 }
 
+void addFileScopeName(Translator& t, const std::string& name) {
+  std::array<std::vector<std::string>, 5> lists;
+  addSharedScalar(t, lists, name);
+  for (std::size_t k = 0; k < lists.size(); ++k)
+    if (!lists[k].empty())
+      t.sharedLists[k] += (t.sharedLists[k].empty() ? "" : ", ") + lists[k][0];
+  t.globalShared.push_back(name);
+}
+
 static std::string joined(const std::vector<std::string>& names) {
   std::string s;
   for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
@@ -465,7 +478,10 @@ void prescanSubsAndShared(Translator& t) {
   t.passedArrays.clear();
   t.prescanConsts.clear();
   t.constAliases.clear();
+  t.defFnHeads.clear();
+  t.defFnNames.clear();
   for (Scope& s : t.scopes) {
+    s.isDefFn = false;
     s.declared.clear();
     s.letterTypes = {};
     s.dimmed.clear();
@@ -493,7 +509,9 @@ void prescanSubsAndShared(Translator& t) {
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
     applyLetterUses(t, 0, reader.defLetters().moduleUses());
+    checkDefFnsClosed(t, p.defFn);
   }
+  settleDefFns(t);
   settleDescriptors(t);
   if (!t.globalShared.empty()) buildSharedDeclarations(t);
   checkLimit(t, t.globalShared.size(), kTokenMax, kGlobalSharedMessage);

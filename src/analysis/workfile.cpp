@@ -43,6 +43,37 @@ static bool setAside(Translator& t, const std::string& line) {
   return false;
 }
 
+static bool isNameChar(char c) {
+  return isLetter(c) || isDigit(c) || c == '.' || c == '_' || c == '%' || c == '&' || c == '!' ||
+         c == '#' || c == '$';
+}
+
+// Whether `name` stands in the line as a name of its own, outside strings
+// and remarks.
+static bool namesWord(const std::string& line, const std::string& name) {
+  bool quote = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quote = !quote;
+    if (!quote && line.compare(i, 5, ": REM") == 0) return false;
+    if (quote || line.compare(i, name.size(), name) != 0) continue;
+    std::size_t end = i + name.size();
+    if ((i == 0 || !isNameChar(line[i - 1])) && (end == line.size() || !isNameChar(line[end])))
+      return true;
+  }
+  return false;
+}
+
+// A DEF FN is known from its definition on: a use in a line before it is
+// QuickBASIC's "Function not defined".
+static void checkDefinedBefore(Translator& t, const std::string& line) {
+  for (const auto& [name, defined] : t.defFnHeads) {
+    if (t.lineNumber >= defined || line.find(name) == std::string::npos) continue;
+    if (namesWord(line, name))
+      fatal(t, 1, "vorn: Function not defined in line No" + fmtD(t.lineNumber) + " :" + line +
+                      "\nvorn: " + name + " is used before its DEF FN in line No" + fmtD(defined));
+  }
+}
+
 void writeWorkFile(Translator& t) {
   // The flags start clear; GOSUB used, set by the variable collection
   // before this pass, must stay.
@@ -62,6 +93,7 @@ void writeWorkFile(Translator& t) {
     t.lineNumber = reader.lineNumber();  // for the scan's messages
     clean = line;
     if (!setAside(t, line)) {
+      if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
       if (bareCalls) writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);

@@ -120,7 +120,9 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   if (letter < 0) return result;
   char type = current_[letter];
   if (suffix == '!') {
-    result.dropSuffix = isSingle(type);
+    // DECLARE lines and CONST names keep the old reading: they are no
+    // variables of the scope.
+    result.dropSuffix = isSingle(type) || quietStatement_;
     result.otherSingle = !result.dropSuffix;
   } else if (suffix) {
     result.dropSuffix = suffix == type;

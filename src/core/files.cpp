@@ -163,6 +163,15 @@ void moveWorkFileToOutput(Translator& t) {
 }
 
 void removeFilesOfFailedRun(Translator& t) {
+  // A run stopped inside a SUB written aside has two streams open.
+  if (t.mainOutput) {
+    t.output = t.mainOutput;
+    t.mainOutput = nullptr;
+  }
+  if (t.procOutput) {
+    std::fclose(t.procOutput);
+    t.procOutput = nullptr;
+  }
   if (t.output) {
     std::fclose(t.output);
     t.output = nullptr;

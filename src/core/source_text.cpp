@@ -174,7 +174,9 @@ class Cleaner {
     if (w.otherSingle)
       sourceError(t_, line_, in_, std::string(word) + "! is SINGLE, but a DEFtype statement " +
                                       "gives names beginning with " + letter + " another type " +
-                                      "here; rename it");
+                                      "here; such a name is not translated: declare it with " +
+                                      "DIM " + std::string(word) + " AS SINGLE and write it " +
+                                      "without the !");
     if (w.conflict)
       sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
                                       "here than where they were first used; put the DEFtype " +

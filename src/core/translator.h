@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/limits.h"
@@ -69,7 +70,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
-  ONERROR, FILESYS, RECORDS,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
   VIEWPRINT,
   Count
 };
@@ -105,6 +106,9 @@ struct Scope {
   std::array<std::string, kDeclListCount> decls;
   bool isStatic = false;
   bool isFunction = false;
+  // A DEF FN of several lines: a FUNCTION whose names other than its
+  // parameters and STATIC names are the main program's (its `shared`).
+  bool isDefFn = false;
   // DEFtype letters: the scalar TypeCode of names without a suffix by their
   // first letter, 0 where none is given.
   std::array<int, 26> letterTypes{};
@@ -157,6 +161,9 @@ struct OpenLoop {
   int id = 0;            // names the exit label exit__<id>
   bool exitJump = false;  // an EXIT jumps to that label
   bool limitBlock = false;  // FOR: a block around it holds limit and step
+  // -Q FOR with an INTEGER or LONG counter: NEXT steps it by this checked
+  // assignment, which the NEXT's line number completes ("I = qb__int(I + 1, ").
+  std::string checkedStep;
 };
 
 struct FileNameEntry {
@@ -238,6 +245,11 @@ struct Translator {
   std::map<std::string, int> dataLabels;  // "100", "SECOND"
   int optionBase = 0;                      // OPTION BASE: the default lower bound
   std::vector<std::string> passedArrays;   // 'a()' given whole to a SUB
+  // Every DEF FN's name and the line that defines it: no use may come
+  // before it. Main-program names that a DEF FN of several lines uses are
+  // declared at file scope, where its C function sees them.
+  std::vector<std::pair<std::string, int>> defFnHeads;
+  std::unordered_set<std::string> defFnNames;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.
@@ -249,6 +261,16 @@ struct Translator {
   // File numbers, intrinsic usage, header flags, pass-through lines.
   std::vector<int> fileNumbers;
   std::string filePointerList;
+  // Literal numbers that statements name (an OPEN elsewhere may open them
+  // under a computed number), and whether an OPEN computes its number.
+  std::vector<int> streamNumbers;
+  // Source lines that call a routine which can fail without knowing the
+  // line: the generated program notes such a line before it runs.
+  std::vector<bool> errorLines;
+  bool computedOpen = false;
+  // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
+  // number then tells the file's kind at run time (0: sequential).
+  bool recordFiles = false;
   std::array<bool, static_cast<int>(Routine::Count)> routines{};
   HeaderFlags hdr;
   int stringSlots = 0;  // string results of intrinsics one line takes at most

@@ -64,7 +64,7 @@ struct HeaderWriter {
     for (const char* name : {"stdio", "string", "stddef", "stdlib"})
       line(std::string("#include <") + name + ".h>");
     if (used(t, Routine::CAT_S) || used(t, Routine::ARRAY) || used(t, Routine::CURSOR) ||
-        used(t, Routine::qb_input) || used(t, Routine::s_join))
+        used(t, Routine::qb_input) || used(t, Routine::qb_print) || used(t, Routine::s_join))
       line("#include <stdarg.h>");
     if (used(t, Routine::ONERROR)) line("#include <setjmp.h>");
     if (used(t, Routine::FILESYS))
@@ -244,11 +244,23 @@ struct HeaderWriter {
     declared = true;
   }
 
+  // One stream per literal file number; when the program also computes
+  // numbers, the streams are entries of the run-time table of open files.
   void filePointers() {
     line("");
     line("/* Open files pointers */");
-    if (!t.fileNumbers.empty()) {
-      line("FILE " + t.filePointerList + ";");
+    std::vector<int> numbers = t.fileNumbers;
+    for (int n : t.streamNumbers)
+      if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+    if (used(t, Routine::FILETABLE)) {
+      for (int n : numbers)
+        line("#define fp_" + std::to_string(n) + " qb__fp[" + std::to_string(n) + "]");
+      declared = declared || !numbers.empty();
+    } else if (!numbers.empty()) {
+      std::string list = t.filePointerList;
+      for (std::size_t i = t.fileNumbers.size(); i < numbers.size(); ++i)
+        list += (list.empty() ? "*fp_" : ", *fp_") + std::to_string(numbers[i]);
+      line("FILE " + list + ";");
       declared = true;
     }
     if (declared) line("");

@@ -145,6 +145,7 @@ void translateWorkLine(Translator& t) {
     checkParentheses(t, t.stmt);
     if (!t.stmt.empty()) {
       bool resumable = beginResumePoint(t);
+      noteErrorLine(t);
       dispatch(t);
       if (resumable) endResumePoint(t);
     } else if (t.statements.size() == 1) emitEmptyLine(t);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "analysis/types.h"
 #include "core/messages.h"
 #include "core/translator.h"
@@ -67,7 +68,14 @@ static void rewriteEof(Translator& t, std::string& text, long i) {
   long j = i + 4;
   while (charAt(text, j) != ')' && j < length) ++j;
   std::string number = trimmed(basic::mid(text, i + 4, j - i - 4));
-  replaceAt(t, text, i, j - i, "eof(fp_" + number);
+  // With RANDOM files about, the number tells the file's kind.
+  if (t.recordFiles) {
+    markUsed(t, Routine::RECORDS);
+    replaceAt(t, text, i, j - i,
+              "qb__eof(" + fileStreamText(t, number) + ", " + fileIndexText(t, number));
+  } else {
+    replaceAt(t, text, i, j - i, "eof(" + fileStreamText(t, number));
+  }
 }
 
 // Rewrites one keyword at i when there is one; i may advance past it.

@@ -17,6 +17,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "core/translator.h"
 
 namespace vorn {
@@ -534,8 +535,21 @@ struct Parser {
     if (id == "SGN") return {"((int)SGN(" + value(one()) + "))", QbType::Integer};
     if (id == "EOF") {
       std::string n = trimmed(original.substr(1, original.size() - 2));
-      if (!n.empty() && n[0] == '#') n.erase(0, 1);
-      return {"eof(fp_" + n + ")", QbType::Integer, true};
+      std::string stream, index;
+      if (isLiteralFileNumber(n)) {
+        stream = fileStreamText(t, n);
+        index = fileIndexText(t, n);
+      } else {
+        markUsed(t, Routine::FILETABLE);
+        markUsed(t, Routine::qb_error);
+        std::string number = value(one());
+        stream = "qb__file(" + number + ", " + line() + ")";
+        index = "qb__fno(" + number + ", " + line() + ")";
+      }
+      // With RANDOM files about, the number tells the file's kind.
+      if (!t.recordFiles) return {"eof(" + stream + ")", QbType::Integer, true};
+      markUsed(t, Routine::RECORDS);
+      return {"qb__eof(" + stream + ", " + index + ")", QbType::Integer, true};
     }
     if (id == "STR$") {
       markUsed(t, Routine::qb_print);

@@ -21,7 +21,7 @@ extern int qb__printf(const char *f, ...)
  va_end(ap);
  if (n < 0) return n;
  if ((size_t) n >= sizeof b) {
-  if ((text = malloc((size_t) n + 1)) == NULL) qb__error(7, 0);
+  if ((text = malloc((size_t) n + 1)) == NULL) qb__error(7, -1);
   va_start(ap, f);
   vsnprintf(text, (size_t) n + 1, f, ap);
   va_end(ap);

@@ -10,12 +10,13 @@ namespace vorn {
 const char kOnErrorText[] = R"C(
 jmp_buf qb__jb;
 int qb__inerr = 0, qb__err = 0, qb__esi = 0, qb__si = 0, qb__erl = 0, qb__ERL = 0;
+static int qb__errline = -1;
 
 static void qb__trapped(int code, int line)
 {
- (void) line;
  if (qb__inerr) return;
  qb__err = code;
+ qb__errline = line != 0 ? line : -1;
  qb__ERL = qb__erl;
  qb__esi = qb__si;
  qb__inerr = 1;
@@ -29,7 +30,7 @@ extern void qb__onerror(int on)
  qb__on_error = on ? qb__trapped : NULL;
  if (!on && qb__inerr) {
   qb__inerr = 0;
-  qb__error(qb__err, 0);
+  qb__error(qb__err, qb__errline);
  }
 }
 

@@ -41,6 +41,7 @@ extern const char kEnvironText[];
 // File system.
 extern const char kFileSystemText[];
 extern const char kRecordsText[];
+extern const char kFileTableText[];
 
 // ON ERROR.
 extern const char kOnErrorText[];

@@ -216,6 +216,44 @@ extern void qb__fspc(FILE *f, int n)
   qb__out(f, " "); ++*c;
  }
 }
+
+/* WRITE's line: it ends with its line end, so the column is 1 again. */
+extern void qb__write(FILE *f, const char *format, ...)
+{
+ va_list ap;
+ char *b;
+ int n;
+
+ va_start(ap, format);
+ n = vsnprintf(NULL, 0, format, ap);
+ va_end(ap);
+ if (n < 0) return;
+ if ((b = malloc((size_t) n + 1)) == NULL) qb__error(7, 0);
+ va_start(ap, format);
+ vsnprintf(b, (size_t) n + 1, format, ap);
+ va_end(ap);
+ qb__out(f, b);
+ free(b);
+ *qb__fcol(f) = 1;
+}
+
+/* PRINT USING writes character by character through these: each one
+   moves the column, and on the screen the 81st starts a new line. */
+extern int qb__uputc(int ch, FILE *f)
+{
+ char s[2];
+
+ s[0] = (char) ch;
+ s[1] = '\0';
+ qb__ps(f, s);
+ return ch;
+}
+
+extern int qb__uputs(const char *s, FILE *f)
+{
+ for (; *s; s++) qb__uputc((unsigned char) *s, f);
+ return 0;
+}
 )C";
 
 // INPUT's fields: split at commas, a quoted string keeps its commas,

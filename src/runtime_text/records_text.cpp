@@ -3,7 +3,8 @@
 // a byte position (BINARY: length 1) and read or write the variable's
 // bytes; a RANDOM record is padded to its length. A C record can be
 // longer than BASIC's (alignment), so a record slot is at least as long as
-// the variable read or written.
+// the variable read or written. SEEK, LOC and EOF look the file's kind
+// up by its number.
 #include "runtime_text/library_texts.h"
 
 namespace vorn {
@@ -45,8 +46,9 @@ extern void qb__get(FILE *f, long reclen, double pos, void *v, size_t n)
  if (reclen > 1 && (long) n > reclen) reclen = (long) n;
  qb__seekrec(f, reclen, pos);
  got = fread(v, 1, n, f);
+ /* A short record leaves the end-of-file mark for EOF. */
  if (got < n) memset((char *) v + got, 0, n - got);
- if (reclen > 1 && (long) n < reclen) fseek(f, reclen - (long) n, SEEK_CUR);
+ else if (reclen > 1 && (long) n < reclen) fseek(f, reclen - (long) n, SEEK_CUR);
 }
 
 /* A string: RANDOM writes its text padded to the record, BINARY its text;
@@ -63,6 +65,41 @@ extern void qb__get_s(FILE *f, long reclen, double pos, char *s_S)
  if (n > LMAX-1) n = LMAX-1;
  qb__get(f, reclen > 1 ? (long) n : 1, pos, s_S, n);
  s_S[n] = '\0';
+}
+
+/* SEEK, LOC and EOF by file number n: its record length tells RANDOM
+   (records), BINARY (1: bytes) and sequential files (0) apart. */
+extern void qb__seek(FILE *f, int n, double pos, int line)
+{
+ long reclen = qb__reclen[n] > 0 ? qb__reclen[n] : 1;
+
+ if (f == NULL) qb__error(52, line);
+ if (pos < 1 || pos > 2147483647.0) qb__error(63, line);
+ if (fseek(f, ((long) pos - 1) * reclen, SEEK_SET) != 0) qb__error(63, line);
+}
+
+extern long SEEK_F(FILE *f, int n)
+{
+ if (f == NULL) qb__error(52, 0);
+ return ftell(f) / (qb__reclen[n] > 0 ? qb__reclen[n] : 1) + 1;
+}
+
+extern long LOC_F(FILE *f, int n)
+{
+ if (f == NULL) qb__error(52, 0);
+ return ftell(f) / (qb__reclen[n] > 0 ? qb__reclen[n] : 128);
+}
+
+/* RANDOM and BINARY files are at their end when the last GET came short. */
+extern int qb__eof(FILE *f, int n)
+{
+ int c;
+
+ if (f == NULL) qb__error(52, 0);
+ if (qb__reclen[n] > 0) return feof(f) != 0;
+ c = fgetc(f);
+ ungetc(c, f);
+ return c == EOF;
 }
 
 extern long LOF_F(FILE *f)

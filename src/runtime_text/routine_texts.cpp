@@ -503,7 +503,7 @@ extern char *CAT_S(int n, ...)
  while (n-- > 0) {
   s = va_arg(ap, char *);
   k = strlen(s);
-  if (k > LMAX-1 - len) qb__error(15, 0);
+  if (k > LMAX-1 - len) qb__error(15, -1);
   memmove(w__S[j__S] + len, s, k);
   len += k;
  }
@@ -515,9 +515,12 @@ extern char *CAT_S(int n, ...)
 
 // The one routine through which every run-time error ends the program,
 // with QuickBASIC's message for its number, unless an active ON ERROR
-// handler takes it through the hook qb__on_error.
+// handler takes it through the hook qb__on_error. A routine that does not
+// know its line passes 0: the line the program noted last (qb__ln) is
+// named; -1 names none.
 const char kErrorText[] = R"C(
 void (*qb__on_error)(int, int) = NULL;
+int qb__ln = 0;
 
 extern void qb__error(int code, int line)
 {
@@ -582,6 +585,7 @@ extern void qb__error(int code, int line)
  const char *text = "Unprintable error";
  size_t i;
 
+ if (line == 0) line = qb__ln;
  if (qb__on_error != NULL) qb__on_error(code, line);
  for (i = 0; i < sizeof m__ / sizeof m__[0]; i++)
   if (m__[i].code == code) text = m__[i].text;
@@ -926,6 +930,8 @@ const RuntimeRoutine kRoutines[] = {
      kXyLineText},
     {"IDIV", Routine::IDIV, "extern long   IDIV(double, double, int);", kIdivText, false, true},
     {"qb__error", Routine::qb_error, "extern void qb__error(int, int);", kErrorText},
+    // The line noted for qb__error, which defines it.
+    {"qb__ln", Routine::q_line, "extern int    qb__ln;", ""},
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
      kJoinText, false, true},
@@ -993,8 +999,16 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   qb__put(FILE *, long, double, const void *, size_t);\n"
      "extern void   qb__get(FILE *, long, double, void *, size_t);\n"
      "extern void   qb__put_s(FILE *, long, double, const char *);\n"
-     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);",
+     "extern void   qb__get_s(FILE *, long, double, char *);\nextern long   LOF_F(FILE *);\n"
+     "extern void   qb__seek(FILE *, int, double, int);\nextern long   SEEK_F(FILE *, int);\n"
+     "extern long   LOC_F(FILE *, int);\nextern int    qb__eof(FILE *, int);",
      kRecordsText, false, true},
+    {"FILETABLE", Routine::FILETABLE,
+     "extern FILE  *qb__fp[256];\nextern int    qb__fno(double, int);\n"
+     "extern FILE  *qb__file(double, int);\nextern int    qb__fnew(double, int);\n"
+     "extern int    FREEFILE(void);\nextern void   qb__close(double, int);\n"
+     "extern void   qb__closeall(void);",
+     kFileTableText, false, true},
     {"ENVIRON_S", Routine::ENVIRON_S,
      "extern char  *ENVIRON_S(char *);\nextern char  *ENVIRON_N_S(int);", kEnvironText, false,
      true},
@@ -1010,8 +1024,10 @@ const RuntimeRoutine kRoutines[] = {
      "extern int *qb__fcol(FILE *);\nextern void qb__setcol(FILE *, int);\n"
      "extern void qb__nl(FILE *);\nextern void qb__ps(FILE *, const char *);\n"
      "extern void qb__pn(FILE *, double, int);\nextern void qb__zone(FILE *);\n"
-     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);",
-     kQbPrintText},
+     "extern void qb__ftab(FILE *, int);\nextern void qb__fspc(FILE *, int);\n"
+     "extern void qb__write(FILE *, const char *, ...);\n"
+     "extern int qb__uputc(int, FILE *);\nextern int qb__uputs(const char *, FILE *);",
+     kQbPrintText, false, true},
     {"qb__input", Routine::qb_input,
      "extern int qb__input(const char *, const char *, ...);\n"
      "extern void qb__finput(FILE *, int, const char *, ...);",
@@ -1023,7 +1039,7 @@ const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
     "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
-    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "xy__line", "IDIV", "qb__error", "qb__readnum",
+    "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "xy__line", "IDIV", "qb__error", "qb__ln", "qb__readnum",
     "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
     "qb__bound", "qb__erase",
     "UCASE_S", "LCASE_S", "LTRIM_S", "RTRIM_S", "INSTR", "STRING_S", "STRING_N_S", "HEX_S",
@@ -1031,7 +1047,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
     "s__join", "s__append1", "q__sub", "q__mod", "q__eol",
-    "ONERROR", "FILESYS", "RECORDS", "qb__viewprint",
+    "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "runtime_text/runtime.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/translator.h"
 #include "runtime_text/routine_table.h"
@@ -43,11 +44,26 @@ void writeRuntimeDeclarations(const Translator& t, std::FILE* out) {
   }
 }
 
+// Under -Q the PRINT USING routines write through qb__uputc and qb__uputs,
+// which keep the stream's column for the zones, TAB and POS that follow:
+// the same text with its fputc and fputs calls renamed.
+static std::string withColumnTracking(std::string text) {
+  for (const char* name : {"fputc(", "fputs("}) {
+    std::string to = std::string("qb__uput") + name[4] + "(";
+    for (std::size_t p = text.find(name); p != std::string::npos; p = text.find(name, p))
+      text.replace(p, std::strlen(name), to);
+  }
+  return text;
+}
+
 void writeRuntimeTexts(const Translator& t, std::FILE* out) {
   for (const RuntimeRoutine& r : runtimeRoutines()) {
     if (!selected(t, r)) continue;
     if (r.flag == Routine::INKEY_S && t.opt.noTerminalSetup) continue;
-    std::fputs(r.text, out);
+    if (r.flag == Routine::USING && t.opt.qb)
+      std::fputs(withColumnTracking(r.text).c_str(), out);
+    else
+      std::fputs(r.text, out);
   }
 }
 

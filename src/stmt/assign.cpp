@@ -98,6 +98,19 @@ std::string restOfConcatenation(const std::vector<std::string>& operands) {
   return rest;
 }
 
+// A string variable of the current procedure's own (not a parameter, not
+// SHARED): "T$" in a list "T$[LMAX], U$[LMAX]".
+bool isStringLocal(const Translator& t, const std::string& name) {
+  const std::string& list = t.scopes[t.scope].decls[kStringList];
+  std::string item = name + "[LMAX]";
+  for (std::size_t p = list.find(item); p != std::string::npos; p = list.find(item, p + 1)) {
+    bool starts = p == 0 || list[p - 1] == ' ' || list[p - 1] == ',';
+    bool ends = p + item.size() == list.size() || list[p + item.size()] == ',';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
 // B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);  B$ -> strcpy(N$,B$);
 // N$ + "x" -> s__append1(N$, line, "x");  N$ + B$ + "x" -> s__append(N$, line, 2, B$, "x");
 // (N$ nowhere else on the right)
@@ -131,7 +144,13 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     return joinStatement(t, cTarget(t, a.target), pf);
   }
   PrintFormat pf = printfmt(t, right);
-  if (a.functionResult) return "return " + basic::mid(pf.args, 2) + ";";
+  if (a.functionResult) {
+    std::string value = basic::mid(pf.args, 2);
+    if (!isStringLocal(t, value)) return "return " + value + ";";
+    // A local ends with the call: its text leaves in a slot of the ring.
+    t.hdr.stringRing = true;
+    return "return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], " + value + ");";
+  }
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 

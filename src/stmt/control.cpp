@@ -280,28 +280,44 @@ static void holdLimitAndStep(Translator& t, ForParts& f) {
 // A variable step decides the direction in the loop's own test, so nested
 // loops and recursive calls each keep theirs, also in C89. NEXT closes the
 // limit's block too.
+// -Q: an INTEGER or LONG counter is stepped at NEXT by a checked
+// assignment, so that stepping past 32767 (or LONG's end) is the Overflow
+// error of the NEXT's line: "I% = qb__int((long)(I%) + (1), " (the line
+// follows at NEXT).
+static std::string checkedStep(Translator& t, const ForParts& f) {
+  if (!t.opt.qb) return "";
+  int code = vartyp(t, f.variable);
+  if (code != kInteger && code != kLong) return "";
+  markUsed(t, Routine::qb_values);
+  t.hdr.math = true;
+  const std::string& v = f.variable;
+  std::string step = f.hasStep ? f.step : "1";
+  return code == kInteger ? v + " = qb__int((long)(" + v + ") + (" + step + "), "
+                          : v + " = qb__lng((double)(" + v + ") + (" + step + "), ";
+}
+
 void translateFor(Translator& t) {
   ForParts f = splitFor(t);
   bool once = !isConstant(t, f.limit) || (f.hasStep && !isConstant(t, f.step));
   if (once) holdLimitAndStep(t, f);
   const std::string& v = f.variable;
-  std::string head;
+  std::string test, step, checked = checkedStep(t, f);
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
   if (!f.hasStep) {
-    head = concat("for(", f.start, "; ", v, " <= ", f.limit, "; ", v, "++)");
+    test = v + " <= " + f.limit, step = v + "++";
   } else if (direction > 0) {
-    head = "for(" + f.start + "; " + v + " <= " + f.limit + "; " + v + " = " + v + " + " +
-           f.step + ")";
+    test = v + " <= " + f.limit, step = v + " = " + v + " + " + f.step;
   } else if (direction < 0) {
-    head = "for(" + f.start + "; " + v + " >= " + f.limit + "; " + v + " = " + v + f.step + ")";
+    test = v + " >= " + f.limit, step = v + " = " + v + f.step;
   } else {
-    head = "for(" + f.start + "; (" + f.step + ") < 0 ? " + v + " >= " + f.limit + " : " + v +
-           " <= " + f.limit + "; " + v + " = " + v + " + " + f.step + ")";
+    test = "(" + f.step + ") < 0 ? " + v + " >= " + f.limit + " : " + v + " <= " + f.limit;
+    step = v + " = " + v + " + " + f.step;
   }
-  openBlock(t, head);
+  openBlock(t, "for(" + f.start + "; " + test + "; " + (checked.empty() ? step : "") + ")");
   openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
   t.loops.back().limitBlock = once;
+  t.loops.back().checkedStep = checked;
   t.handled = true;
 }
 
@@ -311,6 +327,8 @@ void translateNext(Translator& t) {
   std::size_t count = names.empty() ? 1 : splitItems(t, names, ',').size();
   for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
     closeStructure(t, {"FOR"}, "NEXT without FOR");
+    if (!t.loops.empty() && !t.loops.back().checkedStep.empty())
+      emitIndented(t, t.loops.back().checkedStep + std::to_string(t.lineNumber) + ");");
     closeBlock(t);
     bool limitBlock = !t.loops.empty() && t.loops.back().limitBlock;
     popLoop(t);

@@ -5,18 +5,27 @@
 // parentheses, and an INTEGER or LONG function rounds its value:
 //   DEF FNArea (W, H) = W * H  ->  #define FNArea(W, H) ((W) * (H))
 //   DEF FNHalf% (N%) = N% / 2  ->  #define FNHalf%(N%) ((int)rint((N%) / 2))
-// A multi-line DEF FN is refused: written as a FUNCTION it translates.
+// A DEF FN of several lines, up to END DEF, becomes a C function after the
+// main program, as a FUNCTION does; the main-program variables it uses are
+// declared at file scope. Its parameters are values: numbers come as
+// doubles and are rounded into integer parameters, strings are copied.
 #include <string>
 #include <vector>
 
+#include "analysis/def_fn_blocks.h"
+#include "analysis/scope_decls.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
+#include "core/array_names.h"
 #include "core/basic_string.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
+#include "expr/arrays.h"
 #include "expr/string_expr.h"
 #include "stmt/blocks.h"
+#include "stmt/procedures.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -56,29 +65,124 @@ std::string withParenthesisedParams(const std::string& body, const std::vector<s
                   "\nvorn: " + what);
 }
 
-// 0-based position of the first '=' outside strings and parentheses.
-std::size_t definingEquals(const std::string& s) {
-  int depth = 0;
-  bool quote = false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"') quote = !quote;
-    if (quote) continue;
-    if (s[i] == '(') ++depth;
-    if (s[i] == ')') --depth;
-    if (s[i] == '=' && depth == 0) return i;
+// One parameter of a DEF FN of several lines: the C parameter "p__1" and,
+// for integers and strings, the local that holds its value.
+struct ParamText {
+  std::string cType;  // for the prototype
+  std::string head;   // in the header
+  std::string local;  // declaration line of the body, or empty
+};
+
+ParamText paramText(Translator& t, const std::string& p, std::size_t index) {
+  std::string name = "p__" + std::to_string(index + 1);
+  int code = vartyp(t, p);
+  const std::string& word = typeWord(code + kArrayOffset);
+  switch (code) {
+    case kString:
+      return {"const char *", "const char *" + name,
+              "char " + p + "[LMAX] = \"\"; strncat(" + p + ", " + name + ", LMAX - 1);"};
+    case kInteger:
+    case kLong:
+      t.hdr.math = true;
+      return {"double", "double " + name,
+              word + p + " = (" + trimmed(word) + ")rint(" + name + ");"};
+    case kSingle:
+    case kDouble:
+      return {trimmed(word), word + p, ""};
+    default:
+      defError(t, "a DEF FN takes numbers and strings: " + p);
   }
-  return std::string::npos;
+}
+
+// EXIT DEF and END DEF belong to a DEF FN of several lines.
+[[noreturn]] void outsideDefFn(Translator& t, const std::string& what) {
+  defError(t, what + " outside a DEF FN of several lines");
+}
+
+// The function head and the locals of its parameters.
+void writeDefFnHead(Translator& t, const DefFnHead& h) {
+  int code = vartyp(t, h.name);
+  std::string head = "extern " + typeWord(code + kArrayOffset) + (code == kString ? "*" : "") +
+                     h.name + "(";
+  std::string types;
+  std::vector<std::string> locals;
+  for (std::size_t i = 0; i < h.params.size(); ++i) {
+    ParamText p = paramText(t, h.params[i], i);
+    head += (i > 0 ? ", " : "") + p.head;
+    types += (i > 0 ? ", " : "") + p.cType;
+    if (!p.local.empty()) locals.push_back(p.local);
+  }
+  if (h.params.empty()) head += types = "void";
+  t.functions.push_back({h.name, types, false});
+  emit(t, "");
+  emit(t, "/*- User SUB--Start -*/");
+  emit(t, head + ")" + t.sourceComment);
+  emit(t, "{");
+  for (const std::string& local : locals) emitIndented(t, local);
 }
 
 }  // namespace
+
+// DEF FNClamp% (V%, Lo%) ->
+//   extern int   FNClamp%(double p__1, double p__2)
+//   {
+//    int   V% = (int)rint(p__1);
+//    int   Lo% = (int)rint(p__2);
+//    int   fn__result = 0;
+// and the body up to END DEF, a FUNCTION's with the result in fn__result.
+void openDefFnBlock(Translator& t) {
+  int number = t.procedureCount + 1;
+  DefFnHead h = readDefFnHead(t, t.stmt, -1);
+  if (number > kMaxSubs || !t.scopes[number].isDefFn || t.scopes[number].name != h.name ||
+      !startsWith(t.line, "DEF "))
+    defError(t, "a DEF FN of several lines begins a line of the main program");
+  leaveMain(t);
+  t.scope = t.procedureCount = number;
+  t.openCounter = 0;
+  setBraceDepth(t, 1);
+  Scope& scope = t.scopes[t.scope];
+  scope.isStatic = false;
+  t.inFunction = true;
+  t.currentFunction = h.name;
+  fillArrayNames(t);
+  fillDescriptorArrays(t);
+  writeDefFnHead(t, h);
+  t.handled = true;
+  t.subWritten = true;
+  writeScopeDecls(t, scope.decls);
+  writeStaticNames(t, scope);
+  emitIndented(t, resultDeclaration(t));
+  writeExtraDecls(t, scope.extraDecls);
+  emit(t, "");
+}
+
+// EXIT DEF -> return fn__result;
+void translateExitDef(Translator& t) {
+  if (!t.scopes[t.scope].isDefFn) outsideDefFn(t, "EXIT DEF");
+  writeResultReturn(t);
+  t.handled = true;
+}
+
+// END DEF -> return fn__result; }
+void translateEndDef(Translator& t) {
+  if (!t.scopes[t.scope].isDefFn) outsideDefFn(t, "END DEF");
+  translateEndSub(t);
+}
+
+void refuseInDefFn(Translator& t, const std::string& what) {
+  if (t.scopes[t.scope].isDefFn)
+    defError(t, what + " inside a DEF FN is not translated: write the DEF FN as a FUNCTION");
+}
 
 // DEF FNArea (W, H) = W * H -> #define FNArea(W, H) ((W) * (H))
 void translateDefFn(Translator& t) {
   std::string text = trimmed(basic::mid(t.stmt, 5));
   if (!startsWith(text, "FN") && !startsWith(text, "Fn") && !startsWith(text, "fn")) return;
   std::size_t equals = definingEquals(text);
-  if (equals == std::string::npos)
-    defError(t, "a DEF FN of several lines is not translated: write it as a FUNCTION");
+  if (equals == std::string::npos) {
+    openDefFnBlock(t);
+    return;
+  }
   std::string head = trimmed(text.substr(0, equals));
   std::string body = trimmed(text.substr(equals + 1));
   std::size_t open = head.find('(');

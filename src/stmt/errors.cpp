@@ -24,6 +24,8 @@ namespace {
                   "\nvorn: " + form);
 }
 
+}  // namespace
+
 // The statements that are no statement of their own for RESUME.
 bool countsForResume(const std::string& s) {
   if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
@@ -32,7 +34,17 @@ bool countsForResume(const std::string& s) {
   return true;
 }
 
-}  // namespace
+void noteErrorLine(Translator& t) {
+  std::size_t n = static_cast<std::size_t>(t.lineNumber);
+  if (n >= t.errorLines.size() || !t.errorLines[n] || t.inTypeBlock || t.braceDepth < 1 ||
+      (t.scope == 0 && t.mainClosed) || t.lineNumber == t.mainEndLine + 1 ||
+      !countsForResume(t.stmt))
+    return;
+  t.errorLines[n] = false;
+  emitIndented(t, "qb__ln = " + std::to_string(t.lineNumber) + ";");
+  markUsed(t, Routine::qb_error);
+  markUsed(t, Routine::q_line);
+}
 
 bool beginResumePoint(Translator& t) {
   if (!used(t, Routine::ONERROR) || t.scope != 0 || t.mainClosed ||
@@ -54,7 +66,7 @@ void writeResumeDispatch(Translator& t) {
   if (!used(t, Routine::ONERROR)) return;
   for (const char* kind : {"next", "retry"}) {
     emit(t, std::string("qb__resume_") + kind + ":");
-    emitIndented(t, "if (!qb__inerr) qb__error(20, 0);");
+    emitIndented(t, "if (!qb__inerr) qb__error(20, -1);");
     emitIndented(t, "qb__inerr = 0;");
     emitIndented(t, "switch (qb__esi) {");
     const char* target = kind[0] == 'n' ? "qb__n" : "qb__r";

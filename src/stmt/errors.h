@@ -2,6 +2,8 @@
 // of the main program of a program with an ON ERROR handler.
 #pragma once
 
+#include <string>
+
 namespace vorn {
 
 struct Translator;
@@ -11,6 +13,12 @@ struct Translator;
 bool beginResumePoint(Translator& t);
 // After a statement that got a resume point: its "next" label.
 void endResumePoint(Translator& t);
+// Whether the statement is one of its own for RESUME (no label, no
+// declaration).
+bool countsForResume(const std::string& s);
+// Before the first such statement of a line that calls a routine which can
+// fail without knowing its line: qb__ln = N, which its message then names.
+void noteErrorLine(Translator& t);
 // At the end of the main program: the jumps back of RESUME and RESUME NEXT.
 void writeResumeDispatch(Translator& t);
 

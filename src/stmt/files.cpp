@@ -8,6 +8,7 @@
 #include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/basic_string.h"
+#include "core/file_numbers.h"
 #include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "core/messages.h"
@@ -25,17 +26,33 @@ namespace vorn {
 
 namespace {
 
-// The file number written after "#": only integer literals are known to the
-// header, so anything else (a variable, an expression) cannot be translated.
-long fileNumber(Translator& t, const std::string& text) {
+// A literal file number, as the header knows it.
+long fileNumber(const std::string& text) { return basic::intVal(trimmed(text)); }
+
+// A file number as C text: the stream and the index of its record length.
+// A literal n is fp_n; a computed number is looked up in the table of open
+// files, which fails unless the number is open.
+struct FileRef {
+  std::string stream, index;
+  bool computed = false;
+};
+
+FileRef fileRef(Translator& t, const std::string& text) {
   std::string number = trimmed(text);
-  if (!isDigit(charAt(number, 1)))
-    fatal(t, 1, "ERROR: file number '" + number + "' is not a number in line No" +
-                    fmtD(t.lineNumber) + " :" + t.line);
-  return basic::intVal(number);
+  if (startsWith(number, "#")) number = trimmed(number.substr(1));
+  if (isLiteralFileNumber(number)) {
+    long n = fileNumber(number);
+    return {literalStream(t, n), std::to_string(n)};
+  }
+  rewriteArithmetic(t, number);
+  rewriteSubscripts(t, number);
+  markUsed(t, Routine::FILETABLE);
+  markUsed(t, Routine::qb_error);
+  std::string args = "(" + number + ", " + std::to_string(t.lineNumber) + ")";
+  return {"qb__file" + args, "qb__fno" + args, true};
 }
 
-std::string fp(long n) { return "fp_" + std::to_string(n); }
+std::string streamFor(Translator& t, const std::string& text) { return fileRef(t, text).stream; }
 
 // Position of the first `c` from `from` on, walking while p < limit; the
 // walk stops at `limit` when there is none.
@@ -71,6 +88,7 @@ std::string lineEnd(Translator& t, const std::string& var, const std::string& st
 // A statement on a number that no OPEN opened (or a CLOSE closed) is the
 // bad-file-number error.
 void checkOpen(Translator& t, const std::string& stream) {
+  if (startsWith(stream, "qb__file(")) return;  // the lookup has checked it
   emitIndented(t, "if(" + stream + " == NULL) " + runErrorCall(t, kErrBadFileNumber) + ";");
 }
 
@@ -78,7 +96,8 @@ void checkOpen(Translator& t, const std::string& stream) {
 
 // The record length of a RANDOM file (LEN = n, 128 without it) or 1 for a
 // BINARY file, for GET and PUT.
-static void recordLength(Translator& t, long n, const std::string& afterHash) {
+static void recordLength(Translator& t, long n, const std::string& index,
+                         const std::string& afterHash) {
   bool binary = longFormOpen(t.stmt).find(" BINARY ") != std::string::npos;
   std::string length = binary ? "1" : "128";
   std::size_t len = afterHash.find("LEN");
@@ -88,7 +107,7 @@ static void recordLength(Translator& t, long n, const std::string& afterHash) {
     rewriteArithmetic(t, length);
     rewriteSubscripts(t, length);
   }
-  emitIndented(t, "qb__reclen[" + std::to_string(n) + "] = (long)(" + length + ");");
+  emitIndented(t, "qb__reclen[" + index + "] = (long)(" + length + ");");
   for (FileNameEntry& e : t.fileNameTable)
     if (e.number == n) e.binary = binary;
   markUsed(t, Routine::RECORDS);
@@ -103,7 +122,7 @@ void translateRecordIo(Translator& t) {
   if (parts.size() != 3 || trimmed(parts[2]).empty())
     fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
                     "\nvorn: GET #n, [position], variable (FIELD is not provided)");
-  long n = fileNumber(t, trimmed(parts[0]).substr(1));
+  FileRef file = fileRef(t, parts[0]);
   std::string position = trimmed(parts[1]);
   if (position.empty()) {
     position = "-1";
@@ -115,13 +134,31 @@ void translateRecordIo(Translator& t) {
   std::string var = trimmed(parts[2]);
   int code = vartyp(t, var);
   rewriteSubscripts(t, var);
-  std::string head = fp(n) + ", qb__reclen[" + std::to_string(n) + "], " + position + ", ";
+  std::string head = file.stream + ", qb__reclen[" + file.index + "], " + position + ", ";
   std::string call = code == kString || code == kStringElem
                          ? std::string(get ? "qb__get_s(" : "qb__put_s(") + head + var + ");"
                          : std::string(get ? "qb__get(" : "qb__put(") + head + "&" + var +
                                ", sizeof " + var + ");";
   emitIndented(t, call + t.sourceComment);
   markUsed(t, Routine::RECORDS);
+  t.handled = true;
+}
+
+// SEEK #1, 5 -> qb__seek(fp_1, 1, (double)(5), 12);  the next record (RANDOM)
+// or byte (other files) read or written is the one at 5.
+void translateSeek(Translator& t) {
+  std::vector<std::string> parts = commaItems(t.stmt.substr(5));
+  if (parts.size() != 2 || trimmed(parts[1]).empty())
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                    "\nvorn: SEEK #n, position");
+  FileRef file = fileRef(t, parts[0]);
+  std::string position = trimmed(parts[1]);
+  rewriteArithmetic(t, position);
+  rewriteSubscripts(t, position);
+  emitIndented(t, "qb__seek(" + file.stream + ", " + file.index + ", (double)(" + position +
+                      "), " + std::to_string(t.lineNumber) + ");" + t.sourceComment);
+  markUsed(t, Routine::RECORDS);
+  markUsed(t, Routine::qb_error);
   t.handled = true;
 }
 
@@ -156,8 +193,19 @@ void translateOpen(Translator& t) {
     name = "tws__S";
   }
   trimBlanks(name);
-  long n = fileNumber(t, basic::mid(s, p + 1));
-  std::string stream = fp(n);
+  std::string numberText = openNumberText(basic::mid(s, p + 1));
+  bool computed = !isLiteralFileNumber(numberText);
+  long n = computed ? 0 : fileNumber(numberText);
+  std::string stream = computed ? "qb__fp[qb__n]" : literalStream(t, n);
+  if (computed) {
+    // OPEN ... AS #F: the number checked once, before the file is opened.
+    rewriteArithmetic(t, numberText);
+    rewriteSubscripts(t, numberText);
+    markUsed(t, Routine::FILETABLE);
+    markUsed(t, Routine::qb_error);
+    emitIndented(t, "{ int qb__n = qb__fnew(" + numberText + ", " + std::to_string(t.lineNumber) +
+                        ");");
+  }
   // RANDOM and BINARY files are created when missing, as BASIC does.
   bool records = std::string(mode) == "r+";
   std::string opening = records ? "qb__openrw(" + name + ")"
@@ -180,8 +228,17 @@ void translateOpen(Translator& t) {
   }
   t.handled = true;
   ++t.openCounter;
-  rememberFileName(t, n, name);
-  if (records) recordLength(t, n, s.substr(static_cast<std::size_t>(p)));
+  if (!computed) rememberFileName(t, n, name);
+  std::string index = computed ? "qb__n" : std::to_string(n);
+  if (records) {
+    recordLength(t, n, index, s.substr(static_cast<std::size_t>(p)));
+  } else if (t.recordFiles) {
+    // The number may have been a RANDOM file: SEEK, LOC and EOF tell a
+    // sequential file by its record length 0.
+    emitIndented(t, "qb__reclen[" + index + "] = 0;");
+    markUsed(t, Routine::RECORDS);
+  }
+  if (computed) emitIndented(t, "}");
 }
 
 namespace {
@@ -189,10 +246,10 @@ namespace {
 // The stream closed and cleared when it is open: closing a number that is
 // not open does nothing, as in BASIC.
 void closeOne(Translator& t, long n, const std::string& comment) {
-  std::string stream = fp(n);
+  std::string stream = literalStream(t, n);
   bool declared = false;
   for (int number : t.fileNumbers) declared = declared || number == n;
-  if (!declared) {
+  if (!declared && !t.computedOpen) {
     // No OPEN names the number: it is never open, and has no stream.
     emitIndented(t, "/* CLOSE #" + std::to_string(n) + ": never opened */" + comment);
     return;
@@ -210,8 +267,14 @@ bool opened(const Translator& t, long n) {
 // A CLOSE without numbers closes every stream that is open.
 void closeAll(Translator& t) {
   std::string comment = t.sourceComment;
+  t.handled = true;
+  if (t.computedOpen) {
+    markUsed(t, Routine::FILETABLE);
+    emitIndented(t, "qb__closeall();" + comment);
+    return;
+  }
   for (int n : t.fileNumbers) {
-    std::string stream = fp(n);
+    std::string stream = "fp_" + std::to_string(n);
     emitIndented(t, "if(" + stream + " != NULL) { fclose(" + stream + "); " + stream +
                         " = NULL; }" + comment);
     comment.clear();
@@ -222,19 +285,28 @@ void closeAll(Translator& t) {
 }  // namespace
 
 // CLOSE #1, #2 -> if(fp_1 != NULL) { fclose(fp_1); fp_1 = NULL; } and so for fp_2
-// CLOSE -> every open stream closed
+// CLOSE #F -> qb__close(F, 12);  CLOSE -> every open stream closed
 void translateClose(Translator& t) {
   const std::string& s = t.stmt;
   if (s == "CLOSE") return closeAll(t);
-  long length = static_cast<long>(s.size());
-  long p = findFrom(s, '#', 6, length);
-  if (p == length) return;  // not a form of this handler ("CLOSE 3")
-  std::vector<std::string> items = splitItems(t, basic::mid(s, p), ',');
+  if (!startsWith(s, "CLOSE ")) return;
+  std::vector<std::string> items = splitItems(t, basic::mid(s, 7), ',');
   std::string comment = t.sourceComment;
-  for (const std::string& item : items) {
-    long n = fileNumber(t, startsWith(item, "#") ? item.substr(1) : item);
-    // A number that no OPEN names is never open: closing it does nothing.
-    if (!opened(t, n)) continue;
+  for (std::string item : items) {
+    item = trimmed(item);
+    if (startsWith(item, "#")) item = trimmed(item.substr(1));
+    if (!isLiteralFileNumber(item)) {
+      rewriteArithmetic(t, item);
+      rewriteSubscripts(t, item);
+      markUsed(t, Routine::FILETABLE);
+      markUsed(t, Routine::qb_error);
+      emitIndented(t, "qb__close(" + item + ", " + std::to_string(t.lineNumber) + ");" + comment);
+      comment.clear();
+      continue;
+    }
+    long n = fileNumber(item);
+    // A number that no OPEN names is only open under a computed number.
+    if (!opened(t, n) && !t.computedOpen) continue;
     closeOne(t, n, comment);
     comment.clear();
   }
@@ -248,7 +320,7 @@ void translatePrintFile(Translator& t) {
   long length = static_cast<long>(s.size());
   long hash = findFrom(s, '#', 1, length);
   long comma = findFrom(s, ',', hash, length + 1);
-  std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
+  std::string stream = streamFor(t, basic::mid(s, hash + 1, comma - hash - 1));
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (startsWith(list, "USING ")) return translateUsing(t, stream, list.substr(6));
   std::string line;
@@ -292,7 +364,7 @@ void translateWriteFile(Translator& t) {
   long length = static_cast<long>(s.size());
   long hash = findFrom(s, '#', 1, length);
   long comma = findFrom(s, ',', hash, length + 1);
-  std::string stream = fp(fileNumber(t, basic::mid(s, hash + 1, comma - hash - 1)));
+  std::string stream = streamFor(t, basic::mid(s, hash + 1, comma - hash - 1));
   translateWriteList(t, stream, trimmed(basic::mid(s, comma + 1)));
 }
 
@@ -303,8 +375,9 @@ void translateInputFile(Translator& t) {
   long length = static_cast<long>(s.size());
   t.handled = true;
   long comma = findFrom(s, ',', 8, length);
-  long n = fileNumber(t, basic::mid(s, 8, comma - 8));
-  std::string stream = fp(n);
+  std::string numberText = trimmed(basic::mid(s, 8, comma - 8));
+  long n = isLiteralFileNumber(numberText) ? fileNumber(numberText) : 0;
+  std::string stream = streamFor(t, numberText);
   std::string list = trimmed(basic::mid(s, comma + 1));
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
   if (t.opt.qb) {
@@ -351,7 +424,7 @@ void translateLineInputFile(Translator& t) {
   long length = static_cast<long>(s.size());
   t.handled = true;
   long comma = findFrom(s, ',', 13, length + 1);
-  std::string stream = fp(fileNumber(t, basic::mid(s, 13, comma - 13)));
+  std::string stream = streamFor(t, basic::mid(s, 13, comma - 13));
   std::string target = trimmed(basic::mid(s, comma + 1));
   std::string fixedLength = fixedFileTarget(t, target, true);
   std::string var = fixedLength.empty() ? target : "tws__S";

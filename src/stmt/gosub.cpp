@@ -22,6 +22,7 @@
 namespace vorn {
 
 void writeGosub(Translator& t, const std::string& label) {
+  refuseInDefFn(t, "GOSUB");
   t.hdr.gosub = true;
   int site = ++t.gosubCount;
   t.gosubSites.push_back(site);
@@ -63,6 +64,7 @@ namespace {
 // on at the label:
 //   if (j__lev == 0) qb__error(3, line); / j__lev--; goto Lab_AGAIN;
 void returnToLabel(Translator& t, const std::string& target) {
+  refuseInDefFn(t, "RETURN");
   t.hdr.gosub = true;
   emitIndented(t, "/* RETURN " + target + " */");
   emitIndented(t, "if (j__lev == 0) " + runErrorCall(t, kErrReturnWithoutGosub) + ";" +
@@ -80,6 +82,7 @@ void translateReturn(Translator& t) {
     returnToLabel(t, target);
     return;
   }
+  refuseInDefFn(t, "RETURN");
   t.hdr.gosub = true;
   t.returnSeen = true;
   emitIndented(t, "/* RETURN */");

@@ -104,6 +104,8 @@ void translateUsing(Translator& t, const std::string& stream, const std::string&
   }
   emitIndented(t, "USING_end(" + stream + ", " + (open ? "0" : "1") + ");");
   markUsed(t, Routine::USING);
+  // -Q: the routines keep the stream's column through the print routines.
+  if (t.opt.qb) markUsed(t, Routine::qb_print);
   t.hdr.math = true;
   t.handled = true;
 }

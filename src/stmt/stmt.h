@@ -80,6 +80,11 @@ void translateStop(Translator& t);
 
 // DEF FN.
 void translateDefFn(Translator& t);
+void openDefFnBlock(Translator& t);
+void translateExitDef(Translator& t);
+void translateEndDef(Translator& t);
+// Stops the run on `what` (GOSUB, RETURN) inside a DEF FN of several lines.
+void refuseInDefFn(Translator& t, const std::string& what);
 
 // Assignment.
 void translateLet(Translator& t);
@@ -125,6 +130,7 @@ void translateClose(Translator& t);
 void translateFileSystem(Translator& t);
 void translateName(Translator& t);
 void translateRecordIo(Translator& t);
+void translateSeek(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);

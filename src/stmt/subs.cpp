@@ -24,6 +24,7 @@
 #include "expr/expr.h"
 #include "expr/string_expr.h"
 #include "stmt/gosub.h"
+#include "stmt/procedures.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -189,6 +190,8 @@ void writeSharedComment(Translator& t) {
   emit(t, "");
 }
 
+}  // namespace
+
 // The variable that holds the result of the current FUNCTION.
 std::string resultDeclaration(const Translator& t) {
   int code = vartyp(t, t.currentFunction);
@@ -262,8 +265,6 @@ void resumeMain(Translator& t) {
   t.returnSeen = t.mainReturnSeen;
   t.currentFunction.clear();
 }
-
-}  // namespace
 
 // "SUB Plot (A, B%, S$) STATIC" -> "void Plot(float *A, int   *B%, char  *S$)"
 // "FUNCTION Area# (W#, H#)" -> "extern double Area#(double W#, double H#)"
@@ -504,7 +505,8 @@ void translateExitFunction(Translator& t) {
 // FUNCTION whose name was given no value returns 0 or the empty string;
 // one with a result variable returns it.
 void translateEndSub(Translator& t) {
-  checkNothingOpen(t, (t.inFunction ? "FUNCTION " : "SUB ") + t.scopes[t.scope].name);
+  const Scope& scope = t.scopes[t.scope];
+  checkNothingOpen(t, (scope.isDefFn ? "DEF " : t.inFunction ? "FUNCTION " : "SUB ") + scope.name);
   if (t.inFunction && t.scopes[t.scope].resultVariable) {
     t.sourceComment.clear();
     writeResultReturn(t);
@@ -515,7 +517,7 @@ void translateEndSub(Translator& t) {
   emit(t, "}");
   checkLabelReferences(t);
   if (t.braceDepth != 1) {
-    const char* kind = t.inFunction ? "FUNCTION" : "SUBroutine";
+    const char* kind = scope.isDefFn ? "DEF FN" : t.inFunction ? "FUNCTION" : "SUBroutine";
     fatalErr(t, 1, "ERROR: Brace misscount of " + std::to_string(t.braceDepth - 1) +
                        " occured at the end of " + kind + ": " + t.scopes[t.scope].name);
   }

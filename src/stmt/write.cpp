@@ -1,9 +1,12 @@
 // WRITE and WRITE #n: items separated by commas, strings in quotes,
-// numbers without blanks through the run-time routine WRITE_num. The
-// quotes are written as \042, so that the name renaming, which knows no
-// escaped quotes, keeps seeing the format as one literal.
+// numbers without blanks through the run-time routine WRITE_num (under -Q
+// QuickBASIC's values in its digits, qb__wstr, written by qb__write, which
+// keeps the stream's column). The quotes are written as \042, so that the
+// name renaming, which knows no escaped quotes, keeps seeing the format as
+// one literal.
 #include "stmt/write.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/tokenizer.h"
@@ -12,6 +15,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
 namespace vorn {
@@ -37,6 +41,13 @@ void addWriteItem(Translator& t, std::string item, std::string& format, std::str
     }
     format += "\\042";
     return;
+  }
+  if (t.opt.qb && !t.qbGraphics) {
+    if (std::optional<std::string> number = qbWriteNumber(t, item)) {
+      format += "%s";
+      args += "," + *number;
+      return;
+    }
   }
   rewriteArithmetic(t, item);
   rewriteSubscripts(t, item);
@@ -79,7 +90,10 @@ void translateWriteList(Translator& t, const std::string& stream, const std::str
     first = false;
     addWriteItem(t, piece, format, args);
   }
-  emitIndented(t, "fprintf(" + stream + ",\"" + format + "\\n\"" + args + ");" + t.sourceComment);
+  bool qb = t.opt.qb && !t.qbGraphics;
+  if (qb) markUsed(t, Routine::qb_print);
+  emitIndented(t, (qb ? "qb__write(" : "fprintf(") + stream + ",\"" + format + "\\n\"" + args +
+                      ");" + t.sourceComment);
   t.handled = true;
 }
 

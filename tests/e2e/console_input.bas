@@ -10,7 +10,7 @@ REM expect: Name? hi Bob Smith
 REM expect: x, y 3.5 
 REM expect: last
 REM status: 1
-REM stderr: Input past end of file
+REM stderr: Input past end of file in line 21
 INPUT "Number"; N%
 PRINT "got"; N%
 INPUT "Name"; N$

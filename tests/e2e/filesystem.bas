@@ -4,7 +4,7 @@ REM of a missing file error 53.
 REM expect: error 58 
 REM expect: x
 REM expect: done
-REM stderr: File not found
+REM stderr: File not found in line 28
 REM status: 1
 ON ERROR GOTO Taken
 MKDIR "fsdir"

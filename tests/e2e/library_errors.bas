@@ -1,7 +1,7 @@
 REM A function called outside its domain stops the program with
 REM QuickBASIC's message and status 1.
 REM expect: before
-REM stderr: Illegal function call
+REM stderr: Illegal function call in line 8
 REM status: 1
 PRINT "before"
 X = -1

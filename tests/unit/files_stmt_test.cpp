@@ -96,8 +96,6 @@ TEST(Open, FormsThatCannotBeTranslated) {
   } cases[] = {
       {"OPEN \"a\" AS #1", "ERROR missing FOR in line No 3 :"},
       {"OPEN \"a\" FOR INPUT", "ERROR: OPEN without a file number in line No 3 :"},
-      {"OPEN \"a\" FOR INPUT AS N", "ERROR: file number 'N' is not a number in line No 3 :"},
-      {"OPEN \"a\" FOR INPUT AS #N", "ERROR: file number 'N' is not a number in line No 3 :"},
   };
   for (const Case& c : cases) {
     test::TestTranslator tt;
@@ -106,6 +104,19 @@ TEST(Open, FormsThatCannotBeTranslated) {
     EXPECT_EQ(stopped(tt, translateOpen, c.stmt).status, 1);
     EXPECT_EQ(tt.messages(), std::string(c.message) + c.stmt + "\n");
   }
+}
+
+TEST(Open, ComputedNumberIsCheckedBeforeTheFileOpens) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 3;
+  EXPECT_EQ(tt.statement(translateOpen, "OPEN \"a\" FOR INPUT AS #N"),
+            " { int qb__n = qb__fnew(N, 3);\n"
+            " if((qb__fp[qb__n] = fopen(\"a\", \"r\")) == NULL)\n"
+            " {\n"
+            "  fprintf(stderr,\"Can't open file %s\\n\",\"a\"); exit(1);\n"
+            " }\n"
+            " }\n");
+  EXPECT_TRUE(tt.t.fileNameTable.empty());
 }
 
 TEST(Close, EveryListedNumberIsClosed) {
@@ -118,10 +129,13 @@ TEST(Close, EveryListedNumberIsClosed) {
   EXPECT_EQ(tt.statement(translateClose, "CLOSE #1, #2"),
             " if(fp_1 != NULL) { fclose(fp_1); fp_1 = NULL; }   /* done */\n"
             " if(fp_2 != NULL) { fclose(fp_2); fp_2 = NULL; }\n");
-  EXPECT_EQ(tt.statement(translateClose, "CLOSE 3"), "");
-  EXPECT_FALSE(tt.t.handled);
-  // A number that no OPEN names has no stream: closing it does nothing.
   tt.t.sourceComment.clear();
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE 3"),
+            " if(fp_3 != NULL) { fclose(fp_3); fp_3 = NULL; }\n");
+  EXPECT_TRUE(tt.t.handled);
+  EXPECT_EQ(tt.statement(translateClose, "CLOSE F, #G + 1"),
+            " qb__close(F, 0);\n qb__close(G + 1, 0);\n");
+  // A number that no OPEN names has no stream: closing it does nothing.
   EXPECT_EQ(tt.statement(translateClose, "CLOSE #7"), "");
   EXPECT_TRUE(tt.t.handled);
 }

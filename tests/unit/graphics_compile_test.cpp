@@ -165,6 +165,8 @@ TEST(GraphicsProgram, QuickBasicScreenProgramReadsTheTerminalOutsideItsScreen) {
   TempDir dir;
   // The program leaves a file where it waits for a key, so the keys are
   // typed when it reads them however slowly a loaded machine starts it.
+  // INKEY$ is raw only while it reads, so the terminal's echo is off: a
+  // key typed between two reads would show otherwise.
   CommandResult cc = compileTranslation(R"(PRINT "press"
 OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
 N = 0
@@ -190,7 +192,7 @@ END
       std::string(VORN_IX_XVFB) +
       " 24 sh -c \"(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; printf x; sleep 0.3; "
       "printf '\\033[A'; timeout 15 sh -c 'until [ -e wait2 ]; do sleep 0.05; done'; printf y; sleep 0.5) "
-      "| timeout 20 script -qec ./graphics /dev/null | tr -d '\\r'\"");
+      "| timeout 20 script -qec 'stty -echo; ./graphics' /dev/null | tr -d '\\r'\"");
   EXPECT_EQ(run.output, "press\ngot x-1 \nup\nthen y\n");
 #endif
 }

@@ -100,7 +100,7 @@ TEST(IntrinsicScan, RewrittenLinesAndMarks) {
 TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
   struct Case { const char* line; const char* name; } stops[] = {
       {"x = FRE(0)", "FRE"}, {"PRINT LPOS(0)", "LPOS"}, {"IF ERDEV = 2 THEN x = 1", "ERDEV"},
-      {"f = FREEFILE", "FREEFILE"}, {"a$ = MKI$(3)", "MKI$"},
+      {"x = SETMEM(0)", "SETMEM"}, {"a$ = MKI$(3)", "MKI$"},
       {"B$ = \"X\" + VARPTR$(A$)", "VARPTR$"}, {"x = VARPTR(A)", "VARPTR"},
       {"DRAW \"U9\": B$ = VARPTR$(A$)", "VARPTR$"},
   };

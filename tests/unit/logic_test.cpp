@@ -41,7 +41,9 @@ TEST(Logical, EdgeCases) {
       {"A$ < B$ OR C >= D", "strcmp(A$, B$) < 0 || C >= D"},
       {"5 = A$", "5 == A$"},
       {"X OR", "X ||"},
-      {"EOF(#1)", "eof(fp_#1)"},
+      {"EOF(#1)", "eof(fp_1)"},
+      // A computed number is looked up among the open files.
+      {"EOF(F + 1)", "eof(qb__file(F + 1, 0))"},
       {"NOT(X)", "!(X)"},
       {"NOTE AND ANDY", "NOTE && ANDY"},
       // The && of an || stands in parentheses, as compilers want it.

@@ -114,6 +114,7 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
       {"DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING", "DIM SHARED Map(8, 8) AS INTEGER, Name AS STRING"},
       {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
       {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
+      {"DECLARE SUB Show (K!, J%)", "DECLARE SUB Show (K, J)"},
       {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
       {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2); FNk%", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs(2); FNk"},
       {"SUB P (J%)", "SUB P (J)"},
