@@ -84,7 +84,10 @@ void writeWorkFile(Translator& t) {
   LineReader reader(t, t.inputName);
   LineWriter work(createWorkFile(t));
   // A clean line that the scans leave alone stays clean; the translation
-  // loop cleans only the others again.
+  // loop cleans only the others again, and the lines that the source's
+  // marks name (those the clean-up of the lines after them depends on).
+  std::vector<bool> sourceMarks;
+  if (reader.knowsCleanLines()) sourceMarks = t.cleanedLineChanges;
   std::vector<bool> rewritten;
   bool bareCalls = hasParameterlessFunction(t);
   std::string line, clean;
@@ -98,12 +101,12 @@ void writeWorkFile(Translator& t) {
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
     }
-    rewritten.push_back(line != clean);
+    std::size_t i = rewritten.size();
+    rewritten.push_back(line != clean || i >= sourceMarks.size() || sourceMarks[i]);
     work.put(line);
   }
   if (!work.close()) cantOpen(t, t.workFileName);
-  if (!reader.defLetters().definesTypes())
-    noteCleanedFile(t, t.workFileName, std::move(rewritten));
+  noteCleanedFile(t, t.workFileName, std::move(rewritten));
 }
 
 }  // namespace vorn

@@ -49,7 +49,6 @@ char DefLetters::letterType(char letter) const {
 // 'A-C, X' after the keyword: ranges and single letters, to the end of
 // the statement.
 void DefLetters::define(char type, std::string_view letters) {
-  definesTypes_ = true;
   for (std::size_t i = 0; i < letters.size() && letters[i] != ':'; ++i) {
     int from = letterIndex(letters[i]);
     if (from < 0 || (i + 1 < letters.size() && std::isalnum(static_cast<unsigned char>(letters[i + 1]))))

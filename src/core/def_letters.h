@@ -39,8 +39,14 @@ class DefLetters {
   void endStatement();
 
   char letterType(char letter) const;
-  // Whether a DEFtype statement has been seen.
-  bool definesTypes() const { return definesTypes_; }
+  // What a line hands on to the clean-up of the lines after it: the
+  // letters' types, the module's, and whether a procedure or a TYPE is open.
+  struct Carry {
+    std::array<char, 26> current, module;
+    bool inProcedure, inType;
+    bool operator==(const Carry&) const = default;
+  };
+  Carry carry() const { return {current_, module_, inProcedure_, inType_}; }
   // The type each letter had where the module text and the last procedure
   // first used a name beginning with it; 0 for letters unused.
   const std::array<char, 26>& moduleUses() const { return moduleUsed_; }
@@ -61,7 +67,6 @@ class DefLetters {
   bool afterEnd_ = false;
   bool skipNext_ = false;   // a SUB name, a label after CALL, a type after AS
   bool skipRest_ = false;   // labels after GOTO and friends
-  bool definesTypes_ = false;
   bool quietStatement_ = false;  // DECLARE, CONST, DEF...: no names of the scope
 };
 

@@ -105,21 +105,25 @@ bool LineReader::next(std::string& line) {
   return true;
 }
 
-// A line that the clean-up left alone on an earlier read of the file is
-// taken as it is.
+// A line that the clean-up left alone on an earlier read of the file, and
+// that changed nothing the clean-up of later lines depends on (DEFtype
+// statements, procedures), is taken as it is.
 void LineReader::clean(std::string& line) {
   const std::vector<bool>& changes = t_.cleanedLineChanges;
   std::size_t i = static_cast<std::size_t>(lineNumber_) - 1;
   if (known_ && i < changes.size() && !changes[i]) return;
+  if (known_) {
+    cleanSourceLine(t_, line, lineNumber_, letters_);
+    return;
+  }
+  DefLetters::Carry before = letters_.carry();
   bool changed = cleanSourceLine(t_, line, lineNumber_, letters_);
-  if (!known_) changes_.push_back(changed);
+  changes_.push_back(changed || !(letters_.carry() == before));
 }
 
-// At the end of a first whole read, the marks go to the translator. Under
-// DEFtype statements the clean-up of a line depends on the lines before
-// it, and every read cleans every line.
+// At the end of a first whole read, the marks go to the translator.
 void LineReader::keepLineChanges() {
-  if (!clean_ || known_ || letters_.definesTypes()) return;
+  if (!clean_ || known_) return;
   t_.cleanedFile = identity_;
   t_.cleanedLineChanges = std::move(changes_);
   known_ = true;

@@ -33,6 +33,9 @@ class LineReader {
   // Reads the next line into `line`; false at the end of the file.
   bool next(std::string& line);
   int lineNumber() const { return lineNumber_; }
+  // Whether an earlier read left the marks of the lines the clean-up
+  // changes in the translator's cleanedLineChanges.
+  bool knowsCleanLines() const { return known_; }
   // The DEFtype letters as the lines read so far leave them.
   const DefLetters& defLetters() const { return letters_; }
 

@@ -92,8 +92,13 @@ TEST(SourceText, EveryReadOfASourceGivesTheCleanLines) {
 TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
   test::TempDir dir;
   test::TestTranslator tt;
-  test::writeFile("prog.bas", "DEFINT I\nPRINT 1\nI% = 2: X! = 3\n");
-  const std::vector<std::string> clean = {"DEFINT I", "PRINT 1", "I = 2: X = 3"};
+  test::writeFile("prog.bas",
+                  "DEFINT I\nPRINT 1\nI% = 2: X! = 3\nSUB P\nDEFLNG I\nPRINT 2\nI& = 1\n"
+                  "END SUB\nPRINT 3\nI% = 4: I& = 5\n");
+  const std::vector<std::string> clean = {"DEFINT I", "PRINT 1",  "I = 2: X = 3",
+                                          "SUB P",    "DEFLNG I", "PRINT 2",
+                                          "I = 1",    "END SUB",  "PRINT 3",
+                                          "I = 4: I& = 5"};
   EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
   EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
 }
