@@ -340,10 +340,13 @@ int ixqscreen(int mode)
     return m ? open_screen(m) : 0;
 }
 
-/* SCREEN's active and visual pages; -1 keeps one. */
+/* SCREEN's active and visual pages; -1 keeps one.  The terminal has one
+ * page, 0. */
 int ixqpage(int active, int visual)
 {
-    if (!qb_ready() || active < -1 || active >= qb.page_count || visual < -1 || visual >= qb.page_count)
+    if (!qb_ready())
+        return active <= 0 && active >= -1 && visual <= 0 && visual >= -1 ? 0 : -1;
+    if (active < -1 || active >= qb.page_count || visual < -1 || visual >= qb.page_count)
         return -1;
     if (active >= 0) {
         qb.active = active;
@@ -552,19 +555,7 @@ static void wait_showing(double until, int keys)
 int ixqsleep(double seconds)
 {
     if (!qb_ready()) {
-        /* on the terminal: the time, or a key (a line, the terminal being cooked) */
-        struct timespec t;
-        char c;
-        if (!(seconds > 0)) {
-            if (read(0, &c, 1) < 0)
-                return -1;
-            return 0;
-        }
-        if (seconds > 1e6)
-            seconds = 1e6;
-        t.tv_sec = (time_t)seconds;
-        t.tv_nsec = (long)((seconds - (double)t.tv_sec) * 1e9);
-        nanosleep(&t, NULL);
+        ix_terminal_sleep(seconds > 1e6 ? 1e6 : seconds);
         return 0;
     }
     wait_showing(seconds > 0 ? qb_now() + seconds : 0, 1);

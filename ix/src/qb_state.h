@@ -67,6 +67,10 @@ void qb_reset_view(void);
 void qb_centre_cursor(void);
 int qb_in_view(int x, int y);
 
+/* terminal.c: the terminal's keys while no screen is open */
+void ix_terminal_key(char *key, size_t size);   /* one key, "" when there is none */
+void ix_terminal_sleep(double seconds);         /* SLEEP: 0 = until a key */
+
 /* qb_text.c */
 void qb_text_reset(void);           /* after the cell or the mode changed */
 void qb_clear_text_area(int colour);    /* the rows of VIEW PRINT */

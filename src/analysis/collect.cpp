@@ -158,6 +158,8 @@ void assignmentRule(Collection& c, const std::string& stmt) {
   std::size_t eq = stmt.find('=');
   if (eq == std::string::npos) return;
   std::string name = basic::left(stmt, static_cast<long>(eq) - 1);
+  // DATE$ = and TIME$ = set the program's clock; they are no variables.
+  if (name == "DATE$" || name == "TIME$") return;
   if (name.find(' ') != std::string::npos) {
     // Not collected, but an array that no DIM declares needs its size.
     if (isElementTarget(name)) noteDimensions(c, name);

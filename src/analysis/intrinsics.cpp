@@ -9,6 +9,7 @@
 
 #include "core/basic_string.h"
 #include "core/file_numbers.h"
+#include "core/labels.h"
 #include "analysis/passes.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -269,20 +270,24 @@ ArgumentList argumentsAt(const std::string& line, std::size_t open) {
   return a;
 }
 
-// Whether the statement around p, in a line of several statements or
-// after THEN or ELSE, is a DRAW or PLAY.
+// Whether the statement around p, in a line of several statements, after
+// a line number or label, or after THEN or ELSE, is a DRAW or PLAY.
 bool inDrawStatement(const std::string& line, std::size_t p) {
   std::size_t start = 0;
   bool inString = false;
   for (std::size_t i = 0; i < p; ++i) {
     if (line[i] == '"') inString = !inString;
-    if (inString || (i > 0 && partOfName(line[i - 1]))) continue;
+    if (inString) continue;
     if (line[i] == ':') start = i + 1;
+    if (i > 0 && partOfName(line[i - 1])) continue;
     if ((line.compare(i, 4, "THEN") == 0 || line.compare(i, 4, "ELSE") == 0) &&
         (i + 4 >= line.size() || !partOfName(line[i + 4])))
       start = i + 4;
   }
   start = line.find_first_not_of(' ', start);
+  if (start != std::string::npos && start < line.size() && line[start] >= '0' &&
+      line[start] <= '9')
+    start = line.find_first_not_of(' ', line.find_first_not_of("0123456789", start));  // line number
   if (start == std::string::npos || start + 4 >= line.size() || partOfName(line[start + 4]))
     return false;
   return line.compare(start, 4, "DRAW") == 0 || line.compare(start, 4, "PLAY") == 0;
@@ -301,6 +306,20 @@ std::size_t readAsZero(Translator& t, std::string& line, std::size_t p, std::siz
   ArgumentList a = argumentsAt(line, p + n);
   line.replace(p, std::min(a.close + 1, line.size()) - p, "0");
   return p + 1;
+}
+
+// ON ERROR GOTO label inside a SUB or FUNCTION: the label is the main
+// program's, which keeps the list of such handlers.
+void noteProcedureHandler(Translator& t, const std::string& rest) {
+  std::string text = trimmed(rest);
+  if (!startsWith(text, "GOTO ")) return;
+  std::string label = trimmed(text.substr(5));
+  std::size_t end = label.find_first_of(" :'");
+  if (end != std::string::npos) label.erase(end);
+  if (label.empty() || label == "0") return;
+  std::string c = cLabel(label);
+  if (std::find(t.subHandlers.begin(), t.subHandlers.end(), c) == t.subHandlers.end())
+    t.subHandlers.push_back(c);
 }
 
 // Adjusts the arguments of a call whose routine wants another form.
@@ -361,8 +380,10 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   if (row.call == Call::kMachineZero)
     return inRemark || after != '(' ? p + n : readAsZero(t, line, p, n, row);
   markFeatures(t, row);
-  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0)
+  if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0) {
     markUsed(t, Routine::ONERROR);
+    if (t.lineNumber > t.mainEndLine) noteProcedureHandler(t, line.substr(p + n));
+  }
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;
   std::string replacement = row.replacement;

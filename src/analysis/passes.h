@@ -31,6 +31,8 @@ void scanIntrinsics(Translator& t, std::string& line);
 
 // Notes a line that opens one of QuickBASIC's graphics screens (t.qbGraphics).
 void noteGraphicsScreen(Translator& t, const std::string& line);
+// Notes a line with VIEW PRINT (the routine's flag), which CLS then heeds.
+void noteTextViewport(Translator& t, const std::string& line);
 
 // Declares a main-program scalar at file scope, with the SHARED names.
 void addFileScopeName(Translator& t, const std::string& name);

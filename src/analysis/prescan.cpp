@@ -13,6 +13,7 @@
 #include "analysis/decl.h"
 #include "analysis/declared.h"
 #include "analysis/def_fn_blocks.h"
+#include "analysis/select_scan.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -55,6 +56,7 @@ static bool contains(const std::vector<std::string>& list, const std::string& na
 struct Prescan {
   RecordType* record = nullptr;  // the TYPE being read
   DefFnScan defFn;
+  SelectScan selects;
 };
 
 static void addShared(Translator& t, const std::string& key) {
@@ -284,10 +286,13 @@ static void notePassedArrays(Translator& t, const std::string& stmt) {
   }
 }
 
-static void scanDeclarations(Translator& t, const std::string& line, int lineNumber) {
+static void scanDeclarations(Translator& t, SelectScan& selects, const std::string& line,
+                             int lineNumber) {
   noteLabel(t, line);
   if (!t.constAliases.empty()) noteConstAliases(t, line);
   for (const std::string& stmt : lineStatements(line)) {
+    char first = charAt(stmt, 1);
+    if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, stmt, lineNumber);
     if (stmt.find("()") != std::string::npos && !declaresArrays(stmt)) notePassedArrays(t, stmt);
     if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
     else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
@@ -392,7 +397,7 @@ static void prescanLine(Translator& t, Prescan& p, const std::string& line, int 
     }
   }
   if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
-  else scanDeclarations(t, line, lineNumber);
+  else scanDeclarations(t, p.selects, line, lineNumber);
 }
 
 static void addSharedScalar(Translator& t, std::array<std::vector<std::string>, 5>& lists,
@@ -480,6 +485,7 @@ void prescanSubsAndShared(Translator& t) {
   t.constAliases.clear();
   t.defFnHeads.clear();
   t.defFnNames.clear();
+  t.switchSelects.clear();
   for (Scope& s : t.scopes) {
     s.isDefFn = false;
     s.declared.clear();

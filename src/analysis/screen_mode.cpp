@@ -1,7 +1,8 @@
 // Whether a line opens one of QuickBASIC's graphics screens ('SCREEN 12',
 // also after a line number or a colon). Such a program draws, prints and
 // reads keys in that screen's window, so the whole translation needs to
-// know it before the first statement.
+// know it before the first statement. So does a program with a text
+// viewport (VIEW PRINT): its CLS clears only the viewport's rows.
 #include <string>
 
 #include "analysis/passes.h"
@@ -35,7 +36,27 @@ bool opensGraphicsScreen(const std::string& line) {
   return false;
 }
 
+// 'VIEW PRINT' as a statement: at a word start outside string literals
+// and remarks.
+bool setsTextViewport(const std::string& line) {
+  bool inString = false;
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    if (line[p] == '"') inString = !inString;
+    if (inString) continue;
+    if (line[p] == '\'' || line.compare(p, 4, "REM ") == 0) return false;
+    if (line.compare(p, 10, "VIEW PRINT") == 0 && (p == 0 || !isLetter(line[p - 1])) &&
+        (p + 10 == line.size() || line[p + 10] == ' ' || line[p + 10] == ':'))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void noteTextViewport(Translator& t, const std::string& line) {
+  if (line.find("VIEW PRINT") != std::string::npos && setsTextViewport(line))
+    markUsed(t, Routine::VIEWPRINT);
+}
 
 void noteGraphicsScreen(Translator& t, const std::string& line) {
   if (t.qbGraphics || line.find("SCREEN") == std::string::npos) return;

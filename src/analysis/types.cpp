@@ -211,6 +211,7 @@ static const char* suffixText(char c) {
     case '&': return "_long";
     case '#': return "_double";
     case '?': return "_byte";
+    case '!': return "_single";  // 'X!' beside an X of another DEFtype
     default: return nullptr;
   }
 }
@@ -260,7 +261,7 @@ static std::size_t findAny(const std::string& s, std::size_t from, const char* s
 }
 
 // Characters at which mangle has something to decide.
-static const char kMangleStops[] = "\"/*$%&#?";
+static const char kMangleStops[] = "\"/*$%&#?!";
 
 static bool mangleStop(char c) { return c != '\0' && std::strchr(kMangleStops, c); }
 
@@ -272,7 +273,7 @@ void mangle(const Translator& t, std::string& line) {
 
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
   // Only these characters are ever rewritten.
-  if (findAny(s, 0, "$%&#?") == s.size()) {
+  if (findAny(s, 0, "$%&#?!") == s.size()) {
     out = s;
     return;
   }
@@ -312,7 +313,9 @@ void mangleInto(const Translator& t, const std::string& s, std::string& out) {
         out += "_S";
         continue;
       }
-      const char* suffix = continuesName(prev) ? suffixText(c) : nullptr;
+      // 'X!=' is C's comparison.
+      bool comparison = c == '!' && next == '=';
+      const char* suffix = continuesName(prev) && !comparison ? suffixText(c) : nullptr;
       if (suffix) {
         if (!t.opt.stripSuffixes) out += suffix;
         continue;

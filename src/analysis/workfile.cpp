@@ -100,6 +100,7 @@ void writeWorkFile(Translator& t) {
       if (bareCalls) writeBareFunctionCalls(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
+      noteTextViewport(t, line);
     }
     std::size_t i = rewritten.size();
     rewritten.push_back(line != clean || i >= sourceMarks.size() || sourceMarks[i]);

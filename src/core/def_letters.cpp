@@ -118,14 +118,10 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   int letter = letterIndex(word[defFn ? 2 : 0]);
   if (letter < 0) return result;
   char type = current_[letter];
-  if (suffix == '!') {
-    // DECLARE lines and CONST names keep the old reading: they are no
-    // variables of the scope.
-    result.dropSuffix = isSingle(type) || quietStatement_;
-    result.otherSingle = !result.dropSuffix;
-  } else if (suffix) {
-    result.dropSuffix = suffix == type;
-  }
+  // DECLARE lines and CONST names lose a '!' as ever: they are no
+  // variables of the scope.
+  if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
+  else if (suffix) result.dropSuffix = suffix == type;
   if (!skip && !inType_) result.conflict = !use(letter);
   return result;
 }

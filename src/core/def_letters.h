@@ -25,9 +25,8 @@ class DefLetters {
 
   // What the clean-up learns about a word outside strings and remarks.
   struct Word {
-    bool dropSuffix = false;   // the suffix names the letter's own type
-    bool otherSingle = false;  // 'x!' where x's letter has another type
-    bool conflict = false;     // the letter had another type at its first use
+    bool dropSuffix = false;  // the suffix names the letter's own type
+    bool conflict = false;    // the letter had another type at its first use
   };
 
   // `word` is the name without its suffix `suffix` ('\0' for none);

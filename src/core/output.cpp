@@ -76,6 +76,9 @@ bool used(const Translator& t, Routine r) { return t.routines[static_cast<int>(r
 
 void markUsed(Translator& t, Routine r) {
   t.routines[static_cast<int>(r)] = true;
+  // TIMER, DATE$ and TIME$ read the program's clock.
+  if (r == Routine::TIMER || r == Routine::DATE_S || r == Routine::TIME_S)
+    t.routines[static_cast<int>(Routine::CLOCK)] = true;
   t.hdr.anyRoutine = true;
 }
 

@@ -171,12 +171,6 @@ class Cleaner {
                                         std::string_view(in_).substr(start));
     if (!w.otherSingle && !w.conflict) return w.dropSuffix;
     std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
-    if (w.otherSingle)
-      sourceError(t_, line_, in_, std::string(word) + "! is SINGLE, but a DEFtype statement " +
-                                      "gives names beginning with " + letter + " another type " +
-                                      "here; such a name is not translated: declare it with " +
-                                      "DIM " + std::string(word) + " AS SINGLE and write it " +
-                                      "without the !");
     if (w.conflict)
       sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
                                       "here than where they were first used; put the DEFtype " +

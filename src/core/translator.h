@@ -70,7 +70,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
-  ONERROR, FILESYS, RECORDS, FILETABLE, q_line,
+  ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   VIEWPRINT,
   Count
 };
@@ -131,6 +131,9 @@ struct Scope {
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
   std::vector<std::string> staticNames;  // of its STATIC statements
+  // Declarations of the FOR limits and steps a recursive procedure holds,
+  // one pair per loop, written at the top of its body ("double f__l1;").
+  std::vector<std::string> heldLimits;
 };
 
 struct ConstEntry {
@@ -152,6 +155,8 @@ struct OpenSelect {
   std::string cType;     // "long", "float", "double"; empty for a string
   bool caseOpen = false;  // a CASE block is open inside it
   int line = 0;
+  bool isSwitch = false;  // written as a C switch
+  std::size_t loops = 0;  // loops open around it: a break inside leaves it, not them
 };
 
 // A FOR, WHILE or DO loop whose closing statement has not come yet.
@@ -250,6 +255,8 @@ struct Translator {
   // declared at file scope, where its C function sees them.
   std::vector<std::pair<std::string, int>> defFnHeads;
   std::unordered_set<std::string> defFnNames;
+  // Lines of the SELECT CASEs whose CASEs are all integer literals.
+  std::unordered_set<int> switchSelects;
   std::vector<std::string> prescanConsts;  // CONST names, for constant bounds
   // 'MAXDIM' -> 'MAXDIM%' for a CONST named with a suffix whose name the
   // program uses without it; false until such a use is seen.
@@ -267,6 +274,9 @@ struct Translator {
   // Source lines that call a routine which can fail without knowing the
   // line: the generated program notes such a line before it runs.
   std::vector<bool> errorLines;
+  // The C labels of the handlers that ON ERROR GOTO names inside a SUB or
+  // FUNCTION: the main program then finds its handler by number.
+  std::vector<std::string> subHandlers;
   bool computedOpen = false;
   // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
   // number then tells the file's kind at run time (0: sequential).

@@ -42,6 +42,12 @@ void writePrologue(Translator& t) {
     emit(t, "");
     ++t.mainLineCount;
   }
+  if (!t.subHandlers.empty()) {
+    // ON ERROR GOTO inside a SUB: its errors come back here, to the
+    // handler of the main program that the last ON ERROR named.
+    emit(t, " if (setjmp(qb__jb) != 0) goto qb__handlers;");
+    ++t.mainLineCount;
+  }
   t.keybInitLine = t.mainLineCount;
 }
 
@@ -149,6 +155,12 @@ void dereferenceParams(const Translator& t, const std::vector<PointerParam>& par
   for (const PointerParam& p : params) dereference(line, *p.name, p.record);
 }
 
+// The FOR limits a recursive procedure holds, at the top of its body.
+void putHeldLimits(const Translator& t, int scope, LineWriter& out) {
+  if (scope > kMaxSubs) return;
+  for (const std::string& d : t.scopes[scope].heldLimits) out.put(" " + d);
+}
+
 }  // namespace
 
 void labelPass(Translator& t) {
@@ -184,6 +196,10 @@ void labelPass(Translator& t) {
           params = pointerParams(t, ++scope);
           out.put(line);
           if (in.next(line)) out.put(line);
+          if (in.next(line)) {
+            out.put(line);
+            if (line == "{") putHeldLimits(t, scope, out);
+          }
           continue;
         } else {
           dereferenceParams(t, params, line);

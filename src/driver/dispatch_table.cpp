@@ -91,6 +91,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
       {{"MID$("}, translateMidAssign},
+      {{"DATE$(0) =", "TIME$(0) ="}, translateClockSet},
       {{"WRITE #"}, translateWriteFile},
       {{"WRITE"}, translateWrite},
       // hardware statements that mean nothing on Unix

@@ -84,6 +84,8 @@ struct HeaderWriter {
     if (h.timeval) {
       line("#include <sys/types.h>");
       line("#include <sys/time.h>");
+    } else if (used(t, Routine::CLOCK)) {
+      line("#include <sys/time.h>");
     }
   }
 

@@ -222,6 +222,16 @@ namespace {
 // floating operand), then \, then MOD.
 enum class Level { kPower, kDivision, kIntegerDivision, kModulo };
 
+// Whether the character at i (1-based) ends a name: 'X!' is the SINGLE X
+// beside an X of another DEFtype.
+bool afterName(const std::string& text, long i) {
+  long start = i - 1;
+  while (start >= 1 && (isLetter(charAt(text, start)) || isDigit(charAt(text, start)) ||
+                        charAt(text, start) == '_' || charAt(text, start) == '.'))
+    --start;
+  return start < i - 1 && isLetter(charAt(text, start + 1));
+}
+
 bool levelAt(const std::string& text, long i, Level level) {
   char c = charAt(text, i);
   switch (level) {
@@ -241,7 +251,7 @@ void rewriteLevel(Translator& t, std::string& text, Level level) {
     if (c == '"') quote = !quote;
     if (quote || c == '"') continue;
     if (level == Level::kPower && c == '!') {
-      text[i - 1] = '.';  // 2! is the C literal 2.
+      if (!afterName(text, i)) text[i - 1] = '.';  // 2! is the C literal 2.
       continue;
     }
     if (i > static_cast<long>(text.size()) - 2 || !levelAt(text, i, level)) continue;

@@ -62,11 +62,15 @@ static void replaceAt(Translator& t, std::string& text, long i, long n, const st
   checkExpressionRoom(t, text);
 }
 
-// EOF(1) -> eof(fp_1): the file number is the text up to the ')', trimmed.
+// EOF(1) -> eof(fp_1): the file number is the text up to the matching
+// ')', trimmed; a computed one may hold parentheses of its own.
 static void rewriteEof(Translator& t, std::string& text, long i) {
   long length = static_cast<long>(text.size());
   long j = i + 4;
-  while (charAt(text, j) != ')' && j < length) ++j;
+  for (int depth = 0; j < length && (charAt(text, j) != ')' || depth > 0); ++j) {
+    if (charAt(text, j) == '(') ++depth;
+    if (charAt(text, j) == ')') --depth;
+  }
   std::string number = trimmed(basic::mid(text, i + 4, j - i - 4));
   // With RANDOM files about, the number tells the file's kind.
   if (t.recordFiles) {

@@ -84,9 +84,12 @@ extern char *SPC_S(int n)
 )C";
 
 // VIEW PRINT [top TO bottom] on the terminal: its scrolling region, the
-// cursor on the region's first row. A program that ends inside a region
+// cursor on the region's first row; CLS then clears the region's rows
+// (CLS 0 and 1 the whole screen). A program that ends inside a region
 // gives the terminal back whole, the cursor where it was.
 const char kViewPrintText[] = R"C(
+static int qb__vtop = 1, qb__vbottom = 25;
+
 static void qb__viewend(void)
 {
  printf("\033" "7\033[r\033" "8");
@@ -98,14 +101,29 @@ extern int qb__viewprint(int top, int bottom, int line)
  static int ending;
  if (top == -1 && bottom == -1) {
   top = 1;
+  bottom = 25;
   printf("\033[r");
  } else {
   if (top < 1 || bottom > 25 || top > bottom) qb__error(5, line);
   printf("\033[%d;%dr", top, bottom);
   if (!ending) ending = atexit(qb__viewend) == 0;
  }
+ qb__vtop = top;
+ qb__vbottom = bottom;
  printf("\033[%d;1H", top);
  return top;
+}
+
+extern int qb__viewcls(int what)
+{
+ int row;
+ if (what == 0 || what == 1 || (qb__vtop == 1 && qb__vbottom == 25)) {
+  printf("\033[2J");
+ } else {
+  for (row = qb__vtop; row <= qb__vbottom; row++) printf("\033[%d;1H\033[2K", row);
+ }
+ printf("\033[%d;1H", qb__vtop);
+ return qb__vtop;
 }
 )C";
 

@@ -10,6 +10,7 @@ namespace vorn {
 const char kOnErrorText[] = R"C(
 jmp_buf qb__jb;
 int qb__inerr = 0, qb__err = 0, qb__esi = 0, qb__si = 0, qb__erl = 0, qb__ERL = 0;
+int qb__handler = 0;
 static int qb__errline = -1;
 
 static void qb__trapped(int code, int line)

@@ -42,6 +42,7 @@ extern const char kEnvironText[];
 extern const char kFileSystemText[];
 extern const char kRecordsText[];
 extern const char kFileTableText[];
+extern const char kClockText[];
 
 // ON ERROR.
 extern const char kOnErrorText[];

@@ -257,24 +257,21 @@ extern void RANDOMIZE(long n)
 const char kTimerText[] = R"C(
 extern float TIMER(void)
 {
- time_t etime;
- char w_S[12];
+ double now = qb__clock();
+ time_t whole = (time_t) now;
+ struct tm *tp = localtime(&whole);
 
- time(&etime);
- strftime(w_S,10,"%S:%M:%H",localtime(&etime));
- return (atof(&w_S[0])+60*(atof(&w_S[3])+60*atof(&w_S[6])));
+ return (float) (tp->tm_hour * 3600L + tp->tm_min * 60L + tp->tm_sec + (now - (double) whole));
 }
 )C";
 
 const char kDateText[] = R"C(
 extern char *DATE_S(int i)
 {
- static struct tm *tp;
- time_t elapse_time;
+ struct tm *tp;
 
  if (++j__S == W__SLOTS) j__S=0;
- time(&elapse_time);
- tp=localtime(&elapse_time);
+ tp=qb__tm();
  switch (i) {
   case 1:  strftime(w__S[j__S],LMAX,"%d.%m.%Y",tp);
   break;
@@ -295,12 +292,11 @@ extern char *DATE_S(int i)
 const char kTimeText[] = R"C(
 extern char *TIME_S(int i)
 {
- static struct tm *tp;
- time_t elapse_time;
+ struct tm *tp;
 
+ (void) i;
  if (++j__S == W__SLOTS) j__S=0;
- time(&elapse_time);
- tp=localtime(&elapse_time);
+ tp=qb__tm();
  strftime(w__S[j__S],LMAX,"%H:%M:%S",tp);
  return w__S[j__S];
 }
@@ -912,6 +908,11 @@ const RuntimeRoutine kRoutines[] = {
     {"DBL", std::nullopt, "extern double DBL(double);", kDblText},
     {"RND", Routine::RND, "extern double  RND(double);", kRndText},
     {"RANDOMIZE", Routine::RANDOMIZE, "extern void    RANDOMIZE(long);", kRandomizeText},
+    {"qb__clock", Routine::CLOCK,
+     "extern double qb__clock(void);\nextern struct tm *qb__tm(void);\n"
+     "static void   qb__clockto(struct tm *, int);\nstatic int    qb__digits(const char **, int, int *);\n"
+     "extern void   DATE_SET(const char *, int);\nextern void   TIME_SET(const char *, int);",
+     kClockText, false, true},
     {"TIMER", Routine::TIMER, "extern float  TIMER(void);", kTimerText},
     {"DATE_S", Routine::DATE_S, "extern char  *DATE_S(int);", kDateText},
     {"TIME_S", Routine::TIME_S, "extern char  *TIME_S(int);", kTimeText},
@@ -980,13 +981,14 @@ const RuntimeRoutine kRoutines[] = {
      "extern void   LOCATE_at(int, int, int);",
      kCursorText, false, true},
     {"SPC_S", Routine::SPC_S, "extern char  *SPC_S(int);", kSpcText},
-    {"qb__viewprint", Routine::VIEWPRINT, "extern int    qb__viewprint(int, int, int);",
+    {"qb__viewprint", Routine::VIEWPRINT,
+     "extern int    qb__viewprint(int, int, int);\nextern int    qb__viewcls(int);",
      kViewPrintText, false, true},
     {"INPUT_S", Routine::INPUT_S,
      "extern char  *INPUT_S(int);\nextern char  *INPUT_F_S(int, FILE *);", kInputCharsText,
      false, true},
     {"ONERROR", Routine::ONERROR,
-     "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl;\n"
+     "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl, qb__handler;\n"
      "extern void   qb__onerror(int);\nextern int    ERR(void);\nextern int    ERL(void);",
      kOnErrorText, false, true},
     {"FILESYS", Routine::FILESYS,
@@ -1038,7 +1040,7 @@ const RuntimeRoutine kRoutines[] = {
 const char* const kDeclarationOrder[] = {
     "SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S",  "CHR_S",  "ASC",
     "VAL",     "LEN",   "SGN",    "Int",     "Nint",   "eof",    "COMMAND_S",
-    "RND",     "RANDOMIZE", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
+    "RND",     "RANDOMIZE", "qb__clock", "TIMER", "DBL",  "DATE_S", "TIME_S", "INKEY_S", "keybd__init",
     "INPUT",   "COLOR", "CLS",    "EXISTS",  "CAT_S", "xy__line", "IDIV", "qb__error", "qb__ln", "qb__readnum",
     "qb__readint", "qb__readstr", "qb__fixset", "qb__subscript", "qb__dim", "qb__at",
     "qb__bound", "qb__erase",

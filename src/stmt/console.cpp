@@ -579,8 +579,19 @@ void translateColor(Translator& t) {
 }
 
 // CLS -> printf("\033[2J\033[H"); CLS 2 -> CLS((int)(2));
+// In a program with VIEW PRINT: CLS -> qb__viewcls(-1); (its rows alone)
 void translateCls(Translator& t) {
   std::string argument = trimmed(basic::mid(t.stmt, 4));
+  if (used(t, Routine::VIEWPRINT)) {
+    std::string call = "qb__viewcls(" +
+                       (argument.empty() ? std::string("-1")
+                                         : "(int)(" + numericArgument(t, argument) + ")") + ")";
+    if (used(t, Routine::CURSOR)) call = "qb__row = " + call + "; qb__col = 1";
+    emitIndented(t, call + ";" + t.sourceComment);
+    if (t.opt.qb) keepColumn(t, "1");
+    t.handled = true;
+    return;
+  }
   if (argument.empty()) {
     emitIndented(t, "printf(\"\\033[2J\\033[H\");" + t.sourceComment);
   } else {

@@ -251,29 +251,37 @@ static const char* limitType(const Translator& t, const std::string& counter) {
   }
 }
 
-// A limit or step that may change is taken once, before the first pass,
-// into a block of its own around the loop: { double f__l = N; for(...) }.
-// In the main program and in STATIC procedures the two are static, set by
-// assignments: a RETURN comes back into the loop from outside its block,
-// which would leave block variables without their values. Those scopes
-// never recurse, so one pair per loop is enough.
-static void holdLimitAndStep(Translator& t, ForParts& f) {
+// A limit or step that may change is taken once, before the first pass.
+// A RETURN comes back into the loop from outside it, so the two must not
+// be variables of a block the jump enters. In the main program and in
+// STATIC procedures, which never recurse, they are static in a block of
+// their own around the loop: { static double f__l; f__l = N; for(...) }.
+// A recursive procedure declares one pair per loop at the top of its body
+// (f__l1, f__s1, ...) and sets it before the loop. True when a block was
+// opened.
+static bool holdLimitAndStep(Translator& t, ForParts& f) {
   bool variableStep = f.hasStep && !isConstant(t, f.step);
   std::string type = limitType(t, f.variable), limit = f.limit, step = f.step;
+  Scope& scope = t.scopes[t.scope];
+  if (t.scope != 0 && !scope.isStatic) {
+    std::string n = std::to_string(scope.heldLimits.size() + 1);
+    f.limit = "f__l" + n;
+    if (variableStep) f.step = "f__s" + n;
+    scope.heldLimits.push_back(type + " " + f.limit + (variableStep ? ", " + f.step : "") + ";");
+    emitIndented(t, f.limit + " = " + limit + ";" +
+                        (variableStep ? " " + f.step + " = " + step + ";" : ""));
+    return false;
+  }
   f.limit = "f__l";
   if (variableStep) f.step = "f__s";
-  std::string line;
-  if (t.scope == 0 || t.scopes[t.scope].isStatic) {
-    line = "{ static " + type + (variableStep ? " f__l, f__s; " : " f__l; ") + "f__l = " + limit +
-           ";" + (variableStep ? " f__s = " + step + ";" : "");
-  } else {
-    line = "{ " + type + " f__l = " + limit + (variableStep ? ", f__s = " + step : "") + ";";
-  }
-  emitIndented(t, line);
+  emitIndented(t, "{ static " + type + (variableStep ? " f__l, f__s; " : " f__l; ") + "f__l = " +
+                      limit + ";" + (variableStep ? " f__s = " + step + ";" : ""));
   setBraceDepth(t, t.braceDepth + 1);
+  return true;
 }
 
 // FOR I = 1 TO N -> { static double f__l; f__l = N; / for(I = 1; I <= f__l; I++) / {
+//   (in a recursive SUB: f__l1 = N; / for(I = 1; I <= f__l1; I++) / {)
 // FOR I = 10 TO 1 STEP -1 -> for(I = 10; I >= 1; I = I-1) / {
 // FOR I = A TO B STEP S -> { static double f__l, f__s; f__l = B; f__s = S; /
 //   for(I = A; (f__s) < 0 ? I >= f__l : I <= f__l; I = I + f__s) / {
@@ -299,7 +307,7 @@ static std::string checkedStep(Translator& t, const ForParts& f) {
 void translateFor(Translator& t) {
   ForParts f = splitFor(t);
   bool once = !isConstant(t, f.limit) || (f.hasStep && !isConstant(t, f.step));
-  if (once) holdLimitAndStep(t, f);
+  bool limitBlock = once && holdLimitAndStep(t, f);
   const std::string& v = f.variable;
   std::string test, step, checked = checkedStep(t, f);
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
@@ -316,7 +324,7 @@ void translateFor(Translator& t) {
   openBlock(t, "for(" + f.start + "; " + test + "; " + (checked.empty() ? step : "") + ")");
   openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
-  t.loops.back().limitBlock = once;
+  t.loops.back().limitBlock = limitBlock;
   t.loops.back().checkedStep = checked;
   t.handled = true;
 }

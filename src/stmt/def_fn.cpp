@@ -71,6 +71,7 @@ struct ParamText {
   std::string cType;  // for the prototype
   std::string head;   // in the header
   std::string local;  // declaration line of the body, or empty
+  std::string copy;   // statement that fills it, after the declarations
 };
 
 ParamText paramText(Translator& t, const std::string& p, std::size_t index) {
@@ -79,16 +80,16 @@ ParamText paramText(Translator& t, const std::string& p, std::size_t index) {
   const std::string& word = typeWord(code + kArrayOffset);
   switch (code) {
     case kString:
-      return {"const char *", "const char *" + name,
-              "char " + p + "[LMAX] = \"\"; strncat(" + p + ", " + name + ", LMAX - 1);"};
+      return {"const char *", "const char *" + name, "char " + p + "[LMAX];",
+              p + "[0] = '\\0'; strncat(" + p + ", " + name + ", LMAX - 1);"};
     case kInteger:
     case kLong:
       t.hdr.math = true;
       return {"double", "double " + name,
-              word + p + " = (" + trimmed(word) + ")rint(" + name + ");"};
+              word + p + " = (" + trimmed(word) + ")rint(" + name + ");", ""};
     case kSingle:
     case kDouble:
-      return {trimmed(word), word + p, ""};
+      return {trimmed(word), word + p, "", ""};
     default:
       defError(t, "a DEF FN takes numbers and strings: " + p);
   }
@@ -99,18 +100,20 @@ ParamText paramText(Translator& t, const std::string& p, std::size_t index) {
   defError(t, what + " outside a DEF FN of several lines");
 }
 
-// The function head and the locals of its parameters.
-void writeDefFnHead(Translator& t, const DefFnHead& h) {
+// The function head and the locals of its parameters; returns the
+// statements that copy the strings, which follow every declaration.
+std::vector<std::string> writeDefFnHead(Translator& t, const DefFnHead& h) {
   int code = vartyp(t, h.name);
   std::string head = "extern " + typeWord(code + kArrayOffset) + (code == kString ? "*" : "") +
                      h.name + "(";
   std::string types;
-  std::vector<std::string> locals;
+  std::vector<std::string> locals, copies;
   for (std::size_t i = 0; i < h.params.size(); ++i) {
     ParamText p = paramText(t, h.params[i], i);
     head += (i > 0 ? ", " : "") + p.head;
     types += (i > 0 ? ", " : "") + p.cType;
     if (!p.local.empty()) locals.push_back(p.local);
+    if (!p.copy.empty()) copies.push_back(p.copy);
   }
   if (h.params.empty()) head += types = "void";
   t.functions.push_back({h.name, types, false});
@@ -119,6 +122,7 @@ void writeDefFnHead(Translator& t, const DefFnHead& h) {
   emit(t, head + ")" + t.sourceComment);
   emit(t, "{");
   for (const std::string& local : locals) emitIndented(t, local);
+  return copies;
 }
 
 }  // namespace
@@ -129,6 +133,8 @@ void writeDefFnHead(Translator& t, const DefFnHead& h) {
 //    int   V% = (int)rint(p__1);
 //    int   Lo% = (int)rint(p__2);
 //    int   fn__result = 0;
+// (a string parameter S$: char S$[LMAX]; and, after the declarations,
+// S$[0] = '\0'; strncat(S$, p__1, LMAX - 1);)
 // and the body up to END DEF, a FUNCTION's with the result in fn__result.
 void openDefFnBlock(Translator& t) {
   int number = t.procedureCount + 1;
@@ -146,13 +152,15 @@ void openDefFnBlock(Translator& t) {
   t.currentFunction = h.name;
   fillArrayNames(t);
   fillDescriptorArrays(t);
-  writeDefFnHead(t, h);
+  std::vector<std::string> copies = writeDefFnHead(t, h);
   t.handled = true;
   t.subWritten = true;
   writeScopeDecls(t, scope.decls);
   writeStaticNames(t, scope);
   emitIndented(t, resultDeclaration(t));
   writeExtraDecls(t, scope.extraDecls);
+  writeStringResets(t, scope);
+  for (const std::string& copy : copies) emitIndented(t, copy);
   emit(t, "");
 }
 

@@ -5,6 +5,7 @@
 // qb__r<k> before it and qb__n<k> after it, for RESUME to find.
 #include "stmt/errors.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/basic_string.h"
@@ -75,6 +76,13 @@ void writeResumeDispatch(Translator& t) {
     emitIndented(t, "}");
     emitIndented(t, "return 0;");
   }
+  if (t.subHandlers.empty()) return;
+  emit(t, "qb__handlers:");
+  emitIndented(t, "switch (qb__handler) {");
+  for (std::size_t k = 0; k < t.subHandlers.size(); ++k)
+    emitIndented(t, " case " + std::to_string(k + 1) + ": goto " + t.subHandlers[k] + ";");
+  emitIndented(t, "}");
+  emitIndented(t, "return 0;");
 }
 
 // ON ERROR GOTO Handler -> qb__onerror(1); if (setjmp(qb__jb) != 0) goto Lab_HANDLER;
@@ -85,10 +93,20 @@ void translateOnError(Translator& t) {
   std::string target = trimmed(rest.substr(5));
   if (target == "0") {
     emitIndented(t, "qb__onerror(0);" + t.sourceComment);
+  } else if (!t.subHandlers.empty()) {
+    // A SUB or FUNCTION names a handler too: the main program's first
+    // setjmp goes on at the handler the number picks.
+    std::string label = cLabel(target);
+    auto it = std::find(t.subHandlers.begin(), t.subHandlers.end(), label);
+    if (it == t.subHandlers.end()) {
+      if (t.scope != 0 || t.mainClosed)
+        fatal(t, 1, "vorn: ON ERROR GOTO names no label of the main program, in line No" +
+                        fmtD(t.lineNumber) + " :" + t.stmt);
+      it = t.subHandlers.insert(t.subHandlers.end(), label);
+    }
+    emitIndented(t, "qb__onerror(1); qb__handler = " +
+                        std::to_string(it - t.subHandlers.begin() + 1) + ";" + t.sourceComment);
   } else {
-    if (t.scope != 0)
-      fatal(t, 1, "vorn: ON ERROR GOTO in a SUB or FUNCTION is not provided, in line No" +
-                      fmtD(t.lineNumber) + " :" + t.stmt);
     emitIndented(t, "qb__onerror(1);" + t.sourceComment);
     emitIndented(t, "if (setjmp(qb__jb) != 0) goto " + cLabel(target) + ";");
   }

@@ -7,7 +7,8 @@
 //   LOOP WHILE c     ->  } while(c);
 //   LOOP UNTIL c     ->  } while(! (c));
 // EXIT DO and EXIT FOR leave the innermost loop of their kind: a break when
-// it is the innermost loop of all, else a jump to its exit label.
+// it is the innermost loop of all and no switch stands between, else a
+// jump to its exit label.
 #include <string>
 
 #include "analysis/tokenizer.h"
@@ -29,6 +30,14 @@ namespace {
 }
 
 std::string exitLabel(int id) { return "exit__" + std::to_string(id); }
+
+// Whether a SELECT CASE written as a switch is open inside loop `loop`: a
+// break would leave the switch, not the loop.
+bool insideSwitch(const Translator& t, std::size_t loop) {
+  for (const OpenSelect& s : t.selects)
+    if (s.isSwitch && s.loops > loop) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -87,7 +96,7 @@ void translateExitLoop(Translator& t) {
   char kind = isDo ? 'D' : 'F';
   for (std::size_t i = t.loops.size(); i-- > 0;) {
     if (t.loops[i].kind != kind) continue;
-    if (i + 1 == t.loops.size()) {
+    if (i + 1 == t.loops.size() && !insideSwitch(t, i)) {
       emitIndented(t, "break;" + t.sourceComment);
     } else {
       t.loops[i].exitJump = true;

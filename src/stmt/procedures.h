@@ -18,6 +18,8 @@ void resumeMain(Translator& t);
 std::string resultDeclaration(const Translator& t);
 // return fn__result; (a string result through the string ring).
 void writeResultReturn(Translator& t);
+// -Q: "T$[0] = '\0';" for each string local its declaration left uncleared.
+bool writeStringResets(Translator& t, const Scope& scope);
 // "static int  n_int = 0;" for each name of the scope's STATIC statements.
 bool writeStaticNames(Translator& t, const Scope& scope);
 

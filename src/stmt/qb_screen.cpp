@@ -19,14 +19,19 @@ bool keyword(const std::string& stmt, const char* word) {
 }
 
 // SCREEN 12 -> ixqscreen(12);   SCREEN 7, 0, 1, 0 -> ixqscreen(7); ixqpage(1, 0);
-// (the colour switch is not needed)
+// SCREEN , , 0, 1 -> ixqpage(0, 1);   (the colour switch of composite
+// monitors changes nothing on ours)
 bool translateQbScreenMode(Translator& t) {
   std::vector<std::string> items = qbArguments(basic::mid(t.stmt, 8));
-  if (items.empty() || items[0].empty() || startsWith(items[0], "(") || items[0] == "10")
-    return false;
+  if (items.empty() || startsWith(items[0], "(") || items[0] == "10") return false;
   if (items.size() > 4) finalError(t);
+  if (items[0].empty() && items.size() == 1) return false;
   items.resize(4);
-  emitChecked(t, "ixqscreen(" + qbInt(t, items[0]) + ")");
+  if (items[0].empty() && items[2].empty() && items[3].empty()) {
+    emitIndented(t, "/* SCREEN: the colour switch alone */" + t.sourceComment);
+    return true;
+  }
+  if (!items[0].empty()) emitChecked(t, "ixqscreen(" + qbInt(t, items[0]) + ")");
   if (!items[2].empty() || !items[3].empty())
     emitChecked(t, "ixqpage(" + qbInt(t, items[2]) + ", " + qbInt(t, items[3]) + ")");
   t.hdr.graphics = true;

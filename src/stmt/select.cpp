@@ -6,6 +6,13 @@
 //   CASE IS > 9      ->  } / else if(sel__1 > 9) / {
 //   CASE ELSE        ->  } / else / {
 //   END SELECT       ->  } / }
+// A block whose CASEs are all lists of integer literals, over an integer
+// selector, is a switch; every CASE but the first ends the one before it:
+//   SELECT CASE N%   ->  switch(N%) / {
+//   CASE 1, 3        ->  case 1: / case 3:
+//   CASE 2           ->  break; / case 2:
+//   CASE ELSE        ->  break; / default:
+//   END SELECT       ->  break; / }
 #include <string>
 #include <vector>
 
@@ -114,6 +121,30 @@ std::string caseTest(Translator& t, const OpenSelect& s, const std::string& item
   return alone ? range : "(" + range + ")";
 }
 
+// SELECT CASE N% -> switch(N%) / {
+void openSwitch(Translator& t, OpenSelect& s, const std::string& text) {
+  s.isSwitch = true;
+  s.loops = t.loops.size();
+  openBlock(t, "switch(" + cExpression(t, text) + ")");
+  t.selects.push_back(s);
+  openStructure(t, "SELECT", "SELECT CASE without END SELECT");
+  t.handled = true;
+}
+
+// The case labels of one CASE, after the break of the CASE before it; the
+// statements of a CASE stand one step further in.
+void writeCaseLabels(Translator& t, OpenSelect& s, const std::vector<std::string>& labels) {
+  if (s.caseOpen) {
+    emitIndented(t, "break;");
+    setBraceDepth(t, t.braceDepth - 1);
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    emitIndented(t, labels[i] + (i == 0 ? t.sourceComment : ""));
+  setBraceDepth(t, t.braceDepth + 1);
+  s.caseOpen = true;
+  t.handled = true;
+}
+
 }  // namespace
 
 // SELECT CASE X$ -> { / char sel__S1[LMAX]; / strcpy(sel__S1, X$);
@@ -124,6 +155,10 @@ void translateSelect(Translator& t) {
   OpenSelect s;
   s.cType = selectorType(t, text);
   s.line = t.lineNumber;
+  if (s.cType == "long" && t.switchSelects.count(t.lineNumber) != 0) {
+    openSwitch(t, s, text);
+    return;
+  }
   std::string depth = std::to_string(t.selects.size() + 1);
   emitIndented(t, "{");
   setBraceDepth(t, t.braceDepth + 1);
@@ -147,6 +182,14 @@ void translateCase(Translator& t) {
   OpenSelect& s = innermost(t, "CASE");
   std::string list = trimmed(basic::mid(t.stmt, 5));
   dblslash(list);
+  if (s.isSwitch) {
+    std::vector<std::string> labels;
+    if (list == "ELSE") labels.push_back("default:");
+    else
+      for (const std::string& item : splitItems(t, list, ',')) labels.push_back("case " + trimmed(item) + ":");
+    writeCaseLabels(t, s, labels);
+    return;
+  }
   if (list == "ELSE") {
     if (s.caseOpen) {
       reopenBlock(t, "else");
@@ -172,7 +215,12 @@ void translateCase(Translator& t) {
 void translateEndSelect(Translator& t) {
   closeStructure(t, {"SELECT"}, "END SELECT without SELECT CASE");
   OpenSelect& s = innermost(t, "END SELECT");
-  if (s.caseOpen) closeBlock(t);
+  if (s.isSwitch && s.caseOpen) {
+    emitIndented(t, "break;");
+    setBraceDepth(t, t.braceDepth - 1);
+  } else if (s.caseOpen) {
+    closeBlock(t);
+  }
   closeBlock(t);
   t.selects.pop_back();
 }

@@ -131,6 +131,7 @@ void translateFileSystem(Translator& t);
 void translateName(Translator& t);
 void translateRecordIo(Translator& t);
 void translateSeek(Translator& t);
+void translateClockSet(Translator& t);
 
 // System.
 void translateRandomize(Translator& t);

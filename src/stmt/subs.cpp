@@ -507,13 +507,16 @@ void translateExitFunction(Translator& t) {
 void translateEndSub(Translator& t) {
   const Scope& scope = t.scopes[t.scope];
   checkNothingOpen(t, (scope.isDefFn ? "DEF " : t.inFunction ? "FUNCTION " : "SUB ") + scope.name);
+  // A FUNCTION's return dispatch stands before its last return, so that no
+  // path runs off the end of a function with a value.
+  if (t.inFunction) writeReturnDispatch(t);
   if (t.inFunction && t.scopes[t.scope].resultVariable) {
     t.sourceComment.clear();
     writeResultReturn(t);
   } else if (t.inFunction) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
   }
-  writeReturnDispatch(t);
+  if (!t.inFunction) writeReturnDispatch(t);
   emit(t, "}");
   checkLabelReferences(t);
   if (t.braceDepth != 1) {

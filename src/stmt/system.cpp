@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/basic_string.h"
+#include "core/messages.h"
 #include "analysis/tokenizer.h"
 #include "core/output.h"
 #include "core/translator.h"
@@ -20,6 +21,28 @@ void translateRandomize(Translator& t) {
   rewriteSubscripts(t, seed);
   std::string line = seed.empty() ? "RANDOMIZE(32767);" : "RANDOMIZE((long)" + seed + ");";
   emitIndented(t, line + t.sourceComment);
+  t.handled = true;
+}
+
+// DATE$ = "12-24-2026" -> DATE_SET("12-24-2026", 12);  TIME$ = T$ -> TIME_SET(T$, 12);
+// The program's own clock moves; the system's stays as it is.
+void translateClockSet(Translator& t) {
+  std::size_t eq = t.stmt.find('=');
+  std::string value = trimmed(t.stmt.substr(eq + 1));
+  if (value.empty())
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                    "\nvorn: DATE$ = text | TIME$ = text");
+  if (tokenix(t, value, '+') > 1) {
+    stagestr(t, value);
+    value = "tws__S";
+  } else {
+    rewriteSubscripts(t, value);
+  }
+  emitIndented(t, std::string(t.stmt[0] == 'D' ? "DATE_SET(" : "TIME_SET(") + value + ", " +
+                      std::to_string(t.lineNumber) + ");" + t.sourceComment);
+  markUsed(t, Routine::CLOCK);
+  markUsed(t, Routine::qb_error);
+  t.hdr.time = true;
   t.handled = true;
 }
 

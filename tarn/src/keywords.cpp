@@ -63,6 +63,7 @@ constexpr WordEntry kWords[] = {
     {"STRING$", F}, {"HEX$", F}, {"OCT$", F}, {"FIX", F}, {"CLNG", F}, {"CSNG", F},
     {"CDBL", F}, {"PEEK", F}, {"INP", F}, {"TAB", F}, {"SPC", F}, {"POS", F},
     {"CSRLIN", F}, {"INPUT$", F}, {"ENVIRON$", F}, {"ERR", F}, {"ERL", F}, {"LOF", F},
+    {"VARPTR$", F}, {"VARPTR", F},
     {"FREEFILE", F}, {"LOC", F}, {"SEEK", F},
     // the dialect's own functions, common names in other programs
     {"MIN", C}, {"MAX", C}, {"EXISTS", C},

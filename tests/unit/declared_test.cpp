@@ -143,10 +143,10 @@ TEST(RecordUse, WholeRecordsOnlyWhereRecordsAreTaken) {
 namespace vorn {
 namespace {
 
-// Under DEFINT, 'i' and 'i%' are one variable. A letter whose type a
-// DEFtype statement changes between two uses in one scope would make one
-// spelling two variables, and a SINGLE 'x!' beside DEFINT X has no C name
-// of its own: both are refused with the line.
+// Under DEFINT, 'i' and 'i%' are one variable, and 'x!' beside DEFINT X
+// another. A letter whose type a DEFtype statement changes between two
+// uses in one scope would make one spelling two variables: refused with
+// the line.
 TEST(DefType, SuffixOfTheLettersTypeNamesTheSameVariable) {
   struct Case {
     const char* source;
@@ -158,8 +158,7 @@ TEST(DefType, SuffixOfTheLettersTypeNamesTheSameVariable) {
       {"x = 1\nDEFINT A-Z\nSUB s\ny = 2\nEND SUB\n", ""},
       {"x = 1\nDEFINT X\nx = 2\n",
        "vorn: SYNTAX ERROR in line No 3 :x = 2\nvorn: names beginning with X have another type"},
-      {"DEFINT X\nx! = 1.5\n",
-       "vorn: SYNTAX ERROR in line No 2 :x! = 1.5\nvorn: x! is SINGLE, but a DEFtype"},
+      {"DEFINT X\nx! = 1.5\nx = x! * 2\nPRINT x!; x\n", ""},
   };
   for (const Case& c : cases) {
     test::TempDir dir;

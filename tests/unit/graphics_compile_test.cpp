@@ -3,6 +3,7 @@
 // library; without a display it stops at once with status 1.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/support.h"
@@ -150,6 +151,51 @@ END
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(readFile("out.gif").substr(0, 4), "GIF8");
+#endif
+}
+
+// The BASIC programs of the library's cases, which draw on QuickBASIC's
+// screens: every compiler of the matrix takes their C without a word.
+TEST(GraphicsProgram, QuickBasicScreenCasesCompileWithTheMatrix) {
+  std::filesystem::path programs = std::filesystem::path(VORN_IX_INCLUDE) / "tests" / "programs";
+  TempDir dir;
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(programs)) {
+    if (entry.path().extension() != ".bas") continue;
+    ++seen;
+    int status = -1;
+    std::string text = translateSource(readFile(entry.path().string()), {}, &status);
+    ASSERT_EQ(status, 0) << entry.path() << "\n" << text;
+    writeFile("graphics.c", text);
+    EXPECT_EQ(matrixDiagnostics("graphics.c", std::string("-I") + VORN_IX_INCLUDE), "")
+        << entry.path();
+  }
+  EXPECT_GT(seen, 0);
+}
+
+// SLEEP on the terminal of such a program waits for a key typed after it
+// and leaves the keys for INKEY$, one at a time.
+TEST(GraphicsProgram, QuickBasicScreenProgramSleepsUntilATerminalKey) {
+#ifndef VORN_IX_LIB
+  GTEST_SKIP() << VORN_IX_SKIPPED;
+#else
+  if (runCommand("command -v script >/dev/null").status != 0) GTEST_SKIP() << "no script(1)";
+  TempDir dir;
+  CommandResult cc = compileTranslation(R"(PRINT "sleep"
+OPEN "wait1" FOR OUTPUT AS #1: CLOSE #1
+SLEEP
+A$ = INKEY$
+B$ = INKEY$
+C$ = INKEY$
+PRINT A$; B$; "["; C$; "]"
+IF A$ = "" THEN SCREEN 12
+END
+)");
+  ASSERT_EQ(cc.status, 0) << cc.output;
+  CommandResult run = runCommand(
+      "(timeout 15 sh -c 'until [ -e wait1 ]; do sleep 0.05; done'; sleep 0.2; printf ab; "
+      "sleep 0.5) | timeout 20 script -qec 'stty -echo; ./graphics' /dev/null | tr -d '\\r'");
+  EXPECT_EQ(run.output, "sleep\nab[]\n");
 #endif
 }
 

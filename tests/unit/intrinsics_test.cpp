@@ -120,7 +120,8 @@ TEST(IntrinsicScan, FunctionsWithoutARoutineStopTheTranslation) {
   for (const char* text : {"PRINT \"FRE(0)\"", "x = 1 ' FRE(0)", "DATA FRE(0), LPOS(1)",
                            "ERROR 5", "SEEK #1, 3", "SCREEN 12", "ERRORS = FREED + TABLE(1)",
                            "DRAW \"X\" + VARPTR$(A$)", "IF K THEN DRAW \"U=\" + VARPTR$(N%)",
-                           "PLAY \"X\" + VARPTR$(T$)"}) {
+                           "PLAY \"X\" + VARPTR$(T$)", "10 DRAW \"X\" + VARPTR$(A$)",
+                           "Again: DRAW \"X\" + VARPTR$(A$)"}) {
     TestTranslator tt;
     std::string line = text;
     scanIntrinsics(tt.t, line);

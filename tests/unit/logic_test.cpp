@@ -44,6 +44,7 @@ TEST(Logical, EdgeCases) {
       {"EOF(#1)", "eof(fp_1)"},
       // A computed number is looked up among the open files.
       {"EOF(F + 1)", "eof(qb__file(F + 1, 0))"},
+      {"EOF(H(2)) OR X", "eof(qb__file(H(2), 0)) || X"},
       {"NOT(X)", "!(X)"},
       {"NOTE AND ANDY", "NOTE && ANDY"},
       // The && of an || stands in parentheses, as compilers want it.

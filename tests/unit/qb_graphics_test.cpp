@@ -69,6 +69,9 @@ TEST(QbGraphics, ScreenViewWindowPaletteAndWaits) {
       {"SCREEN 7, 0, 1, 0", checked("ixqscreen(7)")},
       {"SCREEN 7, 0, 1, 0", checked("ixqpage(1, 0)")},
       {"SCREEN 9, , , 1", checked("ixqpage(-1, 1)")},
+      {"SCREEN 1, 1", checked("ixqscreen(1)")},
+      {"SCREEN , , 0, 1", checked("ixqpage(0, 1)")},
+      {"SCREEN , 1", "/* SCREEN: the colour switch alone */"},
       {"PCOPY 1, 0", checked("ixqpcopy(1, 0)")},
       {"VIEW", checked("ixqview(0, 0, 0, 0, 0, 0, -1, -1)")},
       {"VIEW (10, 10)-(100, 80), 1, 15", checked("ixqview(1, 0, (int)(10), (int)(10), (int)(100), (int)(80), 1, 15)")},
@@ -109,6 +112,14 @@ TEST(QbGraphics, TextGoesToTheScreenOrTheTerminal) {
       {"WIDTH #1, 20", "/* WIDTH ignored */"},
       {"EPRINT \"e\"", "fprintf(stderr,\"%s\\n\",\"e\");"},
       {"INPUT \"N\"; N$", "while(ixqinput(tws__S,\"N\",1) == NULL) ixqprintf(\"Redo from start:\\n\");"},
+  });
+}
+
+// With VIEW PRINT in the program, CLS on the terminal clears its rows.
+TEST(QbGraphics, ClsOnTheTerminalHeedsViewPrint) {
+  expectLines("SCREEN 12\nVIEW PRINT 2 TO 5", {
+      {"CLS", "qb__viewcls(-1);"},
+      {"CLS 2", "qb__viewcls((int)(2));"},
   });
 }
 

@@ -91,6 +91,12 @@ TEST(RuntimeTable, DeclarationsFollowTheirOwnOrder) {
                               "extern char  *COMMAND_S(int, char *argv[]);",
                               "extern double  RND(double);",
                               "extern void    RANDOMIZE(long);",
+                              "extern double qb__clock(void);",
+                              "extern struct tm *qb__tm(void);",
+                              "static void   qb__clockto(struct tm *, int);",
+                              "static int    qb__digits(const char **, int, int *);",
+                              "extern void   DATE_SET(const char *, int);",
+                              "extern void   TIME_SET(const char *, int);",
                               "extern float  TIMER(void);",
                               "extern double DBL(double);",
                               "extern char  *DATE_S(int);",
@@ -114,7 +120,9 @@ TEST(RuntimeTable, TextsFollowTheirOwnOrder) {
   EXPECT_EQ(definedRoutines(texts),
             (std::vector<std::string>{"SPACE_S", "MID_S", "LEFT_S", "RIGHT_S", "STR_S", "CHR_S",
                                       "ASC", "VAL", "LEN", "SGN", "Int", "Nint", "eof",
-                                      "COMMAND_S", "DBL", "RND", "RANDOMIZE", "TIMER", "DATE_S",
+                                      "COMMAND_S", "DBL", "RND", "RANDOMIZE", "qb__clock",
+                                      "qb__tm", "qb__clockto", "qb__digits", "DATE_SET",
+                                      "TIME_SET", "TIMER", "DATE_S",
                                       "TIME_S", "INKEY_S", "system_mode", "input_mode",
                                       "keybd__init", "INPUT", "COLOR", "CLS", "EXISTS",
                                       "qb__error"}));
@@ -272,7 +280,9 @@ main(int n__arg, char *argv[])
   struct tm *tp;
   time(&now);
   tp = localtime(&now);
-  printf("timer=%d\n", t >= 0 && t < 86400 && t == (float) (int) t);
+  /* Seconds since midnight, with their fraction. */
+  long secs = tp->tm_hour * 3600L + tp->tm_min * 60L + tp->tm_sec;
+  printf("timer=%d\n", t >= 0 && t < 86400 && t - secs > -2 && t - secs < 2);
   strftime(want, sizeof want, "%d/%m/%Y", tp);
   printf("date2=%d\n", strcmp(DATE_S(2), want) == 0);
   strftime(want, sizeof want, "%m-%d-%Y", tp);

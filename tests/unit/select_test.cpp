@@ -20,6 +20,34 @@ TEST(Select, CasesBecomeAnIfChainOverTheSelector) {
   EXPECT_EQ(tt.t.braceDepth, 1);
 }
 
+// The switch form takes only what C's case labels can say: integer
+// literals, each once, over an integer selector.
+TEST(Select, IntegerCasesOverAnIntegerAreASwitch) {
+  struct Case {
+    const char* cases;
+    const char* selector;
+    bool isSwitch;
+  };
+  const Case kCases[] = {
+      {"CASE 1, -2\nPRINT 1\nCASE ELSE\nPRINT 2\n", "N%", true},
+      {"CASE 1: PRINT 1\nCASE 7: PRINT 7\n", "N&", true},
+      {"CASE 1\nPRINT 1\n", "N", false},
+      {"CASE 1\nPRINT 1\n", "N% + 1", false},
+      {"CASE 1 TO 3\nPRINT 1\n", "N%", false},
+      {"CASE IS > 1\nPRINT 1\n", "N%", false},
+      {"CASE 1\nPRINT 1\nCASE 1\nPRINT 2\n", "N%", false},
+      {"CASE 1.5\nPRINT 1\n", "N%", false},
+      {"CASE K\nPRINT 1\n", "N%", false},
+      {"CASE ELSE\nPRINT 1\n", "N%", false},
+  };
+  for (const Case& c : kCases) {
+    std::string source = "K = 1: N% = 1: N& = 1: N = 1\nSELECT CASE " + std::string(c.selector) +
+                         "\n" + c.cases + "END SELECT\nEND\n";
+    std::string text = test::translateSource(source);
+    EXPECT_EQ(text.find("switch(") != std::string::npos, c.isSwitch) << source << text;
+  }
+}
+
 TEST(Select, StringSelectorsCompareWithStrcmp) {
   test::TestTranslator tt;
   EXPECT_EQ(tt.statement(translateSelect, "SELECT CASE K$ + \"x\""),

@@ -120,6 +120,7 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
       {"DECLARE SUB Move (A%, B)", "DECLARE SUB Move (A%, B)"},
       {"DEFINT I-N: DEFSTR S", "DEFINT I-N: DEFSTR S"},
       {"DECLARE SUB Show (K!, J%)", "DECLARE SUB Show (K, J)"},
+      {"K! = 1.5: K% = K! * 2: CONST N! = 2", "K! = 1.5: K = K! * 2: CONST N = 2"},
       {"I% = 1: S$ = \"a\": K& = 3", "I = 1: S = \"a\": K& = 3"},
       {"PRINT CHR$(65); MID$(S$, 1); c.n% ; FNs$(2); FNk%", "PRINT CHR$(65); MID$(S, 1); c.n% ; FNs(2); FNk"},
       {"SUB P (J%)", "SUB P (J)"},

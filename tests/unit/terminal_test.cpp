@@ -50,5 +50,24 @@ TEST(Terminal, InkeyReadsKeysInRawModeAndMapsSpecialKeys) {
   }
 }
 
+// VIEW PRINT makes rows 2 to 4 the terminal's scrolling region with the
+// cursor on its first row; CLS then clears those rows alone, CLS 0 the
+// whole screen; VIEW PRINT alone gives all rows back, and a program that
+// ends inside a region gives the terminal back whole.
+TEST(Terminal, ViewPrintScrollsAndClearsItsRowsAlone) {
+  test::TempDir dir;
+  int status = 1;
+  test::translateSource("VIEW PRINT 2 TO 4\nPRINT \"a\"\nCLS\nCLS 0\nVIEW PRINT\nCLS\n"
+                        "VIEW PRINT 3 TO 3\nEND\n",
+                        {}, &status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(test::runCommand("cc -w -o prog prog.c -lm").status, 0);
+  std::string rows;
+  for (int row = 2; row <= 4; ++row) rows += "\033[" + std::to_string(row) + ";1H\033[2K";
+  EXPECT_EQ(test::runCommand("./prog").output,
+            "\033[2;4r\033[2;1H" "a\n" + rows + "\033[2;1H" "\033[2J\033[2;1H"
+            "\033[r\033[1;1H" "\033[2J\033[1;1H" "\033[3;3r\033[3;1H" "\0337\033[r\0338");
+}
+
 }  // namespace
 }  // namespace vorn
