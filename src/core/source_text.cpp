@@ -169,7 +169,7 @@ class Cleaner {
     std::size_t after = i_ + (suffix != '\0');
     DefLetters::Word w = letters_->word(word, suffix, followedByAs(after), at(after) == ':',
                                         std::string_view(in_).substr(start));
-    if (!w.otherSingle && !w.conflict) return w.dropSuffix;
+    if (!w.conflict) return w.dropSuffix;
     std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     if (w.conflict)
       sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
