@@ -31,9 +31,14 @@ static void skip_blanks(DrawState *d)
 static double number(DrawState *d, double fallback)
 {
     char *end;
-    double v;
+    double v, sign = 1;
     int variable;
     skip_blanks(d);
+    /* "M+=" and "M-=": a relative move by a variable's value */
+    if ((*d->p == '+' || *d->p == '-') && d->p[1] == '=') {
+        sign = *d->p == '-' ? -1 : 1;
+        d->p++;
+    }
     variable = *d->p == '=';
     if (variable) {
         if (d->p[1] != FRAME_OPEN) {
@@ -50,6 +55,7 @@ static double number(DrawState *d, double fallback)
         return fallback;
     }
     d->p = end + variable;
+    v *= sign;
     /* within what the int commands (C, S, A, P) can hold */
     return v > 1e6 ? 1e6 : v < -1e6 ? -1e6 : v;
 }

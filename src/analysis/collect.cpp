@@ -3,16 +3,21 @@
 // statement can assign to (assignments, FOR, INPUT, CALL arguments and the
 // graphics statements that return values), leaves out parameters, SHARED
 // names and the FUNCTION's own name, and sorts the rest into one
-// declaration list per C type. It also records each SUB's and FUNCTION's
+// declaration list per C type. Names that a scope only reads are declared
+// too: BASIC gives them 0 or "". It also records each SUB's and FUNCTION's
 // name and parameters, and whether the program uses GOSUB.
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/declared.h"
 #include "analysis/def_fn_blocks.h"
 #include "analysis/passes.h"
+#include "analysis/reads.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/limits.h"
@@ -39,6 +44,18 @@ struct Collection {
   bool resultLast = false;
   bool exitFunction = false;
   std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
+  // The names each scope reads, in order, with the line of the first read;
+  // they are settled when the scope closes, when all its arrays,
+  // assignments and CONSTs are known.
+  struct Reads {
+    std::vector<std::pair<std::string, int>> order;
+    std::unordered_set<std::string> seen;
+    std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
+    std::unordered_set<std::string> seenElements;
+  };
+  std::map<int, Reads> reads;
+  ReadScanState readState;
+  LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
   std::vector<std::pair<std::string, int>> mainDims;
 };
@@ -302,7 +319,10 @@ bool namesSub(const Translator& t, const std::string& line) {
 void noteResultUse(Collection& c, const std::string& stmt) {
   Scope& scope = c.t.scopes[c.t.scope];
   if (stmt == "END FUNCTION") {
-    scope.resultVariable = c.resultAssignments != 1 || !c.resultLast || c.exitFunction;
+    // A FUNCTION with a GOSUB returns through its result variable, where
+    // it drops its pending return points.
+    scope.resultVariable =
+        c.resultAssignments != 1 || !c.resultLast || c.exitFunction || scope.holdsGosub;
     c.resultAssignments = 0;
     c.resultLast = c.exitFunction = false;
     return;
@@ -312,6 +332,17 @@ void noteResultUse(Collection& c, const std::string& stmt) {
   bool result = eq != std::string::npos && eq > 1 && trimmed(stmt.substr(0, eq)) == c.functionName;
   if (result) ++c.resultAssignments;
   c.resultLast = result;
+}
+
+// GOSUB, ON n GOSUB or IF ... THEN GOSUB, outside string literals.
+bool holdsGosub(const std::string& stmt) {
+  bool quote = false;
+  for (std::size_t p = 0; p < stmt.size(); ++p) {
+    if (stmt[p] == '"') quote = !quote;
+    if (!quote && stmt.compare(p, 5, "GOSUB") == 0 && (p == 0 || !isLetter(stmt[p - 1])))
+      return true;
+  }
+  return false;
 }
 
 // splitline's statements carry no outer blanks.
@@ -329,6 +360,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
     return;
   }
   if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
+  if (c.t.scope != 0 && holdsGosub(stmt)) c.t.scopes[c.t.scope].holdsGosub = true;
   if (!mayHaveOwnRule(charAt(stmt, 1))) {
     assignmentRule(c, stmt);
   } else if (startsWith(stmt, "FOR")) {
@@ -374,7 +406,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
 const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
                                        "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
-                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC"};
+                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
 
 bool holdsCollectedText(const std::string& line) {
   for (const char* text : kCollectedTexts)
@@ -412,6 +444,92 @@ void collectLine(Collection& c, std::string& line) {
   t.lineNumber = c.lineNumber;
   splitline(t);
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
+}
+
+// The names a line reads, kept once per scope.
+void noteReads(Collection& c, const std::string& line) {
+  c.lineReads.clear();
+  scanReads(c.readState, line, c.lineReads);
+  Collection::Reads& reads = c.reads[c.t.scope];
+  for (std::string& name : c.lineReads.names)
+    if (reads.seen.insert(name).second) reads.order.emplace_back(std::move(name), c.lineNumber);
+  for (auto& [name, dims] : c.lineReads.elements)
+    if (reads.seenElements.insert(name).second) reads.elements.emplace_back(name + "()", dims);
+}
+
+bool sameLetters(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool isProcedureName(const Translator& t, const std::string& name) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (sameLetters(t.scopes[s].name, name)) return true;
+  return false;
+}
+
+// 'A' read where 'A()' is an array of the scope: 'LBOUND(A)', 'PUT (x, y), A'.
+bool isArrayName(const Collection& c, const std::string& name) {
+  const Translator& t = c.t;
+  const Scope& scope = t.scopes[t.scope];
+  std::string key = name + "()";
+  for (const auto* list : {&scope.dimmed, &scope.descriptors, &scope.params, &scope.shared,
+                           &t.dimShared, &t.globalShared})
+    if (contains(*list, key)) return true;
+  if (scope.declared.count(key)) return true;
+  for (const auto& [k, n] : c.dims)
+    if (k == key) return true;
+  if (t.scope == 0)
+    for (const std::string& g : t.globalArrays)
+      if (startsWith(g, name + "(")) return true;
+  return false;
+}
+
+// QuickBASIC's names know no letter case: a read 'total' beside 'Total'
+// would be a second variable in C, silently 0.
+void checkSpelling(Collection& c, const std::string& name) {
+  const Translator& t = c.t;
+  const Scope& scope = t.scopes[t.scope];
+  using List = const std::vector<std::string>*;
+  for (List list : {List{&scope.collected}, List{&scope.params}, List{&scope.shared},
+                    List{&scope.staticNames}, List{&t.dimShared}, List{&t.globalShared},
+                    List{&t.prescanConsts}, List{&c.constNames}})
+    for (const std::string& known : *list)
+      if (known != name && sameLetters(known, name))
+        fatal(c.t, 1, "vorn: " + name + " and " + known + " are one name; write it one way (line No" +
+                          fmtD(c.lineNumber) + " )");
+}
+
+// The names the closing scope only reads become its variables.
+void settleReads(Collection& c) {
+  auto found = c.reads.find(c.t.scope);
+  if (found == c.reads.end()) return;
+  Collection::Reads reads = std::move(found->second);
+  c.reads.erase(found);
+  int closing = c.lineNumber;
+  for (const auto& [name, line] : reads.order) {
+    if (isProcedureName(c.t, name) || isArrayName(c, name)) continue;
+    c.lineNumber = line;
+    checkSpelling(c, name);
+    nameRule(c, name);
+  }
+  c.lineNumber = closing;
+  // 'PRINT A(1)' with no DIM and no assignment: an array of 0 to 10 in
+  // each dimension, as for an assigned one; C lines (-c) may define
+  // functions of any name.
+  if (c.t.opt.cLines) return;
+  for (const auto& [key, dims] : reads.elements) {
+    std::string name = key.substr(0, key.size() - 2);
+    std::string upper = name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (isProcedureName(c.t, name) || isIntrinsicName(upper) || name == c.functionName) continue;
+    bool known = false;
+    for (const auto& [k, n] : c.dims) known = known || k == key;
+    if (!known) c.dims.emplace_back(key, dims);
+  }
 }
 
 // Whether the collected 'x()' is an array that nothing declares: no DIM
@@ -466,9 +584,27 @@ void checkDefFnArray(Collection& c, const std::string& key) {
                   fmtD(c.lineNumber) + " )");
 }
 
+// BASIC keeps 'X' and the array 'X()' apart; in C they would be one name
+// declared twice.
+void checkScalarBesideArray(Collection& c, const std::string& name) {
+  const Scope& scope = c.t.scopes[c.t.scope];
+  if (name.empty() || name.back() == ')') return;
+  std::string key = name + "()";
+  bool array = contains(scope.collected, key) || contains(scope.dimmed, key);
+  for (const auto& [k, n] : c.dims) array = array || k == key;
+  if (array)
+    fatal(c.t, 1, "vorn: " + name + " and the array " + key + " are two names to BASIC and " +
+                      "one to C; rename one of them (scope ending in line No" +
+                      fmtD(c.lineNumber) + " )");
+}
+
 void closeScope(Collection& c) {
+  settleReads(c);
   Scope& scope = c.t.scopes[c.t.scope];
-  for (const std::string& name : scope.collected) checkOneVariable(c, name);
+  for (const std::string& name : scope.collected) {
+    checkOneVariable(c, name);
+    checkScalarBesideArray(c, name);
+  }
   std::array<std::vector<std::string>, kDeclListCount> lists;
   scope.extraDecls.clear();
   for (const std::string& name : scope.collected) {
@@ -625,7 +761,10 @@ void collectVariables(Translator& t) {
       }
       bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION") ||
                            (t.scopes[t.scope].isDefFn && startsWith(line, "END DEF"));
-      if (!skippedLine(t, line)) collectLine(c, line);
+      if (!skippedLine(t, line)) {
+        noteReads(c, line);
+        collectLine(c, line);
+      }
       if (t.lateMain && t.scope != 0 && endsProcedure) backToMain(c);
     }
     closeScope(c);

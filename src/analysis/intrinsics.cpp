@@ -405,6 +405,12 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 // row is passed over whole.
 // Each string result of the line counts: the line's statements may need
 // them all at once.
+bool isIntrinsicName(std::string_view name) {
+  for (const Intrinsic& in : kIntrinsics)
+    if (name == in.name) return true;
+  return false;
+}
+
 void scanIntrinsics(Translator& t, std::string& line) {
   std::size_t p = 0;
   int stringResults = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vorn {
 
@@ -25,9 +26,17 @@ void writeBareFunctionCalls(const Translator& t, std::string& line);
 // by its bare name).
 bool hasParameterlessFunction(const Translator& t);
 
+// 'Twice%(Y)' -> 'Twice%(CINT(Y))': a value of another type for an INTEGER
+// or LONG parameter of a FUNCTION is rounded, as BASIC converts it. Reads
+// the names as scope t.scope does.
+void roundFunctionArguments(Translator& t, std::string& line);
+
 // Rewrites the intrinsic function names of one trimmed line and records the
 // run-time routines and header features it needs.
 void scanIntrinsics(Translator& t, std::string& line);
+
+// Whether `name` (upper case) is a function of the run-time library.
+bool isIntrinsicName(std::string_view name);
 
 // Notes a line that opens one of QuickBASIC's graphics screens (t.qbGraphics).
 void noteGraphicsScreen(Translator& t, const std::string& line);

@@ -91,21 +91,28 @@ void writeWorkFile(Translator& t) {
   std::vector<bool> rewritten;
   bool bareCalls = hasParameterlessFunction(t);
   std::string line, clean;
+  int procedures = 0;
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
     clean = line;
+    // The scope whose names the line reads, as the variable collection
+    // settled them.
+    if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) t.scope = ++procedures;
     if (!setAside(t, line)) {
       if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
       if (bareCalls) writeBareFunctionCalls(t, line);
+      roundFunctionArguments(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
       noteTextViewport(t, line);
     }
+    if (t.lateMain && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))) t.scope = 0;
     std::size_t i = rewritten.size();
     rewritten.push_back(line != clean || i >= sourceMarks.size() || sourceMarks[i]);
     work.put(line);
   }
+  t.scope = 0;
   if (!work.close()) cantOpen(t, t.workFileName);
   noteCleanedFile(t, t.workFileName, std::move(rewritten));
 }

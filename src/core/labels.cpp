@@ -1,8 +1,7 @@
 #include "core/labels.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <unordered_set>
 #include <iterator>
 #include <cctype>
 
@@ -12,7 +11,7 @@ namespace vorn {
 
 namespace {
 
-// Sorted, for a binary search.
+// Sorted, for the reader.
 constexpr std::string_view kReserved[] = {
     "ABS", "ACCESS", "ALIAS", "AND", "ANY", "APPEND", "AS", "ASC", "ATN", "BASE", "BEEP",
     "BINARY", "BLOAD", "BSAVE", "BYVAL", "CALL", "CALLS", "CASE", "CDBL", "CDECL", "CHAIN",
@@ -41,25 +40,6 @@ constexpr std::string_view kReserved[] = {
     "XOR", "XPOINTER", "XREQST", "XSELWI", "XTEXT", "XTITLE", "XUPDATE", "XWARP",
     "XWINDOW",
 };
-static_assert(std::is_sorted(std::begin(kReserved), std::end(kReserved)),
-              "kReserved is searched by halves");
-// The words of each initial letter: [first, end) of kReserved.
-constexpr auto kInitials = [] {
-  std::array<std::pair<std::size_t, std::size_t>, 26> initials{};
-  for (std::size_t i = 0; i < std::size(kReserved); ++i) {
-    auto& range = initials[static_cast<std::size_t>(kReserved[i][0] - 'A')];
-    if (range.second == 0) range.first = i;
-    range.second = i + 1;
-  }
-  return initials;
-}();
-
-// No reserved word is longer: a word is upper-cased for the search without
-// an allocation.
-constexpr std::size_t kLongestReserved = 16;
-static_assert(std::all_of(std::begin(kReserved), std::end(kReserved),
-                          [](std::string_view w) { return w.size() <= kLongestReserved; }),
-              "a reserved word longer than kLongestReserved");
 
 std::string upper(std::string_view s) {
   std::string u(s);
@@ -69,15 +49,21 @@ std::string upper(std::string_view s) {
 
 }  // namespace
 
+// Every pass asks for every word of the source: a hash look-up of the
+// word in upper case, in a buffer of its own.
 bool isReservedWord(std::string_view word) {
-  if (word.size() > kLongestReserved) return false;
-  char u[kLongestReserved];
-  for (std::size_t i = 0; i < word.size(); ++i)  // reserved words are ASCII
-    u[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
-  if (word.empty() || u[0] < 'A' || u[0] > 'Z') return false;
-  auto [first, end] = kInitials[static_cast<std::size_t>(u[0] - 'A')];
-  return std::binary_search(std::begin(kReserved) + first, std::begin(kReserved) + end,
-                            std::string_view(u, word.size()));
+  static constexpr std::size_t kLongest = [] {
+    std::size_t n = 0;
+    for (std::string_view w : kReserved) n = std::max(n, w.size());
+    return n;
+  }();
+  static const std::unordered_set<std::string_view> kWords(std::begin(kReserved),
+                                                           std::end(kReserved));
+  if (word.empty() || word.size() > kLongest) return false;
+  char buffer[kLongest];
+  for (std::size_t i = 0; i < word.size(); ++i)
+    buffer[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+  return kWords.count(std::string_view(buffer, word.size())) != 0;
 }
 
 bool isLabelName(std::string_view text) {

@@ -54,6 +54,7 @@ struct HeaderFlags {
   bool byteRing = false;
   bool forUsed = false;
   bool textBuffer = false;
+  bool functionRing = false;  // string FUNCTION results, f__S
   bool anyRoutine = false;
   bool dataTable = false;  // READ or RESTORE: the DATA items are written
 };
@@ -71,6 +72,7 @@ enum class Routine {
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input,
   ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
+  q_int, q_dz, q_inr,
   VIEWPRINT,
   Count
 };
@@ -130,6 +132,9 @@ struct Scope {
   // A FUNCTION whose name is assigned more than once, not last, or that
   // has EXIT FUNCTION keeps its result in a variable until it returns.
   bool resultVariable = false;
+  // It holds a GOSUB: it leaves with the GOSUB level it was entered with,
+  // dropping the return points its own GOSUBs left pending.
+  bool holdsGosub = false;
   std::vector<std::string> staticNames;  // of its STATIC statements
   // Declarations of the FOR limits and steps a recursive procedure holds,
   // one pair per loop, written at the top of its body ("double f__l1;").

@@ -33,6 +33,7 @@ struct RingLines {
 
 static const RingLines kRings[] = {
     {&HeaderFlags::stringRing, "static char   w__S[W__SLOTS][LMAX];", "static int    j__S = 0, j__Stmp;"},
+    {&HeaderFlags::functionRing, "static char   f__S[16][LMAX];", "static int    j__F = 0;"},
     {&HeaderFlags::intRing, "static int    w__s[16];", "static int    i__s = 0, i__stmp;"},
     {&HeaderFlags::longRing, "static long   w__l[16];", "static int    i__l = 0, i__ltmp;"},
     {&HeaderFlags::singleRing, "static float  w__f[16];", "static int    i__f = 0, i__ftmp;"},

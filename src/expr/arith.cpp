@@ -155,36 +155,102 @@ void rewriteOperator(Translator& t, std::string& text, long& p, const std::strin
   p = o.leftStart;
 }
 
+// A divisor known not to be 0: a number literal or a CONST of one.
+static bool isNonzeroConstant(const Translator& t, const std::string& operand) {
+  std::string value = operand;
+  if (const ConstEntry* c = findConst(t, operand)) {
+    std::size_t p = c->line.find(c->name);
+    value = p == std::string::npos ? "" : trimmed(c->line.substr(p + c->name.size()));
+  }
+  if (value.empty()) return false;
+  for (char ch : value)
+    if (!isDigit(ch) && std::string_view(".-+EeDd#!").find(ch) == std::string_view::npos)
+      return false;
+  return basic::val(value) != 0;
+}
+
+// Whether evaluating the text twice could do more than cost time: it calls
+// a FUNCTION, a DEF FN or a routine that reads input or the clock.
+static bool mayHaveEffects(const Translator& t, const std::string& text) {
+  static const char* const kReaders[] = {"RND", "TIMER", "INKEY$", "INPUT$", "FREEFILE"};
+  std::size_t p = 0;
+  while (p < text.size()) {
+    if (!isLetter(text[p])) {
+      ++p;
+      continue;
+    }
+    std::size_t start = p;
+    while (p < text.size() && (isLetter(text[p]) || isDigit(text[p]) || text[p] == '_' ||
+                               std::string_view("%&!#$").find(text[p]) != std::string_view::npos))
+      ++p;
+    std::string word = text.substr(start, p - start);
+    if (startsWith(word, "FN")) return true;
+    for (const char* reader : kReaders)
+      if (word == reader) return true;
+    for (int k = 1; k <= t.subCount && k <= kMaxSubs; ++k)
+      if (t.scopes[k].isFunction && t.scopes[k].name == word) return true;
+  }
+  return false;
+}
+
+// "A / B" -> "A / (B ? B : q__dz(A, line))": a divisor that may be 0 is the
+// division-by-zero error (0 / 0 the overflow error), and the quotient keeps
+// the type C gives it. A divisor with effects is evaluated once, as a
+// double: "A / q__dv(F(X), A, line)", and so is one that divides (its
+// text would be doubled at each level). The dividend, evaluated again only
+// on the way to the error, is passed when it is a plain operand.
+static void checkDivisor(Translator& t, std::string& text, Operands& o) {
+  if (isNonzeroConstant(t, o.right)) return;
+  std::string dividend = o.left;
+  if (startsWith(dividend, "(double)")) dividend.erase(0, 8);
+  if (dividend.find('(') != std::string::npos || mayHaveEffects(t, dividend)) dividend = "1";
+  std::string line = std::to_string(t.lineNumber);
+  std::string check =
+      mayHaveEffects(t, o.right) || o.right.find('/') != std::string::npos
+          ? concat("q__dv(", o.right, ", ", dividend, ", ", line, ")")
+          : concat("(", o.right, " ? ", o.right, " : q__dz(", dividend, ", ", line, "))");
+  long start = o.rightEnd - static_cast<long>(o.right.size());
+  text.replace(static_cast<std::size_t>(start - 1), o.right.size(), check);
+  checkExpressionRoom(t, text);
+  o.rightEnd += static_cast<long>(check.size() - o.right.size());
+  o.right = check;
+  markUsed(t, Routine::q_dz);
+}
+
+// The divisor inside its check, "B" of "(B ? B : q__dz(A, 7))" or
+// "q__dv(B, A, 7)"; any other operand as it is.
+static std::string uncheckedOperand(const std::string& operand) {
+  bool ternary = startsWith(operand, "(") && operand.find(" : q__dz(") != std::string::npos;
+  if (!ternary && !startsWith(operand, "q__dv(")) return operand;
+  int depth = 0;
+  std::size_t from = ternary ? 1 : 6;
+  for (std::size_t p = from; p < operand.size(); ++p) {
+    char c = operand[p];
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth == 0 && (ternary ? operand.compare(p, 3, " ? ") == 0 : c == ','))
+      return operand.substr(from, p - from);
+  }
+  return operand;
+}
+
 // An operand that C already divides with its fraction. A parenthesised
 // operand is not known to be floating.
-static bool isFloating(const Translator& t, const std::string& operand) {
+static bool isFloating(const Translator& t, const std::string& checked) {
+  std::string operand = uncheckedOperand(checked);
   if (operand.empty() || operand[0] == '(') return false;
   int code = vartyp(t, operand);
   return code == kSingle || code == kDouble || code == kSingleElem || code == kDoubleElem;
 }
 
-// Position of the innermost '(' still open at position p, or 0.
-static long enclosingParenthesis(const std::string& text, long p) {
-  int depth = 0;
-  bool quote = false;
-  for (long q = p - 1; q >= 1; --q) {
-    char c = charAt(text, q);
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == ')') ++depth;
-    if (c == '(' && depth-- == 0) return q;
-  }
-  return 0;
-}
-
 // "7 / 2" -> "(double)7 / 2": C would drop the fraction of a division of
-// integers. Divisions with a floating operand keep their text, and so do
-// subscripts of arrays, which C wants integer.
+// integers. Divisions with a floating operand keep their text. A subscript
+// that divides is rounded afterwards (A(7 / 2) is A(4)).
 static void rewriteDivision(Translator& t, std::string& text, long& i) {
   Operands o = findOperands(t, text, i, 1);
-  if (isFloating(t, o.left) || isFloating(t, o.right)) return;
-  long open = enclosingParenthesis(text, o.leftStart + 1);
-  if (open > 0 && opensArraySubscripts(t, text, open)) return;
+  bool floating = isFloating(t, o.left) || isFloating(t, o.right);
+  checkDivisor(t, text, o);
+  if (floating) return;
   static const std::string cast = "(double)";
   text.insert(static_cast<std::size_t>(o.leftStart), cast);
   checkExpressionRoom(t, text);

@@ -5,6 +5,7 @@
 // rewriteSubscripts, in that order.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vorn {
@@ -24,6 +25,22 @@ void rewriteSubscripts(Translator& t, std::string& text);
 // at its top level is of an integer type (a MOD's and a comparison's value
 // are) and no operator divides.
 bool isIntegerValued(const Translator& t, const std::string& text);
+
+// The range of a BASIC integer target: INTEGER or LONG.
+enum class IntegerRange { kInteger, kLong };
+// The range of a variable of that TypeCode (-l makes INTEGER names longs);
+// none for a byte or a floating type.
+std::optional<IntegerRange> integerRangeOf(int code);
+// Its ends as C long literals: "-32768L, 32767L".
+std::string rangeBounds(IntegerRange range);
+// Whether C's value of an integer-valued expression can lie outside the
+// range: a comparison and a single operand of the target's type cannot,
+// a sum, a product or an operand of a wider type can.
+bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange range);
+// The rewritten value as an integer variable of the range stores it:
+// "q__int(X * 1.5, line)" rounded and checked, "q__intl(N% + 1, line)"
+// checked, "N%" as it is.
+std::string storedInteger(Translator& t, const std::string& value, IntegerRange range);
 
 // The operands of the infix operator of length n at 1-based position p.
 struct Operands {

@@ -26,6 +26,9 @@ extern const char kCdblText[];
 extern const char kSqrText[];
 extern const char kLogText[];
 extern const char kExpText[];
+extern const char kRangeText[];
+extern const char kDivisionText[];
+extern const char kInputRangeText[];
 
 // Console.
 extern const char kUsingText[];

@@ -940,6 +940,12 @@ const RuntimeRoutine kRoutines[] = {
      kAppendOneText, false, true},
     {"q__eol", Routine::q_eol, "extern void q__eol(char *, FILE *, int);", kEolText, false, true},
     {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
+    {"q__int", Routine::q_int, "extern int q__int(double, int);\nextern long q__lng(double, int);\n"
+     "extern int q__intl(long, int);\nextern long q__lngl(long, int);",
+     kRangeText, false, true},
+    {"q__dz", Routine::q_dz, "extern int q__dz(double, int);\nextern double q__dv(double, double, int);", kDivisionText, false, true},
+    {"q__inr", Routine::q_inr, "extern int q__inr(long, long, long);\nextern void q__rng(long, long, long, int);",
+     kInputRangeText, false, true},
     {"q__sub", Routine::q_sub, "extern long q__sub(long, size_t, int);", kSubscriptCheckText, false, true},
     {"qb__readnum", Routine::READ, "extern double qb__readnum(int);", kReadNumText, false, true},
     {"qb__readint", Routine::READ, "extern long   qb__readint(long, long, int);", kReadIntText, false, true},
@@ -1048,7 +1054,7 @@ const char* const kDeclarationOrder[] = {
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input",
-    "s__join", "s__append1", "q__sub", "q__mod", "q__eol",
+    "s__join", "s__append1", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
     "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };
 

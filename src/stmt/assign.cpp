@@ -36,7 +36,7 @@ struct Assignment {
   std::string target;  // trimmed
   bool functionResult = false;
   bool overlap = false;
-  bool returnsBuffer = false;  // a FUNCTION's concatenation: return tws__S;
+  bool returnsBuffer = false;  // a FUNCTION's concatenation, joined in tws__S
 };
 
 // Position of the first = outside string literals; 0 when there is none
@@ -78,6 +78,18 @@ void roundQuotient(Translator& t, Assignment& a) {
   t.hdr.math = true;
 }
 
+// N% = X * 1.5 -> N% = q__int(X * 1.5, line);  L& = X -> L& = q__lng(X, line):
+// a value that is no integer is rounded and checked; N% = N% + 1 ->
+// N% = q__intl(N% + 1, line): one that is, only checked. N% = 1 and
+// N% = M% keep their text.
+void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
+  long equals = findEquals(a.text);
+  if (equals == 0) return;
+  std::string value = trimmed(basic::mid(a.text, equals + 1));
+  std::string stored = storedInteger(t, value, range);
+  if (stored != value) a.text = concat(basic::left(a.text, equals), " ", stored);
+}
+
 [[noreturn]] void functionNameOnBothSides(Translator& t) {
   fatal(t, 1, "SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + t.line +
                   "\nFunction name must be on the left side only");
@@ -96,19 +108,6 @@ std::string restOfConcatenation(const std::vector<std::string>& operands) {
   std::string rest;
   for (std::size_t i = 1; i < operands.size(); ++i) rest += (i > 1 ? " + " : "") + operands[i];
   return rest;
-}
-
-// A string variable of the current procedure's own (not a parameter, not
-// SHARED): "T$" in a list "T$[LMAX], U$[LMAX]".
-bool isStringLocal(const Translator& t, const std::string& name) {
-  const std::string& list = t.scopes[t.scope].decls[kStringList];
-  std::string item = name + "[LMAX]";
-  for (std::size_t p = list.find(item); p != std::string::npos; p = list.find(item, p + 1)) {
-    bool starts = p == 0 || list[p - 1] == ' ' || list[p - 1] == ',';
-    bool ends = p + item.size() == list.size() || list[p + item.size()] == ',';
-    if (starts && ends) return true;
-  }
-  return false;
 }
 
 // B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);  B$ -> strcpy(N$,B$);
@@ -144,13 +143,9 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     return joinStatement(t, cTarget(t, a.target), pf);
   }
   PrintFormat pf = printfmt(t, right);
-  if (a.functionResult) {
-    std::string value = basic::mid(pf.args, 2);
-    if (!isStringLocal(t, value)) return "return " + value + ";";
-    // A local ends with the call: its text leaves in a slot of the ring.
-    t.hdr.stringRing = true;
-    return "return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], " + value + ");";
-  }
+  // Each call's result leaves in a slot of the FUNCTION ring: a local ends
+  // with the call, and two calls in one expression keep two values.
+  if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
   return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
 }
 
@@ -174,7 +169,8 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
   rewriteArithmetic(t, a.text);
-  if (isIntegerTarget(targetCode)) roundQuotient(t, a);
+  if (std::optional<IntegerRange> range = integerRangeOf(targetCode)) checkIntegerValue(t, a, *range);
+  else if (isIntegerTarget(targetCode)) roundQuotient(t, a);
   if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";
   return a.text + ";";
 }
@@ -199,7 +195,7 @@ void emitAssignment(Translator& t, const Assignment& a, std::string line) {
   line += t.sourceComment;
   emitIndented(t, line);
   if (a.overlap) emitIndented(t, "strcpy(" + cTarget(t, a.target) + ",tws__S);");
-  if (a.returnsBuffer) emitIndented(t, "return tws__S;");
+  if (a.returnsBuffer) emitIndented(t, "return " + functionResultSlot(t, "tws__S") + ";");
 }
 
 // The common entry: `text` is the statement (without LET).

@@ -378,6 +378,11 @@ InputFormat inputfmt(Translator& t, const std::string& list, bool console) {
       continue;
     }
     in.args += (isString ? "," : ",&") + item;
+    if (std::optional<IntegerRange> range = integerRangeOf(code)) {
+      in.rangeChecks += concat(" || q__inr(", item, ", ", rangeBounds(*range), ")");
+      in.rangeErrors += concat(" q__rng(", item, ", ", rangeBounds(*range), ", ",
+                               std::to_string(t.lineNumber), ");");
+    }
   }
   in.format = basic::mid(in.format, 3);
   return in;
@@ -663,7 +668,8 @@ static bool qbInput(Translator& t, const std::string& read, const std::string& l
 
 // INPUT "Name"; N$ -> while(INPUT("Name",1) == NULL) printf("Redo from start:\n");
 //                     strcpy(N$,tws__S);
-// INPUT X, Y%      -> while(sscanf(INPUT("",1),"%f ,%d",&X,&Y%) != 2 && tws__S[0] != '\n')
+// INPUT X, Y%      -> while((sscanf(INPUT("",1),"%f ,%d",&X,&Y%) != 2
+//                            || q__inr(Y%, -32768L, 32767L)) && tws__S[0] != '\n')
 //                     { printf("Redo from start:\n"); }
 void translateInput(Translator& t) {
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
@@ -690,8 +696,15 @@ void translateInput(Translator& t) {
     }
   } else {
     openFixedTargets(t, in);
-    emitIndented(t, "while(sscanf(" + read + ",\"" + in.format + "\"" + in.args + ") != " +
-                        std::to_string(in.count) + " && tws__S[0] != '\\n')");
+    std::string scan = concat("sscanf(", read, ",\"", in.format, "\"", in.args, ") != ",
+                              std::to_string(in.count));
+    // A number outside its variable's range is asked for again.
+    if (!in.rangeChecks.empty()) {
+      rewriteSubscripts(t, in.rangeChecks);
+      scan = concat("(", scan, " ", in.rangeChecks, ")");
+      markUsed(t, Routine::q_inr);
+    }
+    emitIndented(t, "while(" + scan + " && tws__S[0] != '\\n')");
     emitIndented(t, "{ " + print + "\"Redo from start:\\n\"); }");
     closeFixedTargets(t, in);
   }

@@ -37,6 +37,11 @@ struct InputFormat {
   std::string format;
   std::string args;  // ",&a,b..." (the whole list for a single string)
   int count = 0;     // items, or -1 for one single string variable
+  // " || q__inr(N%, -32768L, 32767L)" for each integer item, true when its
+  // number lies outside the item's range.
+  std::string rangeChecks;
+  // "q__rng(N%, -32768L, 32767L, line);" for each, the overflow error.
+  std::string rangeErrors;
   // STRING * n items among several, read into i__fix[k] first: their
   // BASIC forms and lengths, in order.
   std::vector<std::pair<std::string, std::string>> fixed;

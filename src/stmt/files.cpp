@@ -411,6 +411,12 @@ void translateInputFile(Translator& t) {
     emitIndented(t, "{ if(feof(" + stream + ")) " + runErrorCall(t, kErrInputPastEndOfFile) +
                         "; while(getc(" + stream + ") != '\\n' && !feof(" + stream +
                         ")) { } printf(\"Error in reading file: %s\\n\"," + fileName + "); }");
+    // A number outside its integer variable's range is the overflow error.
+    if (!f.rangeErrors.empty()) {
+      rewriteSubscripts(t, f.rangeErrors);
+      emitIndented(t, f.rangeErrors);
+      markUsed(t, Routine::q_inr);
+    }
     closeFixedTargets(t, f);
   }
   t.hdr.stringRing = true;

@@ -32,6 +32,14 @@ void writeGosub(Translator& t, const std::string& label) {
   emit(t, "Gsb__" + n + ":;");
 }
 
+void saveGosubLevel(Translator& t) {
+  if (t.scopes[t.scope].holdsGosub) emitIndented(t, "int j__base = j__lev;");
+}
+
+void restoreGosubLevel(Translator& t) {
+  if (t.scope != 0 && t.scopes[t.scope].holdsGosub) emitIndented(t, "j__lev = j__base;");
+}
+
 void writeReturnDispatch(Translator& t) {
   if (t.returnSeen) {
     // Reached only through "goto Gsb__ret".

@@ -11,6 +11,11 @@ struct Translator;
 
 // Writes a GOSUB to the C label `label` (such as "Lab_500") at `indent`.
 void writeGosub(Translator& t, const std::string& label);
+// "int j__base = j__lev;" among the declarations of a procedure that holds
+// a GOSUB, and "j__lev = j__base;" on each of its ways out: QuickBASIC drops
+// a procedure's pending return points when it ends.
+void saveGosubLevel(Translator& t);
+void restoreGosubLevel(Translator& t);
 // Writes the return dispatch of the function being closed, when it has a
 // RETURN, and forgets the function's GOSUB sites.
 void writeReturnDispatch(Translator& t);

@@ -23,6 +23,9 @@ void translateExitSub(Translator& t);
 void translateExitFunction(Translator& t);
 // The C name that holds the current FUNCTION's result, when it has one.
 std::string functionResultName(const Translator& t);
+// The C expression that copies a string FUNCTION's result into a slot of
+// the ring of FUNCTION results and gives the slot.
+std::string functionResultSlot(Translator& t, const std::string& value);
 
 // CONST and DIM.
 void translateConst(Translator& t);

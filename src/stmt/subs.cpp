@@ -4,6 +4,7 @@
 // numeric variable and copies numeric expressions and literals into the
 // generated program's rings of temporaries (w__s, w__l, w__f, w__d, w__b)
 // first.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -219,16 +220,14 @@ bool writeStringResets(Translator& t, const Scope& scope) {
   return written;
 }
 
-// return fn__result;  a string result leaves in a slot of the string ring,
-// as the string functions' results do.
+// return fn__result;  return strcpy(f__S[...], fn__S);
 void writeResultReturn(Translator& t) {
+  restoreGosubLevel(t);
   if (vartyp(t, t.currentFunction) != kString) {
     emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
     return;
   }
-  t.hdr.stringRing = true;
-  emitIndented(t, concat("return strcpy(w__S[j__S = (j__S + 1) % W__SLOTS], ", kStringResult, ");",
-                         t.sourceComment));
+  emitIndented(t, concat("return ", functionResultSlot(t, kStringResult), ";", t.sourceComment));
 }
 
 // "static int  n_int = 0;" for each name of the scope's STATIC statements.
@@ -307,7 +306,8 @@ void translateSubHeader(Translator& t) {
     declared = true;
   }
   declared = writeExtraDecls(t, scope.extraDecls) || declared;
-  if (writeStringResets(t, scope) || declared) emit(t, "");
+  saveGosubLevel(t);
+  if (writeStringResets(t, scope) || declared || scope.holdsGosub) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.
@@ -348,23 +348,54 @@ const char* valueType(char letter) {
 // other string work can not overwrite it while the SUB runs.
 std::string ownString(const std::string& a) { return "strcpy((char[LMAX]){0}, " + a + ")"; }
 
+// The scalar TypeCode of a parameter or of a variable or element
+// argument, or kEmpty for records, arrays and expressions.
+int scalarCode(int code) {
+  if (code >= kArrayOffset && code < kConstName) code -= kArrayOffset;
+  return acceptedParamCode(code) ? code : kEmpty;
+}
+
+int paramCode(const Translator& t, int sub, std::size_t index) {
+  const std::vector<std::string>& params = t.scopes[sub].params;
+  return index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
+}
+
+// A variable passes by reference and must have the parameter's type, as
+// QuickBASIC's compiler demands; '(X)' passes a converted copy.
+void checkReferenceType(Translator& t, const std::string& a, int code, int sub, std::size_t index) {
+  int param = scalarCode(paramCode(t, sub, index));
+  int argument = scalarCode(code);
+  if (param == kEmpty || argument == kEmpty || param == argument) return;
+  bool numbers = param != kString && argument != kString;
+  fatal(t, 1, std::string(numbers ? "ERROR: Parameter type mismatch: " : "ERROR: Type mismatch: ") +
+                  a + " for " + t.scopes[sub].params[index] + " of " + t.scopes[sub].name +
+                  (numbers ? " (write (" + a + ") to pass a copy)" : "") + " in line No" +
+                  fmtD(t.lineNumber) + " :" + trimmed(t.line));
+}
+
 // Passes an expression or literal as the address of a value of the call's
 // own (a compound literal, which lives until the call statement ends), of
 // the type that the parameter selects.
 void passThroughRing(Translator& t, CallState& call, std::string a, int sub,
                      std::size_t index) {
-  const std::vector<std::string>& params = t.scopes[sub].params;
-  int paramCode = index < params.size() ? vartypIn(t, sub, params[index]) : kEmpty;
-  if (paramCode == kString) {
+  int code = paramCode(t, sub, index);
+  if (index < t.scopes[sub].params.size() && (code == kString) != isStringText(t, a))
+    fatal(t, 1, "ERROR: Type mismatch: " + a + " for " + t.scopes[sub].params[index] + " of " +
+                    t.scopes[sub].name + " in line No" + fmtD(t.lineNumber) + " :" + trimmed(t.line));
+  if (code == kString) {
     call.args += ownString(a) + ", ";
     return;
   }
-  int r = ringFor(paramCode);
+  int r = ringFor(code);
   if (r < 0) {
     say(t, "ERROR: Unrecognized argument: " + a + " in subroutine: " + t.scopes[sub].name + "\n");
     fatal(t, 1, "when calling: " + t.line + " in line No: " + fmtD(t.lineNumber) + " ");
   }
   rewriteArithmetic(t, a);
+  // An integer parameter takes the value as an assignment stores it:
+  // rounded, halves to even, and checked against its range.
+  if (std::optional<IntegerRange> range = integerRangeOf(code))
+    a = storedInteger(t, trimmed(a), *range);
   rewriteSubscripts(t, a);
   call.args += concat("&(", valueType(kRings[r].letter), "){", a, "}, ");
 }
@@ -416,11 +447,13 @@ void addArgument(Translator& t, CallState& call, std::string a, int sub, std::si
     passThroughRing(t, call, a, sub, index);
   else if (isString && (code == kConstName || isFunctionCall(t, a, code)))
     call.args += ownString(a) + ", ";
-  else if (isString)
+  else if (isString) {
+    checkReferenceType(t, a, code, sub, index);
     call.args += a + ", ";
-  else if (code == kConstName || isFunctionCall(t, a, code))
+  } else if (code == kConstName || isFunctionCall(t, a, code)) {
     passThroughRing(t, call, a, sub, index);  // a value without an address
-  else {
+  } else {
+    checkReferenceType(t, a, code, sub, index);
     rewriteArithmeticOperators(t, a);  // the operators of its subscripts
     call.args += "&" + a + ", ";
   }
@@ -437,13 +470,23 @@ static void unknownSub(Translator& t, const std::string& name) {
   say(t, "WARNING: " + text + "\n");
 }
 
+// A SUB takes as many arguments as it has parameters.
+static void checkArgumentCount(Translator& t, int sub, std::size_t count) {
+  std::size_t params = t.scopes[sub].params.size();
+  if (count == params) return;
+  fatal(t, 1, "ERROR: Argument-count mismatch: " + t.scopes[sub].name + " has" +
+                  fmtD(static_cast<long>(params)) + " parameter(s) in line No" +
+                  fmtD(t.lineNumber) + " :" + trimmed(t.line));
+}
+
 // "CALL Plot(X + 1, B%, "t")" -> "Plot(&(float){X + 1}, &B%, strcpy((char[LMAX]){0}, "t"));"
 void translateCall(Translator& t) {
   t.handled = true;
   std::size_t found = t.stmt.find('(', 4);
   std::string rest = trimmed(basic::mid(t.stmt, 5));
   if (found == std::string::npos) {
-    if (findSub(t, rest) == 0) unknownSub(t, rest);
+    if (int sub = findSub(t, rest)) checkArgumentCount(t, sub, 0);
+    else unknownSub(t, rest);
     emitIndented(t, rest + "();" + t.sourceComment);
     return;
   }
@@ -461,6 +504,7 @@ void translateCall(Translator& t) {
   std::vector<std::string> items = splitItems(t, list, ',');
   CallState call;
   for (std::size_t i = 0; i < items.size(); ++i) addArgument(t, call, items[i], sub, i);
+  checkArgumentCount(t, sub, items.size());
   std::string args = call.args;
   if (!args.empty()) args.resize(args.size() - 2);  // the last ", "
   rewriteSubscripts(t, args);
@@ -484,8 +528,18 @@ void translateImpliedCall(Translator& t) {
 
 // EXIT SUB -> return;
 void translateExitSub(Translator& t) {
+  restoreGosubLevel(t);
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
+}
+
+// "strcpy(f__S[j__F = (j__F + 1) % 16], value)": a string FUNCTION's result
+// leaves in a slot of a ring of its own, so that two calls in one
+// expression hold two values and the string routines inside a FUNCTION
+// leave its caller's results alone.
+std::string functionResultSlot(Translator& t, const std::string& value) {
+  t.hdr.functionRing = true;
+  return concat("strcpy(f__S[j__F = (j__F + 1) % 16], ", value, ")");
 }
 
 std::string functionResultName(const Translator& t) {
@@ -515,8 +569,10 @@ void translateEndSub(Translator& t) {
     writeResultReturn(t);
   } else if (t.inFunction) {
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
+  } else {
+    restoreGosubLevel(t);
+    writeReturnDispatch(t);
   }
-  if (!t.inFunction) writeReturnDispatch(t);
   emit(t, "}");
   checkLabelReferences(t);
   if (t.braceDepth != 1) {

@@ -1,10 +1,11 @@
-REM Long integers beyond the int range print and read back whole.
-REM stdin: 5000000000
-REM expect:  3000000000 
-REM expect:  6000000000  5000000000 
-C& = 3000000000
+REM Long integers beyond the INTEGER range print and read back whole, up
+REM to the ends of the LONG range.
+REM stdin: -2147483648
+REM expect:  2000000000 
+REM expect:  2147483647 -2147483648 
+C& = 2000000000
 PRINT C&
-D& = C& * 2
+D& = C& + 147483647
 INPUT "", E&
 PRINT D&; E&
 END

@@ -76,18 +76,46 @@ TEST(Arithmetic, DivisionOfIntegersIsFloating) {
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
       {"7 / 2", "(double)7 / 2"},
-      {"X = N% / K%", "X = (double)N% / K%"},
+      {"X = N% / K%", "X = (double)N% / (K% ? K% : q__dz(N%, 0))"},
       {"(A% + B%) / 2", "(double)(A% + B%) / 2"},
       {"F(N% / 2)", "F((double)N% / 2)"},
       {"LEN(A$) / 2", "(double)LEN(A$) / 2"},
-      {"A% / B% / C%", "(double)A% / (double)B% / C%"},
+      {"A% / B% / C%", "(double)A% / (double)(B% ? B% : q__dz(A%, 0)) / (C% ? C% : q__dz(1, 0))"},
       {"X / 2", "X / 2"},
       {"N% / 2.5", "N% / 2.5"},
       {"sqrt(N%) / 2", "sqrt(N%) / 2"},
       {"A(I / 2)", "A(I / 2)"},
+      {"A(I% / 2)", "A((double)I% / 2)"},  // rounded as a subscript afterwards
       {"\"1 / 2\"", "\"1 / 2\""},
   };
   for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+}
+
+// A divisor that may be 0 is checked; the quotient keeps its C type, and a
+// divisor with effects is evaluated once.
+TEST(Arithmetic, DivisorsThatMayBeZeroAreChecked) {
+  test::TestTranslator tt;
+  tt.t.consts.push_back({"#define TWO 2", "TWO", false});
+  tt.t.consts.push_back({"#define NONE 0", "NONE", false});
+  tt.t.subCount = 1;
+  tt.t.scopes[1].name = "F";
+  tt.t.scopes[1].isFunction = true;
+  const Case cases[] = {
+      {"X / 2.5", "X / 2.5"},
+      {"X / -3", "X / -3"},
+      {"X / 1E3", "X / 1E3"},
+      {"X / TWO", "X / TWO"},
+      {"X / NONE", "X / (NONE ? NONE : q__dz(X, 0))"},
+      {"X / 0", "X / (0 ? 0 : q__dz(X, 0))"},
+      {"X / Y", "X / (Y ? Y : q__dz(X, 0))"},
+      {"X / (Y - 1)", "X / ((Y - 1) ? (Y - 1) : q__dz(X, 0))"},
+      {"F(X) / Y", "F(X) / (Y ? Y : q__dz(1, 0))"},
+      {"X / F(Y)", "X / q__dv(F(Y), X, 0)"},
+      {"X / RND", "X / q__dv(RND, X, 0)"},
+      {"X / (Y / Z)", "X / q__dv((Y / (Z ? Z : q__dz(Y, 0))), X, 0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+  EXPECT_TRUE(used(tt.t, Routine::q_dz));
 }
 
 TEST(Arithmetic, LogicalRewriteOfAnAssignedValue) {

@@ -65,11 +65,15 @@ TEST(Assignment, EmittedForms) {
 TEST(Assignment, FunctionResults) {
   test::TestTranslator tt;
   enterFunction(tt, "F%");
-  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  rint(X * 2);\n");  // rounded as BASIC stores it
-  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = rint(X * 2);\n");
+  // rounded and checked as BASIC stores it
+  EXPECT_EQ(assign(tt, "F% = X * 2"), "return  q__int(X * 2, 0);\n");
+  EXPECT_EQ(assign(tt, "G% = X * 2"), "G% = q__int(X * 2, 0);\n");
   enterFunction(tt, "F$");
-  EXPECT_EQ(assign(tt, "F$ = B$"), "return B$;\n");
-  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""), "s__join(tws__S, 0, 2,B$,\"x\");\nreturn tws__S;\n");
+  // each call's result in a slot of its own
+  EXPECT_EQ(assign(tt, "F$ = B$"), "return strcpy(f__S[j__F = (j__F + 1) % 16], B$);\n");
+  EXPECT_EQ(assign(tt, "F$ = B$ + \"x\""),
+            "s__join(tws__S, 0, 2,B$,\"x\");\nreturn strcpy(f__S[j__F = (j__F + 1) % 16], tws__S);\n");
+  EXPECT_TRUE(tt.t.hdr.functionRing);
   tt.t.inFunction = false;
   EXPECT_EQ(assign(tt, "F$ = B$"), "strcpy(F$,B$);\n");
 }
@@ -103,17 +107,45 @@ TEST(Assignment, LogicalAssignmentOff) {
 TEST(Assignment, QuotientsAsBasicDivides) {
   test::TestTranslator tt;
   const Case cases[] = {
-      {"X% = 7 / 2", "X% = rint((double)7 / 2);\n"},
-      {"X% = A% / B%", "X% = rint((double)A% / B%);\n"},
-      {"N& = A / B", "N& = rint(A / B);\n"},
+      {"X% = 7 / 2", "X% = q__int((double)7 / 2, 0);\n"},
+      {"X% = A% / B%", "X% = q__int((double)A% / (B% ? B% : q__dz(A%, 0)), 0);\n"},
+      {"N& = A / B", "N& = q__lng(A / (B ? B : q__dz(A, 0)), 0);\n"},
       {"X = 7 / 2", "X = (double)7 / 2;\n"},
-      {"X = A / B", "X = A / B;\n"},
-      {"X% = A% * 2", "X% = A% * 2;\n"},
+      {"X = A / 2", "X = A / 2;\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
   EXPECT_TRUE(tt.t.hdr.math);
   enterFunction(tt, "F%");
-  EXPECT_EQ(assign(tt, "F% = N% / 2"), "return  rint((double)N% / 2);\n");
+  EXPECT_EQ(assign(tt, "F% = N% / 2"), "return  q__int((double)N% / 2, 0);\n");
+}
+
+// Integer targets: what C computes in a wider type is checked against the
+// BASIC range; what can only lie inside it keeps its text.
+TEST(Assignment, IntegerTargetsKeepTheirRange) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"X% = 5", "X% = 5;\n"},
+      {"X% = -32768", "X% = -32768;\n"},
+      {"X% = M%", "X% = M%;\n"},
+      {"X% = LEN(A$)", "X% = LEN(A$);\n"},
+      {"X% = ASC(A$)", "X% = ASC(A$);\n"},
+      {"X% = A% = B%", "X% = A% == B%;\n"},
+      {"X% = A% + 1 > B%", "X% = A% + 1 > B%;\n"},
+      {"X% = A% MOD 7", "X% = ((int)(.5+A%)) % ((int)(.5+7));\n"},
+      {"L& = M%", "L& = M%;\n"},
+      {"L& = M&", "L& = M&;\n"},
+      {"X% = 40000", "X% = q__intl(40000, 0);\n"},
+      {"L& = 3000000000", "L& = q__lngl(3000000000, 0);\n"},
+      {"X% = 1E30", "X% = q__int(1E30, 0);\n"},
+      {"L& = 3E9", "L& = q__lng(3E9, 0);\n"},
+      {"X% = A% * 2", "X% = q__intl(A% * 2, 0);\n"},
+      {"X% = A% + B%", "X% = q__intl(A% + B%, 0);\n"},
+      {"X% = -A%", "X% = q__intl(-A%, 0);\n"},
+      {"X% = M&", "X% = q__intl(M&, 0);\n"},
+      {"X% = A% \\ B%", "X% = q__intl(IDIV(A%,B%,0), 0);\n"},
+      {"L& = M& * 2", "L& = q__lngl(M& * 2, 0);\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
 }
 
 }  // namespace

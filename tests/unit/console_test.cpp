@@ -180,8 +180,14 @@ TEST(Input, WorkedExamples) {
       {"INPUT \"Name\"; N$",
        " while(INPUT(\"Name\",1) == NULL) printf(\"Redo from start:\\n\");\n"
        " strcpy(N$,tws__S);\n"},
+      // a number outside an integer's range is asked for again
       {"INPUT \"x, y\", X, Y%",
-       " while(sscanf(INPUT(\"x, y\",0),\"%f ,%d\",&X,&Y%) != 2 && tws__S[0] != '\\n')\n"
+       " while((sscanf(INPUT(\"x, y\",0),\"%f ,%d\",&X,&Y%) != 2 || q__inr(Y%, -32768L, 32767L))"
+       " && tws__S[0] != '\\n')\n"
+       " { printf(\"Redo from start:\\n\"); }\n"},
+      {"INPUT A(I%), N&(I%)",
+       " while((sscanf(INPUT(\"\",1),\"%f ,%ld\",&A[S__(I%, A, 0)],&N&[S__(I%, N&, 0)]) != 2"
+       " || q__inr(N&[S__(I%, N&, 0)], -2147483647L-1, 2147483647L)) && tws__S[0] != '\\n')\n"
        " { printf(\"Redo from start:\\n\"); }\n"},
       {"INPUT A#",
        " while(sscanf(INPUT(\"\",1),\"%le\",&A#) != 1 && tws__S[0] != '\\n')\n"
@@ -193,7 +199,7 @@ TEST(Input, WorkedExamples) {
        " while(INPUT(\"a\\\\b\",1) == NULL) printf(\"Redo from start:\\n\");\n"
        " strcpy(S$[S__(1, S$, 0)],tws__S);\n"},
   };
-  tt.t.arrayNames = {"S$("};
+  tt.t.arrayNames = {"S$(", "A(", "N&("};
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translateInput, c.in), c.out) << c.in;
   EXPECT_TRUE(used(tt.t, Routine::INPUT));
   EXPECT_TRUE(tt.t.hdr.anyRoutine);
@@ -205,7 +211,8 @@ TEST(Input, RemarkGoesOnItsOwnLineFirst) {
   tt.t.sourceComment = "   /* ask */";
   EXPECT_EQ(tt.statement(translateInput, "INPUT \"n\"; N%"),
             "    /* ask */\n"
-            " while(sscanf(INPUT(\"n\",1),\"%d\",&N%) != 1 && tws__S[0] != '\\n')\n"
+            " while((sscanf(INPUT(\"n\",1),\"%d\",&N%) != 1 || q__inr(N%, -32768L, 32767L))"
+            " && tws__S[0] != '\\n')\n"
             " { printf(\"Redo from start:\\n\"); }\n");
 }
 

@@ -224,7 +224,8 @@ TEST(InputFile, ListsAndSingleStrings) {
             " if(fp_1 == NULL) qb__error(52, 0);\n"
             " if(fscanf(fp_1,\"%f  %d \",&X,&N%) != 2)\n"
             " { if(feof(fp_1)) qb__error(62, 0); while(getc(fp_1) != '\\n' && !feof(fp_1)) { } "
-            "printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n");
+            "printf(\"Error in reading file: %s\\n\",\"d.txt\"); }\n"
+            " q__rng(N%, -32768L, 32767L, 0);\n");  // an integer outside its range: Overflow
   EXPECT_TRUE(tt.t.handled);
   EXPECT_TRUE(tt.t.hdr.stringRing);
   // No OPEN above names file 3: the messages name an empty file name.

@@ -1,8 +1,9 @@
 // Property: whatever vorn translates with status 0 compiles. A generator
 // writes random programs of the dialect (fixed seeds): expressions of every
-// shape nested in every statement, some with a deliberate mistake. Every
-// translation that ends with status 0 must pass gcc and clang-19 with the
-// strict flags without a word; a run that stops must stop with status 1.
+// shape nested in every statement, reads of variables that nothing assigns,
+// some with a deliberate mistake. Every translation that ends with status 0
+// must pass gcc and clang-19 with the strict flags without a word; a run
+// that stops must stop with status 1.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -44,12 +45,12 @@ class Generator {
     line("RETURN");
     line("");
     line("SUB Show (V, K%, S$)");
-    line("PRINT V; K%; S$; -V ^ 2; K% \\ 2; LEN(S$ + \"x\")");
+    line("PRINT V; K%; S$; -V ^ 2; K% \\ 2; LEN(S$ + \"x\"); Tally; Tally$; B");
     line("IF S$ = \"q\" THEN EXIT SUB");
     line("END SUB");
     line("");
     line("FUNCTION Twice% (N%)");
-    line("Twice% = N% * 2");
+    line("Twice% = N% * 2 + Extra%");
     line("END FUNCTION");
     line("");
     line("FUNCTION Half# (X#)");
@@ -57,7 +58,7 @@ class Generator {
     line("END FUNCTION");
     line("");
     line("FUNCTION Tag$ (S$)");
-    line("Tag$ = S$ + \"!\"");
+    line("Tag$ = S$ + \"!\" + Suffix$");
     line("END FUNCTION");
     return out_.str();
   }
@@ -81,7 +82,9 @@ class Generator {
   }
 
   std::string numericVariable() {
-    static const char* const kNames[] = {"A", "B", "X", "N%", "K%", "L&", "D#", "LIMIT"};
+    // Q, R%, M&, U# and Q$, E$ are read, never assigned: 0 and "".
+    static const char* const kNames[] = {"A", "B", "X", "N%", "K%", "L&", "D#", "LIMIT",
+                                         "Q", "R%", "M&", "U#"};
     return any(kNames);
   }
 
@@ -90,7 +93,7 @@ class Generator {
   std::string subscript(int depth) {
     switch (pick(3)) {
       case 0: return std::to_string(pick(5));
-      case 1: return any({"N%", "I%", "K% MOD 5"});
+      case 1: return any({"N%", "I%", "K% MOD 5", "R%"});
       default: return "ABS(" + numeric(depth + 1) + ") MOD 5";
     }
   }
@@ -109,7 +112,7 @@ class Generator {
       case 9: return std::string("MAX(") + any({"B", "K%", "L&"}) + ", " + numericVariable() + ")";
       case 10: return "Twice%(" + std::string(any({"N%", "K% + 1", "7", "L&"})) + ")";
       case 11: return "Half#(" + numeric(depth) + ")";
-      case 12: return "V(" + subscript(depth) + ")";
+      case 12: return std::string(chance(4) ? "Z(" : "V(") + subscript(depth) + ")";  // no DIM Z
       default: return "W%(" + subscript(depth) + ", " + subscript(depth) + ")";
     }
   }
@@ -143,10 +146,10 @@ class Generator {
   }
 
   std::string text(int depth) {
-    if (depth > 2) return chance(2) ? stringLiteral() : any({"A$", "B$", "S$", "PATH$"});
+    if (depth > 2) return chance(2) ? stringLiteral() : any({"A$", "B$", "S$", "PATH$", "E$"});
     switch (pick(11)) {
       case 0: return stringLiteral();
-      case 1: return any({"A$", "B$", "S$", "PATH$"});
+      case 1: return any({"A$", "B$", "S$", "PATH$", "Q$", "E$"});
       case 2: return "T$(" + subscript(depth) + ")";
       case 3: return text(depth + 1) + " + " + text(depth + 1);
       case 4: return "LEFT$(" + text(depth + 1) + ", " + numeric(depth + 1) + ")";
@@ -323,11 +326,12 @@ TEST(RandomPrograms, WhatIsTranslatedCompiles) {
     }
   }
   // Both compilers, four programs at a time; a program's diagnostics land
-  // beside it.
+  // beside it. gcc compiles to an object: some of its warnings (bounded
+  // writes, -Wformat-overflow) come from passes that a syntax check skips.
   std::string list;
   for (const std::string& name : translated) list += name + "\n";
   writeFile("list.txt", list);
-  std::string check = std::string("gcc -fsyntax-only ") + kStrictFlags + " $0.c >$0.gcc 2>&1; clang-19 -fsyntax-only " +
+  std::string check = std::string("gcc -c -o $0.o ") + kStrictFlags + " $0.c >$0.gcc 2>&1; clang-19 -fsyntax-only " +
                       kStrictFlags + " $0.c >$0.clang 2>&1; true";
   CommandResult run = runCommand("xargs -P 4 -n 1 sh -c '" + check + "' <list.txt", "", true);
   ASSERT_EQ(run.status, 0) << run.output;

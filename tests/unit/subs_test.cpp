@@ -134,8 +134,13 @@ TEST_F(SubsTest, CallsOfTheWorkedExample) {
 
 // Every value gets a place of its own, however many the call has.
 TEST_F(SubsTest, EachValueHasItsOwnPlace) {
+  // I is a single: an INTEGER parameter takes it rounded and checked.
   EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I + 1, 7)"),
-            " Twice(&(int){I + 1}, &(int){7});\n");
+            " Twice(&(int){q__int(I + 1, 0)}, &(int){7});\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice(B% + 1, 7 \\ 2)"),
+            " Twice(&(int){q__intl(B% + 1, 0)}, &(int){q__intl(IDIV(7,2,0), 0)});\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Twice(I% + 1, (K%))"),
+            " Twice(&(int){q__intl(I% + 1, 0)}, &(int){(K%)});\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Area#(1.5, 2)"),
             " Area#(&(double){1.5}, &(double){2});\n");
 }
@@ -154,7 +159,7 @@ TEST_F(SubsTest, CallOfAnUnknownNameWarnsAndGoesOn) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Foo(A)"), " Foo(A)();\n");
   EXPECT_EQ(tt.messages(), "WARNING: Foo is not a user defined SUBroutine or FUNCTION\n");
   EXPECT_TRUE(tt.t.handled);
-  EXPECT_EQ(tt.statement(translateCall, "CALL Twice()"), " Twice();\n");
+  EXPECT_EQ(tt.statement(translateCall, "CALL Redraw()"), " Redraw();\n");
 }
 
 // Without them there is no function to call: the run stops.

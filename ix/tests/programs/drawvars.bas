@@ -14,6 +14,8 @@ S% = 8
 DRAW "BM200,10 S=" + VARPTR$(S%) + " C12 D5 S4"
 X% = 300: Y% = 30
 DRAW "C13 BM=" + VARPTR$(X%) + ",=" + VARPTR$(Y%) + " R10"
+DX% = 20: DY% = 10
+DRAW "C11 BM400,30 M+=" + VARPTR$(DX%) + ",-=" + VARPTR$(DY%)
 REM a box painted with dots, then over them with a tile of two rows, the
 REM dots named as its background; a tile whose last planes are CHR$(0)
 LINE (10, 100)-(90, 180), 14, B

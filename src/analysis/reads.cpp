@@ -1,0 +1,259 @@
+// One left-to-right walk over a line, with no statement split: ':', THEN
+// and ELSE start a statement, and the first word of a statement decides
+// which of its words can be variables.
+#include "analysis/reads.h"
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "core/basic_string.h"
+#include "core/labels.h"
+
+namespace vorn {
+
+namespace {
+
+bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
+bool isSuffix(char c) { return c != 0 && std::strchr("%&!#$?", c) != nullptr; }
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+// Which words of a statement can be variables, by its first word.
+enum class Part { kExpressions, kSubscriptsOnly, kNothing };
+
+Part partOf(std::string_view first) {
+  static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
+                                              "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
+                                              "ERASE",   "OPTION", "TYPE"};
+  for (std::string_view word : kDeclarations)
+    if (first == word) return Part::kNothing;
+  if (first == "DIM" || first == "REDIM") return Part::kSubscriptsOnly;
+  return Part::kExpressions;
+}
+
+// The rest of the statement after one of these names labels.
+bool isJump(std::string_view word) {
+  return word == "GOTO" || word == "GOSUB" || word == "RESTORE" || word == "RESUME" ||
+         word == "RETURN" || word == "RUN";
+}
+
+class Scanner {
+ public:
+  Scanner(const std::string& line, LineReads& reads) : s_(line), reads_(reads) {}
+
+  void run() {
+    blanks();
+    while (isDigit(at(p_))) ++p_;  // a line number
+    for (;;) {
+      blanks();
+      char c = at(p_);
+      if (c == 0 || c == '\'') return;
+      if (c == '"') {
+        skipString();
+      } else if (c == ':') {
+        ++p_;
+        newStatement();
+      } else if (isDigit(c) || (c == '.' && isDigit(at(p_ + 1)))) {
+        skipNumber();
+      } else if (c == '&') {
+        skipRadixNumber();
+      } else if (c == '.' && isLetter(at(p_ + 1))) {
+        ++p_;  // a field of a record element: 'c(1).Suit'
+        word();
+      } else if (isLetter(c)) {
+        if (!takeWord()) return;
+      } else {
+        if (c == '(') ++depth_;
+        if (c == ')') --depth_;
+        if (c == ',' && depth_ == 0) ++commas_;
+        ++p_;
+      }
+    }
+  }
+
+ private:
+  char at(std::size_t p) const { return p < s_.size() ? s_[p] : 0; }
+  void blanks() {
+    while (at(p_) == ' ' || at(p_) == '\t') ++p_;
+  }
+
+  void newStatement() {
+    statementStart_ = true;
+    part_ = Part::kExpressions;
+    depth_ = commas_ = 0;
+    lineStatement_ = skipName_ = false;
+    fnParams_.clear();
+  }
+
+  void skipString() {
+    std::size_t close = s_.find('"', p_ + 1);
+    p_ = close == std::string::npos ? s_.size() : close + 1;
+  }
+
+  // '12', '.5', '1E-3', '2.5D+2', '70000&', '3#', and the C forms that
+  // the source clean-up has made of some: '0x1F', '6L', '1.5f'.
+  void skipNumber() {
+    for (;;) {
+      while (isWordChar(at(p_))) ++p_;
+      char e = static_cast<char>(std::toupper(static_cast<unsigned char>(at(p_ - 1))));
+      bool sign = at(p_) == '+' || at(p_) == '-';
+      if (!(sign && (e == 'E' || e == 'D') && isDigit(at(p_ + 1)))) break;
+      ++p_;
+    }
+    if (isSuffix(at(p_)) && at(p_) != '$' && at(p_) != '?') ++p_;
+  }
+
+  // '&H1F', '&O17', '&17'.
+  void skipRadixNumber() {
+    ++p_;
+    if (std::strchr("HhOoBb", at(p_)) && at(p_) != 0) ++p_;
+    while (isLetter(at(p_)) || isDigit(at(p_))) ++p_;
+    if (at(p_) == '&') ++p_;
+  }
+
+  // A name with its suffix.
+  std::string_view word() {
+    std::size_t start = p_;
+    while (isWordChar(at(p_))) ++p_;
+    if (isSuffix(at(p_))) ++p_;
+    return std::string_view(s_).substr(start, p_ - start);
+  }
+
+  bool nextIs(char c) const {
+    std::size_t p = p_;
+    while (at(p) == ' ') ++p;
+    return at(p) == c;
+  }
+
+  // The items between the '(' that follows and its ')'; 0 for '()'.
+  int subscriptCount() const {
+    std::size_t p = s_.find('(', p_) + 1;
+    int depth = 1, count = 1;
+    bool empty = true, quote = false;
+    for (; p < s_.size() && depth > 0; ++p) {
+      char c = s_[p];
+      if (c == '"') quote = !quote;
+      if (quote) continue;
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      if (c == ',' && depth == 1) ++count;
+      if (c != ' ' && depth > 0) empty = false;
+    }
+    return empty ? 0 : count;
+  }
+
+  // At the end of the line, ':', a remark or ELSE.
+  bool endsStatement() const {
+    std::size_t p = p_;
+    while (at(p) == ' ') ++p;
+    char c = at(p);
+    if (c == 0 || c == ':' || c == '\'') return true;
+    return s_.compare(p, 4, "ELSE") == 0 && !isWordChar(at(p + 4));
+  }
+
+  // 'DEF FNArea (W, H) = W * H': the parameters are the macro's own.
+  void skipFunctionHead() {
+    blanks();
+    std::size_t start = p_;
+    std::string_view name = word();
+    if (!startsWith(upper(name), "FN")) {
+      p_ = start;
+      return;
+    }
+    blanks();
+    if (at(p_) != '(') return;
+    ++p_;
+    while (at(p_) != 0 && at(p_) != ')') {
+      blanks();
+      if (isLetter(at(p_))) fnParams_.emplace_back(word());
+      else ++p_;
+    }
+    if (at(p_) == ')') ++p_;
+  }
+
+  void skipData() {
+    bool quote = false;
+    while (at(p_) != 0 && (quote || at(p_) != ':')) quote ^= s_[p_++] == '"';
+  }
+
+  // Returns false where the rest of the line is a remark.
+  bool takeWord() {
+    std::string_view w = word();
+    std::string upperWord = upper(w);
+    std::string_view up = upperWord;
+    bool reserved = isReservedWord(up);
+    if (statementStart_) {
+      statementStart_ = false;
+      bool label = lineStart_ && at(p_) == ':' && !reserved;
+      lineStart_ = false;
+      if (label) return true;
+      if (up == "REM") return false;
+      if (up == "DATA") {
+        skipData();
+        return true;
+      }
+      part_ = partOf(up);
+      lineStatement_ = up == "LINE";
+      // The SUB after CALL, the attribute after SET.
+      skipName_ = up == "CALL" || up == "SET";
+      if (up == "DEF") skipFunctionHead();
+      // A word alone: a label after THEN or ELSE, or a SUB without
+      // arguments.
+      if (!reserved && endsStatement()) return true;
+    }
+    if (reserved) {
+      if (up == "THEN" || up == "ELSE") newStatement();
+      if (isJump(up)) part_ = Part::kNothing;
+      return true;
+    }
+    if (part_ == Part::kNothing || (part_ == Part::kSubscriptsOnly && depth_ == 0)) return true;
+    if (skipName_) {
+      skipName_ = false;
+      return true;
+    }
+    if (startsWith(up, "FN") || w.find('.') != std::string_view::npos) return true;
+    if (nextIs('(')) {
+      if (int subscripts = subscriptCount()) reads_.elements.emplace_back(std::string(w), subscripts);
+      return true;
+    }
+    // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
+    if (lineStatement_ && commas_ >= 2 && (up == "B" || up == "BF") && endsStatement()) return true;
+    for (const std::string& p : fnParams_)
+      if (p == w) return true;
+    reads_.names.emplace_back(w);
+    return true;
+  }
+
+  const std::string& s_;
+  LineReads& reads_;
+  std::size_t p_ = 0;
+  bool statementStart_ = true;
+  bool lineStart_ = true;
+  Part part_ = Part::kExpressions;
+  int depth_ = 0;
+  int commas_ = 0;  // at depth 0, in this statement
+  bool lineStatement_ = false;
+  bool skipName_ = false;
+  std::vector<std::string> fnParams_;
+};
+
+}  // namespace
+
+void scanReads(ReadScanState& state, const std::string& line, LineReads& reads) {
+  if (state.inType) {
+    if (startsWith(line, "END TYPE")) state.inType = false;
+    return;
+  }
+  if (startsWith(line, "TYPE ")) {
+    state.inType = true;
+    return;
+  }
+  Scanner(line, reads).run();
+}
+
+}  // namespace vorn

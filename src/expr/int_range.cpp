@@ -1,0 +1,151 @@
+// Whether the C value of an integer-valued right side can lie outside the
+// range of the BASIC integer it is stored in. C computes INTEGER
+// arithmetic in int and LONG arithmetic in long, both wider than BASIC's
+// 16 and 32 bits, so a sum, a difference, a product, a negation or a
+// quotient of \ may leave the range; so may an operand of a wider type or
+// a literal out of range. A comparison's 0 or 1 and a remainder fit.
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+#include "analysis/types.h"
+#include "core/basic_string.h"
+#include "core/translator.h"
+#include "expr/expr.h"
+
+namespace vorn {
+
+namespace {
+
+bool isComparison(const std::string& token) {
+  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
+  for (const char* op : kComparisons)
+    if (token == op) return true;
+  return false;
+}
+
+// The value of a decimal or hexadecimal integer literal, with its sign.
+std::optional<double> integerLiteral(std::string_view text) {
+  double sign = 1;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    if (text[0] == '-') sign = -1;
+    text.remove_prefix(1);
+  }
+  double base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return std::nullopt;
+  double v = 0;
+  for (char c : text) {
+    int digit = isDigit(c) ? c - '0' : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
+                                           ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                                           : -1;
+    if (digit < 0) return std::nullopt;
+    v = v * base + digit;
+  }
+  return sign * v;
+}
+
+// Run-time routines that return a long whose value is known to fit an
+// INTEGER: ASC gives a byte, CINT checks its own range.
+bool fitsInteger(const std::string& operand) {
+  return startsWith(operand, "ASC(") || startsWith(operand, "Nint(");
+}
+
+// One operand of the top level.
+bool operandMayLeave(const Translator& t, const std::string& operand, IntegerRange range) {
+  double low = range == IntegerRange::kInteger ? -32768.0 : -2147483648.0;
+  double high = range == IntegerRange::kInteger ? 32767.0 : 2147483647.0;
+  if (std::optional<double> v = integerLiteral(operand)) return *v < low || *v > high;
+  // A negation: -(-32768) is 32768.
+  if (operand[0] == '-') return true;
+  if (startsWith(operand, "IDIV(") || startsWith(operand, "Int(")) return true;
+  if (startsWith(operand, "((int)")) return false;
+  int code = vartyp(t, operand);
+  if (range == IntegerRange::kLong) return false;
+  if (code == kLong || code == kLongElem) return !fitsInteger(operand);
+  return false;
+}
+
+bool holdsDivision(std::string_view text) {
+  bool quote = false;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '/') return true;
+  }
+  return false;
+}
+
+// The text inside parentheses that enclose all of it: "(A%)" is "A%".
+std::string unwrapped(const std::string& value) {
+  std::string text = value;
+  while (text.size() > 2 && text.front() == '(' && text.back() == ')') {
+    int depth = 0;
+    std::size_t p = 0;
+    for (; p < text.size(); ++p) {
+      if (text[p] == '(') ++depth;
+      if (text[p] == ')' && --depth == 0) break;
+    }
+    if (p != text.size() - 1) break;
+    text = text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+// A CONST whose value is an integer literal inside the range.
+bool isConstInRange(const Translator& t, const std::string& name, IntegerRange range) {
+  const ConstEntry* c = findConst(t, name);
+  if (!c) return false;
+  std::size_t p = c->line.find(c->name);
+  if (p == std::string::npos) return false;
+  std::string literal = trimmed(c->line.substr(p + c->name.size()));
+  return !literal.empty() && integerLiteral(literal) && !operandMayLeave(t, literal, range);
+}
+
+}  // namespace
+
+std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
+  std::string inner = unwrapped(value);
+  if (isConstInRange(t, inner, range)) return value;
+  bool integer = !holdsDivision(inner) && isIntegerValued(t, inner);
+  if (integer && !mayLeaveRange(t, inner, range)) return value;
+  std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
+  markUsed(t, Routine::q_int);
+  t.hdr.math = true;
+  return concat(check, integer ? "l(" : "(", value, ", ", std::to_string(t.lineNumber), ")");
+}
+
+std::optional<IntegerRange> integerRangeOf(int code) {
+  if (code == kInteger || code == kIntElem || code == kShortElem) return IntegerRange::kInteger;
+  if (code == kLong || code == kLongElem) return IntegerRange::kLong;
+  return std::nullopt;
+}
+
+std::string rangeBounds(IntegerRange range) {
+  return range == IntegerRange::kInteger ? "-32768L, 32767L" : "-2147483647L-1, 2147483647L";
+}
+
+bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange range) {
+  int depth = 0;
+  bool quote = false, arithmetic = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : ' ';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ' ' || depth != 0) continue;
+    std::string token = text.substr(start, i - start);
+    start = i + 1;
+    if (token.empty() || token == "%") continue;
+    if (isComparison(token)) return false;
+    if (token == "+" || token == "-" || token == "*") arithmetic = true;
+    else if (operandMayLeave(t, token, range)) arithmetic = true;
+  }
+  return arithmetic;
+}
+
+}  // namespace vorn
