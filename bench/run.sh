@@ -26,6 +26,9 @@ timed() { # runs command... $runs times, prints the median
   for _ in $(seq "$runs"); do seconds "$@"; done | median
 }
 
+cpu=$( (grep -m1 'model name' /proc/cpuinfo 2>/dev/null || uname -m) | sed 's/.*: *//')
+echo "== $(date -u +%Y-%m-%d), $cpu, $(nproc 2>/dev/null || echo '?') cores, $(cc --version | head -1)"
+echo
 echo "== translation: vorn against cc -O0 -fsyntax-only on its output"
 printf '%8s %10s %12s %10s %8s %10s\n' lines vorn_s lines_per_s cc_s vorn/cc peak_KB
 for n in 1000 10000 32000; do

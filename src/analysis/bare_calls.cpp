@@ -47,6 +47,14 @@ void addParentheses(std::string& line, const std::string& name) {
 
 }  // namespace
 
+bool hasParameterlessFunction(const Translator& t) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
+    const Scope& scope = t.scopes[s];
+    if (scope.isFunction && scope.params.empty() && !scope.name.empty()) return true;
+  }
+  return false;
+}
+
 void writeBareFunctionCalls(const Translator& t, std::string& line) {
   if (startsWith(line, "FUNCTION ") || startsWith(line, "DECLARE ") || startsWith(line, "REM") ||
       startsWith(line, "'"))

@@ -107,6 +107,7 @@ bool applyDefType(Translator& t, int scope, const std::string& stmt) {
       {"DEFINT ", kInteger}, {"DEFLNG ", kLong},   {"DEFSNG ", kSingle},
       {"DEFDBL ", kDouble},  {"DEFSTR ", kString},
   };
+  if (stmt.compare(0, 3, "DEF") != 0) return false;
   for (const ElementaryType& d : kDefs) {
     if (!startsWith(stmt, d.word)) continue;
     std::string letters = upper(stmt.substr(7));

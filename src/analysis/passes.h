@@ -22,6 +22,9 @@ std::string longFormOpen(const std::string& stmt);
 void writeWorkFile(Translator& t);
 // 'X = Now' -> 'X = Now()' for a FUNCTION Now without parameters.
 void writeBareFunctionCalls(const Translator& t, std::string& line);
+// Whether a FUNCTION of the program has no parameters (and may be called
+// by its bare name).
+bool hasParameterlessFunction(const Translator& t);
 
 // 'Twice%(Y)' -> 'Twice%(CINT(Y))': a value of another type for an INTEGER
 // or LONG parameter of a FUNCTION is rounded, as BASIC converts it. Reads

@@ -169,12 +169,12 @@ static std::vector<std::string> lineStatements(const std::string& line) {
   for (std::size_t i = 0; i <= line.size(); ++i) {
     if (i < line.size() && line[i] == '"') quote = !quote;
     if (i < line.size() && (quote || line[i] != ':')) continue;
-    std::string stmt = trimmed(line.substr(start, i - start));
+    std::string stmt = trimmed(std::string_view(line).substr(start, i - start));
     if (stmt == "REM" || startsWith(stmt, "REM ")) break;
     // '100 DATA 1': the line number is no part of the statement.
     if (start == 0 && isDigit(charAt(stmt, 1))) {
       std::size_t n = stmt.find_first_not_of("0123456789");
-      stmt = n == std::string::npos ? "" : trimmed(stmt.substr(n));
+      stmt = n == std::string::npos ? "" : trimmed(std::string_view(stmt).substr(n));
     }
     out.push_back(stmt);
     start = i + 1;
@@ -498,6 +498,9 @@ void prescanSubsAndShared(Translator& t) {
   t.scopes[0].shared.clear();
   t.lateMain = false;
   t.prescanScope = 0;
+  // The first pass cleans every line: it takes the letters' first uses
+  // from the clean-up.
+  t.cleanedFile.clear();
   {
     LineReader reader(t, t.inputName);
     std::string line;

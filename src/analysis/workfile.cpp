@@ -4,6 +4,9 @@
 // header and the main program are set aside here, and every ordinary line
 // goes through the intrinsic scan.
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_string.h"
 #include "analysis/passes.h"
@@ -80,27 +83,38 @@ void writeWorkFile(Translator& t) {
   t.mainCLines.clear();
   LineReader reader(t, t.inputName);
   LineWriter work(createWorkFile(t));
-  std::string line;
+  // A clean line that the scans leave alone stays clean; the translation
+  // loop cleans only the others again, and the lines that the source's
+  // marks name (those the clean-up of the lines after them depends on).
+  std::vector<bool> sourceMarks;
+  if (reader.knowsCleanLines()) sourceMarks = t.cleanedLineChanges;
+  std::vector<bool> rewritten;
+  bool bareCalls = hasParameterlessFunction(t);
+  std::string line, clean;
   int procedures = 0;
   while (reader.next(line)) {
     trimBlanks(line);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
+    clean = line;
     // The scope whose names the line reads, as the variable collection
     // settled them.
     if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) t.scope = ++procedures;
     if (!setAside(t, line)) {
       if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
-      writeBareFunctionCalls(t, line);
+      if (bareCalls) writeBareFunctionCalls(t, line);
       roundFunctionArguments(t, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
       noteTextViewport(t, line);
     }
     if (t.lateMain && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))) t.scope = 0;
+    std::size_t i = rewritten.size();
+    rewritten.push_back(line != clean || i >= sourceMarks.size() || sourceMarks[i]);
     work.put(line);
   }
   t.scope = 0;
   if (!work.close()) cantOpen(t, t.workFileName);
+  noteCleanedFile(t, t.workFileName, std::move(rewritten));
 }
 
 }  // namespace vorn

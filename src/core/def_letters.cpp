@@ -24,6 +24,7 @@ bool isSingle(char type) { return type == '!' || type == DefLetters::kNoDefType;
 
 // The type a DEFtype keyword gives, or '\0'.
 char defTypeOf(const std::string& word) {
+  if (word.size() != 6 || word.compare(0, 3, "DEF") != 0) return '\0';
   if (word == "DEFINT") return '%';
   if (word == "DEFLNG") return '&';
   if (word == "DEFSNG") return '!';
@@ -108,8 +109,7 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   if (u == "GOTO" || u == "GOSUB" || u == "RESTORE" || u == "RESUME" || u == "RETURN")
     skipRest_ = true;
   if (u == "CALL" || u == "AS") skipNext_ = true;
-  std::string withSuffix = suffix ? u + suffix : u;
-  if (isReservedWord(withSuffix) || isReservedWord(u)) return result;
+  if ((suffix && isReservedWord(u + suffix)) || isReservedWord(u)) return result;
   bool skip = skipNext_ || skipRest_ || quietStatement_ || beforeAs;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.

@@ -38,6 +38,14 @@ class DefLetters {
   void endStatement();
 
   char letterType(char letter) const;
+  // What a line hands on to the clean-up of the lines after it: the
+  // letters' types, the module's, and whether a procedure or a TYPE is open.
+  struct Carry {
+    std::array<char, 26> current, module;
+    bool inProcedure, inType;
+    bool operator==(const Carry&) const = default;
+  };
+  Carry carry() const { return {current_, module_, inProcedure_, inType_}; }
   // The type each letter had where the module text and the last procedure
   // first used a name beginning with it; 0 for letters unused.
   const std::array<char, 26>& moduleUses() const { return moduleUsed_; }

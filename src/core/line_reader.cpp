@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/basic_string.h"
 #include "core/limits.h"
@@ -12,6 +14,19 @@
 #include "core/translator.h"
 
 namespace vorn {
+
+// A file's name, size and time: a file written anew differs in one of them.
+static std::string identity(const std::string& name, const struct stat& st) {
+  return name + '\n' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) +
+         '.' + std::to_string(st.st_mtim.tv_nsec);
+}
+
+void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> changes) {
+  struct stat st;
+  if (stat(name.c_str(), &st) != 0) return;
+  t.cleanedFile = identity(name, st);
+  t.cleanedLineChanges = std::move(changes);
+}
 
 void cantOpen(Translator& t, const std::string& name) {
   fatalErr(t, 1, "Can't open file " + name);
@@ -28,6 +43,10 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
     file_ = nullptr;
   }
   if (!file_) cantOpen(t, name);
+  if (clean_) {
+    identity_ = identity(name, st);
+    known_ = identity_ == t.cleanedFile;
+  }
   // The reader does its own buffering in blocks of kStreamBuffer.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   buf_.resize(kStreamBuffer);
@@ -68,7 +87,10 @@ bool LineReader::next(std::string& line) {
     }
     if (!refill()) break;
   }
-  if (!nl && pos_ == end_) return false;
+  if (!nl && pos_ == end_) {
+    keepLineChanges();
+    return false;
+  }
   std::size_t start = pos_;
   const char* text = buf_.data() + start;
   std::size_t n = nl ? static_cast<std::size_t>(nl - text) : end_ - start;
@@ -79,8 +101,32 @@ bool LineReader::next(std::string& line) {
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
   line.assign(text, n);
-  if (clean_) cleanSourceLine(t_, line, lineNumber_, letters_);
+  if (clean_) clean(line);
   return true;
+}
+
+// A line that the clean-up left alone on an earlier read of the file, and
+// that changed nothing the clean-up of later lines depends on (DEFtype
+// statements, procedures), is taken as it is.
+void LineReader::clean(std::string& line) {
+  const std::vector<bool>& changes = t_.cleanedLineChanges;
+  std::size_t i = static_cast<std::size_t>(lineNumber_) - 1;
+  if (known_ && i < changes.size() && !changes[i]) return;
+  if (known_) {
+    cleanSourceLine(t_, line, lineNumber_, letters_);
+    return;
+  }
+  DefLetters::Carry before = letters_.carry();
+  bool changed = cleanSourceLine(t_, line, lineNumber_, letters_);
+  changes_.push_back(changed || !(letters_.carry() == before));
+}
+
+// At the end of a first whole read, the marks go to the translator.
+void LineReader::keepLineChanges() {
+  if (!clean_ || known_) return;
+  t_.cleanedFile = identity_;
+  t_.cleanedLineChanges = std::move(changes_);
+  known_ = true;
 }
 
 // The first limit that the line of length n breaks, in this order.

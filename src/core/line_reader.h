@@ -33,11 +33,16 @@ class LineReader {
   // Reads the next line into `line`; false at the end of the file.
   bool next(std::string& line);
   int lineNumber() const { return lineNumber_; }
+  // Whether an earlier read left the marks of the lines the clean-up
+  // changes in the translator's cleanedLineChanges.
+  bool knowsCleanLines() const { return known_; }
   // The DEFtype letters as the lines read so far leave them.
   const DefLetters& defLetters() const { return letters_; }
 
  private:
   bool refill();
+  void clean(std::string& line);
+  void keepLineChanges();
   [[noreturn]] void sourceLineError(std::size_t n);
 
   Translator& t_;
@@ -55,6 +60,11 @@ class LineReader {
   // With -Q the work file keeps the literal forms its first clean-up gave
   // (they mark QuickBASIC's types) and is not cleaned again.
   bool clean_;
+  // The file's name, size and time; whether the translator already holds
+  // the lines that the clean-up changes, else those found so far.
+  std::string identity_;
+  bool known_ = false;
+  std::vector<bool> changes_;
   DefLetters letters_;
 };
 
@@ -82,6 +92,10 @@ class LineWriter {
   std::FILE* file_;
   std::string buf_;
 };
+
+// Tells the readers of file `name`, just written, which of its lines the
+// clean-up may change (the others are clean already).
+void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> changes);
 
 // The message of every open failure.
 [[noreturn]] void cantOpen(Translator& t, const std::string& name);

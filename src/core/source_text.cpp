@@ -45,6 +45,19 @@ constexpr std::array<bool, 256> kStray = [] {
 
 bool isStray(char c) { return kStray[static_cast<unsigned char>(c)]; }
 
+// Characters that the clean-up passes over as they are: blanks, operators
+// and punctuation other than the ':' that ends a statement.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> a{};
+  for (int c = 0; c < 256; ++c) {
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    bool digit = c >= '0' && c <= '9';
+    a[c] = !kStray[c] && !letter && !digit && c != '"' && c != '\'' && c != '.' && c != '&' &&
+           c != ':';
+  }
+  return a;
+}();
+
 [[noreturn]] void sourceError(Translator& t, int line, const std::string& text,
                               const std::string& why) {
   fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(line) + " :" + trimmed(text) +
@@ -80,6 +93,7 @@ class Cleaner {
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
         if (c == ':' && letters_) letters_->endStatement();
         ++i_;
+        while (i_ < in_.size() && kPlain[static_cast<unsigned char>(in_[i_])]) ++i_;
       }
     }
     if (letters_) letters_->endStatement();
@@ -155,6 +169,7 @@ class Cleaner {
     std::size_t after = i_ + (suffix != '\0');
     DefLetters::Word w = letters_->word(word, suffix, followedByAs(after), at(after) == ':',
                                         std::string_view(in_).substr(start));
+    if (!w.conflict) return w.dropSuffix;
     std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     if (w.conflict)
       sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
@@ -312,16 +327,20 @@ bool needsCleaning(const std::string& line) {
 
 }  // namespace
 
-void cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
-  if (!needsCleaning(line) || isCLine(t, line)) return;
+bool cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
+  if (!needsCleaning(line) || isCLine(t, line)) return false;
   Cleaner cleaner(t, line, lineNumber, nullptr);
-  if (cleaner.run()) line = std::move(cleaner.result());
+  if (!cleaner.run()) return false;
+  line = std::move(cleaner.result());
+  return true;
 }
 
-void cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
-  if (isCLine(t, line)) return;
+bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
+  if (isCLine(t, line)) return false;
   Cleaner cleaner(t, line, lineNumber, &letters);
-  if (cleaner.run()) line = std::move(cleaner.result());
+  if (!cleaner.run()) return false;
+  line = std::move(cleaner.result());
+  return true;
 }
 
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
@@ -337,7 +356,7 @@ static void checkStatementEnd(Translator& t, const std::string& stmt) {
 
 void checkParentheses(Translator& t, const std::string& stmt) {
   checkStatementEnd(t, stmt);
-  if (stmt.find_first_of("()") == std::string::npos) return;
+  if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
   if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   bool inString = false;
   int depth = 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -64,7 +65,7 @@ struct HeaderFlags {
 enum class Routine {
   SPACE_S, MID_S, LEFT_S, RIGHT_S, STR_S, CHR_S, ASC, VAL, LEN, SGN, Int,
   Nint, eof, COMMAND_S, RND, RANDOMIZE, TIMER, DATE_S, TIME_S, INKEY_S,
-  INPUT, COLOR, CLS, EXISTS, qb_error, s_join, q_sub, q_mod, q_eol,
+  INPUT, COLOR, CLS, EXISTS, qb_error, s_join, s_append1, q_sub, q_mod, q_eol,
   // the language beyond the dialect
   CAT_S, IDIV, READ, FIXSET, ARRAY, XY_LINE,
   UCASE_S, LCASE_S, LTRIM_S, RTRIM_S, INSTR, STRING_S, STRING_N_S,
@@ -211,6 +212,11 @@ struct Translator {
   bool outputReplaced = false;  // the output file is this run's
   bool preprocessed = false;    // the pre-processor's file is this run's
   int workFileLock = -1;     // descriptor holding the work file's lock
+  // Which lines of a source file the clean-up changes, one bit a line, so
+  // that the passes after the first read the lines it leaves alone without
+  // cleaning them again. `cleanedFile` names the file, its size and time.
+  std::string cleanedFile;
+  std::vector<bool> cleanedLineChanges;
   std::FILE* output = nullptr;
   // Main-program lines after a SUB: the SUBs are written to a file of
   // their own while the main program's stream waits, and follow the main
@@ -230,6 +236,9 @@ struct Translator {
 
   // Pre-scan (SUBs, global arrays, SHARED names).
   int subCount = 0;
+  // The scope of each SUB and FUNCTION name, once the analysis has named
+  // them all (the translation loop looks a name up in every statement).
+  std::unordered_map<std::string, int> subByName;
   int mainEndLine = 0;
   bool firstSubSeen = false;
   std::vector<std::string> globalArrays;

@@ -155,6 +155,8 @@ void translateWorkLine(Translator& t) {
 void translateWorkFile(Translator& t) {
   fillArrayNames(t);
   fillDescriptorArrays(t);
+  t.subByName.clear();
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) t.subByName.emplace(t.scopes[s].name, s);
   {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {

@@ -51,12 +51,14 @@ extern char *MID_S(char *a_S, int start, int length)
 const char kLeftText[] = R"C(
 extern char *LEFT_S(char *a_S, int length)
 {
+ size_t k;
 
  if (++j__S == W__SLOTS) j__S=0;
- if(length < 0) qb__error(5, 0);
+ if(length < 0) { qb__error(5, 0); length = 0; }
  if (length > LMAX-1) length = LMAX-1;
- strncpy(w__S[j__S], a_S, length);
- w__S[j__S][length]='\0';
+ for (k = 0; k < (size_t) length && a_S[k]; k++) ;
+ memcpy(w__S[j__S], a_S, k);
+ w__S[j__S][k]='\0';
 
  return w__S[j__S];
 }
@@ -91,12 +93,14 @@ extern char *STR_S(double d)
 const char kChrText[] = R"C(
 extern char *CHR_S(int i)
 {
+ char *w;
 
  if (++j__S == W__SLOTS) j__S=0;
+ w = w__S[j__S];
  if (i < 0 || i > 255) qb__error(5, 0);
- w__S[j__S][0]=i;
- w__S[j__S][1]='\0';
- return w__S[j__S];
+ w[0]=i;
+ w[1]='\0';
+ return w;
 }
 )C";
 
@@ -626,6 +630,20 @@ extern void s__append(char *d, int line, int n, ...)
 }
 )C";
 
+// One piece appended: static, so that the C compiler inlines it and knows
+// the new length where the string is used next. A piece that does not fit
+// leaves the string as it was.
+const char kAppendOneText[] = R"C(
+static void s__append1(char *d, int line, const char *s)
+{
+ size_t len = strlen(d), k = strlen(s);
+
+ if (k >= LMAX - len) { qb__error(15, line); k = 0; }
+ memmove(d + len, s, k);
+ d[len + k] = '\0';
+}
+)C";
+
 // A subscript outside its dimension's n elements stops the program.
 const char kSubscriptCheckText[] = R"C(
 extern long q__sub(long i, size_t n, int line)
@@ -918,6 +936,8 @@ const RuntimeRoutine kRoutines[] = {
     {"s__join", Routine::s_join,
      "extern void s__join(char *, int, int, ...);\nextern void s__append(char *, int, int, ...);",
      kJoinText, false, true},
+    {"s__append1", Routine::s_append1, "static void s__append1(char *, int, const char *);",
+     kAppendOneText, false, true},
     {"q__eol", Routine::q_eol, "extern void q__eol(char *, FILE *, int);", kEolText, false, true},
     {"q__mod", Routine::q_mod, "extern int q__mod(int, int, int);", kModText, false, true},
     {"q__int", Routine::q_int, "extern int q__int(double, int);\nextern long q__lng(double, int);\n"
@@ -1038,7 +1058,7 @@ const char* const kDeclarationOrder[] = {
     "OCT_S", "MID_SET", "FIX", "CLNG", "CSNG", "CDBL", "Sqr", "Log", "Exp", "USING",
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input", "s__frame",
-    "s__join", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
+    "s__join", "s__append1", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
     "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };
 

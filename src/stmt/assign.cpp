@@ -111,7 +111,8 @@ std::string restOfConcatenation(const std::vector<std::string>& operands) {
 }
 
 // B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);  B$ -> strcpy(N$,B$);
-// N$ + "x" -> s__append(N$, line, 1, "x");  (N$ nowhere else on the right)
+// N$ + "x" -> s__append1(N$, line, "x");  N$ + B$ + "x" -> s__append(N$, line, 2, B$, "x");
+// (N$ nowhere else on the right)
 std::string stringAssignment(Translator& t, Assignment& a) {
   std::string right = trimmed(basic::midView(a.text, a.equals + 1));
   dblslash(right);

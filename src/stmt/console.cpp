@@ -300,6 +300,10 @@ std::string joinStatement(Translator& t, const std::string& dest, const PrintFor
                           bool append) {
   int pieces = stringPieces(pf.format);
   std::string line = std::to_string(t.lineNumber);
+  if (pieces == 1 && append) {
+    markUsed(t, Routine::s_append1);
+    return concat("s__append1(", dest, ", ", line, pf.args, ");");
+  }
   if (pieces >= 0) {
     markUsed(t, Routine::s_join);
     return concat(append ? "s__append(" : "s__join(", dest, ", ", line, ", ",

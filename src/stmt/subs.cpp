@@ -82,6 +82,10 @@ long matchingParen(const std::string& s, long open) {
 
 // Scope number of a SUB or FUNCTION name, or 0.
 int findSub(const Translator& t, const std::string& name) {
+  if (!t.subByName.empty()) {
+    auto found = t.subByName.find(name);
+    return found == t.subByName.end() ? 0 : found->second;
+  }
   for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
     if (t.scopes[s].name == name) return s;
   return 0;

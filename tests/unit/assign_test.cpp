@@ -48,7 +48,7 @@ TEST(Assignment, EmittedForms) {
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
       {"N$ = B$ + \"x\" + C$", "s__join(N$, 0, 3,B$,\"x\",C$);\n"},
       {"S$(I) = LEFT$(B$, 2)", "strcpy(S$[S__((int)lrint(I), S$, 0)],LEFT$(B$, 2));\n"},
-      {"N$ = N$ + \"x\"", "s__append(N$, 0, 1,\"x\");\n"},
+      {"N$ = N$ + \"x\"", "s__append1(N$, 0,\"x\");\n"},
       {"N$ = N$ + S$(I) + \"x\"", "s__append(N$, 0, 2,S$[S__((int)lrint(I), S$, 0)],\"x\");\n"},
       {"N$ = \"x\" + N$", "s__join(tws__S, 0, 2,\"x\",N$);\nstrcpy(N$,tws__S);\n"},
       {"N$ = N$ + N$", "s__join(tws__S, 0, 2,N$,N$);\nstrcpy(N$,tws__S);\n"},

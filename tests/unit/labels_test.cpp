@@ -22,5 +22,16 @@ TEST(Labels, ReservedWordsAreNoLabels) {
   for (const char* text : {"", "2A", "A$", "A B", "A:"}) EXPECT_FALSE(isLabelName(text)) << text;
 }
 
+// The first and last words of the list and of a letter, with and without
+// their suffix, in any case; near misses are no reserved words.
+TEST(Labels, ReservedWordsInAnyCase) {
+  for (const char* word : {"ABS", "abs", "XWINDOW", "XWinDow", "CHR$", "chr$", "MKSMBF$",
+                           "RANDOMIZE", "LTRIM$", "LBOUND", "KEY", "UBOUND"})
+    EXPECT_TRUE(isReservedWord(word)) << word;
+  for (const char* word : {"", "A", "ABSX", "AB", "CHR", "XWINDOWS", "ZZZ", "_X", "1ABS",
+                           "RANDOMIZERANDOMIZE", "Ä", "QUIT", "YIELD"})
+    EXPECT_FALSE(isReservedWord(word)) << word;
+}
+
 }  // namespace
 }  // namespace vorn

@@ -2,9 +2,13 @@
 // alone, and that a clean line is its own clean-up.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/def_letters.h"
+#include "core/line_reader.h"
 #include "core/messages.h"
 #include "core/source_text.h"
+#include "core/translator.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -58,6 +62,45 @@ TEST(SourceText, CharacterWithoutUseOutsideAStringStopsTheRun) {
   std::string quoted = "PRINT \"@~|{}\"";
   cleanSourceLine(tt.t, quoted, 3);
   EXPECT_EQ(quoted, "PRINT \"@~|{}\"");
+}
+
+std::vector<std::string> readAll(Translator& t, const std::string& name) {
+  LineReader reader(t, name);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.next(line)) lines.push_back(line);
+  return lines;
+}
+
+// Later reads of a source take the lines the first read found clean as
+// they are; a file written anew in between is cleaned anew.
+TEST(SourceText, EveryReadOfASourceGivesTheCleanLines) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  test::writeFile("prog.bas", "X! = 1 ' a\nPRINT X\nY = 2#\n");
+  const std::vector<std::string> clean = {"X = 1: REM a", "PRINT X", "Y = 2."};
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  test::writeFile("prog.bas", "PRINT X!\nX = 1 ' a\nPRINT 3#\nZ! = 4\n");
+  const std::vector<std::string> changed = {"PRINT X", "X = 1: REM a", "PRINT 3.", "Z = 4"};
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), changed);
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), changed);
+}
+
+// Under DEFtype statements a line's clean-up depends on the lines before
+// it: every read follows them anew.
+TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  test::writeFile("prog.bas",
+                  "DEFINT I\nPRINT 1\nI% = 2: X! = 3\nSUB P\nDEFLNG I\nPRINT 2\nI& = 1\n"
+                  "END SUB\nPRINT 3\nI% = 4: I& = 5\n");
+  const std::vector<std::string> clean = {"DEFINT I", "PRINT 1",  "I = 2: X = 3",
+                                          "SUB P",    "DEFLNG I", "PRINT 2",
+                                          "I = 1",    "END SUB",  "PRINT 3",
+                                          "I = 4: I& = 5"};
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
 }
 
 // Read in order, the lines follow their DEFtype statements: a name with
