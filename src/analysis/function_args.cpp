@@ -94,24 +94,38 @@ bool takesIntegers(const Translator& t, int sub) {
 
 }  // namespace
 
-void roundFunctionArguments(Translator& t, std::string& line) {
+FunctionRounding functionRounding(const Translator& t) {
+  FunctionRounding rounding;
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
+    const Scope& scope = t.scopes[s];
+    if (scope.isFunction && !scope.name.empty() && takesIntegers(t, s))
+      rounding.functions.emplace(scope.name, s);
+  }
+  return rounding;
+}
+
+// One walk along the line: each name before a '(' is looked up among the
+// FUNCTIONs that take integers.
+void roundFunctionArguments(Translator& t, const FunctionRounding& rounding, std::string& line) {
+  if (rounding.functions.empty() || line.find('(') == std::string::npos) return;
   if (startsWith(line, "FUNCTION ") || startsWith(line, "DECLARE ") || startsWith(line, "REM") ||
       startsWith(line, "'"))
     return;
-  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
-    const Scope& scope = t.scopes[s];
-    if (!scope.isFunction || scope.name.empty()) continue;
-    std::string call = scope.name + "(";
-    if (line.find(call) == std::string::npos || !takesIntegers(t, s)) continue;
-    bool quote = false;
-    for (std::size_t i = 0; i + call.size() <= line.size();) {
-      if (line[i] == '"') quote = !quote;
-      if (quote || line.compare(i, call.size(), call) != 0 || (i > 0 && isNameChar(line[i - 1]))) {
-        ++i;
-        continue;
-      }
-      i = roundCall(t, line, i + call.size() - 1, s);
+  bool quote = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == '"') quote = !quote;
+    if (quote || !isNameChar(line[i]) || (i > 0 && isNameChar(line[i - 1]))) {
+      ++i;
+      continue;
     }
+    std::size_t end = i;
+    while (end < line.size() && isNameChar(line[end])) ++end;
+    if (end == line.size() || line[end] != '(') {
+      i = end;
+      continue;
+    }
+    auto found = rounding.functions.find(std::string_view(line).substr(i, end - i));
+    i = found == rounding.functions.end() ? end : roundCall(t, line, end, found->second);
   }
 }
 

@@ -1,8 +1,10 @@
 // The analysis passes over the source, in the order of the run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace vorn {
 
@@ -29,7 +31,16 @@ bool hasParameterlessFunction(const Translator& t);
 // 'Twice%(Y)' -> 'Twice%(CINT(Y))': a value of another type for an INTEGER
 // or LONG parameter of a FUNCTION is rounded, as BASIC converts it. Reads
 // the names as scope t.scope does.
-void roundFunctionArguments(Translator& t, std::string& line);
+// The FUNCTIONs that take INTEGER or LONG parameters, by name.
+struct FunctionRounding {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> functions;
+};
+FunctionRounding functionRounding(const Translator& t);
+void roundFunctionArguments(Translator& t, const FunctionRounding& rounding, std::string& line);
 
 // Rewrites the intrinsic function names of one trimmed line and records the
 // run-time routines and header features it needs.

@@ -90,6 +90,7 @@ void writeWorkFile(Translator& t) {
   if (reader.knowsCleanLines()) sourceMarks = t.cleanedLineChanges;
   std::vector<bool> rewritten;
   bool bareCalls = hasParameterlessFunction(t);
+  const FunctionRounding rounding = functionRounding(t);
   std::string line, clean;
   int procedures = 0;
   while (reader.next(line)) {
@@ -102,7 +103,7 @@ void writeWorkFile(Translator& t) {
     if (!setAside(t, line)) {
       if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
       if (bareCalls) writeBareFunctionCalls(t, line);
-      roundFunctionArguments(t, line);
+      roundFunctionArguments(t, rounding, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
       noteTextViewport(t, line);
