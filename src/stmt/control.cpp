@@ -222,11 +222,16 @@ ForParts splitFor(Translator& t) {
   if (equals == std::string::npos || equals < 2)
     forSyntaxError(t, "Missing = before TO in FOR");
   f.variable = f.start.substr(0, equals - 1);
+  // "FOR I=1TO 9" cuts the start before TO: an empty part would reach the C
+  if (trimmed(f.start.substr(equals + 1)).empty())
+    forSyntaxError(t, "Expression expected between = and TO in FOR");
   long j = k + 3;
   while (j <= length && !textAt(s, j, "STEP")) ++j;
   f.limit = cExpression(t, basic::mid(s, k + 3, j - k - 3));
+  if (trimmed(f.limit).empty()) forSyntaxError(t, "Expression expected after TO in FOR");
   f.hasStep = length - j - 3 >= 0;
   if (f.hasStep) f.step = cExpression(t, basic::right(s, length - j - 3));
+  if (f.hasStep && trimmed(f.step).empty()) forSyntaxError(t, "Expression expected after STEP in FOR");
   return f;
 }
 
