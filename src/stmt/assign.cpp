@@ -164,8 +164,27 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
 }
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
+// The right side without the parentheses that enclose all of it.
+std::string withoutOuterParens(std::string text) {
+  while (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    int depth = 0;
+    std::size_t close = 0;
+    for (std::size_t p = 0; p < text.size() && close == 0; ++p) {
+      if (text[p] == '(') ++depth;
+      if (text[p] == ')' && --depth == 0) close = p;
+    }
+    if (close != text.size() - 1) break;
+    text = trimmed(text.substr(1, text.size() - 2));
+  }
+  return text;
+}
+
 std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   dblslash(a.text);
+  // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
+  if (!a.functionResult &&
+      withoutOuterParens(trimmed(basic::midView(a.text, a.equals + 1))) == a.target)
+    return ";";
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
   rewriteArithmetic(t, a.text);

@@ -36,6 +36,8 @@ const Case kCases[] = {
      "in line No 2 :GOTO 999\nvorn: Label not defined: 999"},
     {"a label of another scope", "GOTO 10\nEND\nSUB A\n10 PRINT 1\nEND SUB\n", nullptr,
      "in line No 1 :GOTO 10\nvorn: Label not defined: 10"},
+    {"a number assigned to itself", "D# = 1.5\nD# = ((D#))\nN% = N%\nPRINT D#; N%\nEND\n",
+     " 1.5  0 \n", nullptr},
     {"a FOR whose start runs into TO", "FOR I%=1TO 3\nNEXT\nEND\n", nullptr,
      "in line No 1 :FOR I%=1TO 3\nvorn: Expression expected between = and TO in FOR"},
     {"a FOR without a value after STEP", "FOR I = 1 TO 5 STEP\nNEXT\nEND\n", nullptr,

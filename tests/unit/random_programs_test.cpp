@@ -6,6 +6,8 @@
 // that stops must stop with status 1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,7 +19,11 @@ namespace vorn::test {
 namespace {
 
 constexpr int kPrograms = 300;
-constexpr unsigned kFirstSeed = 1000;
+// VORN_RANDOM_SEED=n in the environment tries other programs than CI's.
+const unsigned kFirstSeed = [] {
+  const char* seed = std::getenv("VORN_RANDOM_SEED");
+  return seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 1000u;
+}();
 
 class Generator {
  public:
