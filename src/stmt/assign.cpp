@@ -98,6 +98,7 @@ void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
 // The target with ^, MOD and subscripts rewritten.
 std::string cTarget(Translator& t, const std::string& target) {
   std::string text = target;
+  dblslash(text);  // a literal in a subscript: T$(ASC("C:\")) = ...
   rewriteArithmeticOperators(t, text);
   rewriteSubscripts(t, text);
   return text;

@@ -36,6 +36,10 @@ const Case kCases[] = {
      "in line No 2 :GOTO 999\nvorn: Label not defined: 999"},
     {"a label of another scope", "GOTO 10\nEND\nSUB A\n10 PRINT 1\nEND SUB\n", nullptr,
      "in line No 1 :GOTO 10\nvorn: Label not defined: 10"},
+    {"a literal ending in a backslash in the subscript of a target",
+     "DIM T$(5), N%(5)\nT$(ASC(\"C:\\\") MOD 5) = \"x\"\nN%(LEN(\"a\\\") + 1) = 3 * 7\n"
+     "PRINT T$(2); N%(3)\nEND\n",
+     "x 21 \n", nullptr},
     {"a number assigned to itself", "D# = 1.5\nD# = ((D#))\nN% = N%\nPRINT D#; N%\nEND\n",
      " 1.5  0 \n", nullptr},
     {"a FOR whose start runs into TO", "FOR I%=1TO 3\nNEXT\nEND\n", nullptr,
