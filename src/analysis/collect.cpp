@@ -170,11 +170,14 @@ bool isElementTarget(const std::string& target) {
   return matchingParen(target, paren) == target.size() - 1;
 }
 
-// 'name = value': the name ends two characters before the first '='.
+// 'name = value': the name is what stands before the first '=' (also
+// without the blank before it: 'A%=1').
 void assignmentRule(Collection& c, const std::string& stmt) {
   std::size_t eq = stmt.find('=');
   if (eq == std::string::npos) return;
-  std::string name = basic::left(stmt, static_cast<long>(eq) - 1);
+  // "= 5" names nothing: the string routine's length error stops the run.
+  if (eq == 0) basic::left(stmt, -1);
+  std::string name = trimmed(stmt.substr(0, eq));
   // DATE$ = and TIME$ = set the program's clock; they are no variables.
   if (name == "DATE$" || name == "TIME$") return;
   if (name.find(' ') != std::string::npos) {

@@ -40,6 +40,8 @@ const Case kCases[] = {
      "DIM T$(5), N%(5)\nT$(ASC(\"C:\\\") MOD 5) = \"x\"\nN%(LEN(\"a\\\") + 1) = 3 * 7\n"
      "PRINT T$(2); N%(3)\nEND\n",
      "x 21 \n", nullptr},
+    {"assignments without blanks beside an array of the first letter",
+     "DIM A(5)\nAB=1\nA%=2\nA(1)=A%+AB\nPRINT AB; A%; A(1)\nEND\n", " 1  2  3 \n", nullptr},
     {"a number assigned to itself", "D# = 1.5\nD# = ((D#))\nN% = N%\nPRINT D#; N%\nEND\n",
      " 1.5  0 \n", nullptr},
     {"a FOR whose start runs into TO", "FOR I%=1TO 3\nNEXT\nEND\n", nullptr,

@@ -63,7 +63,8 @@ TEST(Collect, StatementsThatAssign) {
   } cases[] = {
       {"x = 1: x = 2", {"x"}},
       {"a=1", {"a"}},
-      {"ab=1", {"a", "ab"}},
+      {"ab=1", {"ab"}},
+      {"n%=1", {"n%"}},
       {"IF x = 1 THEN y = 2", {"y", "x"}},
       {"PRINT a = b", {"a", "b"}},
       {"LET x = 1", {"x"}},
