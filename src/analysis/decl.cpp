@@ -88,16 +88,9 @@ static std::size_t arrayParen(const std::string& item) {
 // The bounds between the first '(' and the last character of the item.
 // The ')' that closes the '(' at `paren`, or the item's last character
 // when there is none.
-static std::size_t closingParen(const std::string& item, std::size_t paren) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = paren; i < item.size(); ++i) {
-    if (item[i] == '"') inString = !inString;
-    if (inString) continue;
-    if (item[i] == '(') ++depth;
-    if (item[i] == ')' && --depth == 0) return i;
-  }
-  return item.size() - 1;
+static std::size_t closingParenOrEnd(const std::string& item, std::size_t paren) {
+  std::size_t close = closingParen(item, paren);
+  return close == std::string::npos ? item.size() - 1 : close;
 }
 
 // The bounds between the first '(' and its ')'; what follows the ')' (an
@@ -105,7 +98,7 @@ static std::size_t closingParen(const std::string& item, std::size_t paren) {
 static std::vector<std::string> bounds(Translator& t, const std::string& item,
                                        std::size_t paren) {
   if (item.size() < paren + 2) return {};
-  std::size_t close = closingParen(item, paren);
+  std::size_t close = closingParenOrEnd(item, paren);
   return splitItems(t, std::string_view(item).substr(paren + 1, close - paren - 1), ',');
 }
 

@@ -20,24 +20,6 @@ bool isNameChar(char c) {
          c == '#' || c == '$';
 }
 
-// Position of the ')' that closes the '(' at `open`, outside strings, or npos.
-std::size_t closingParen(const std::string& s, std::size_t open) {
-  int depth = 0;
-  bool quote = false;
-  for (std::size_t p = open; p < s.size(); ++p) {
-    if (s[p] == '"') quote = !quote;
-    if (quote) continue;
-    if (s[p] == '(') ++depth;
-    if (s[p] == ')' && --depth == 0) return p;
-  }
-  return std::string::npos;
-}
-
-bool isIntegerCode(int code) {
-  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
-         code == kIntElem || code == kLongElem || code == kByteElem;
-}
-
 // Whether a BASIC expression has an integer value: integer names,
 // elements and literals, joined by operators that keep integers.
 bool isIntegerText(Translator& t, const std::string& text) {

@@ -216,18 +216,9 @@ static const char* suffixText(char c) {
   }
 }
 
-// Position of the ')' that closes the '(' at `open`, or npos.
-static std::size_t closingParen(const std::string& s, std::size_t open) {
-  int depth = 1;
-  bool inString = false;
-  for (std::size_t j = open + 1; j < s.size(); ++j) {
-    char c = s[j];
-    if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == '(') ++depth;
-    if (c == ')' && --depth == 0) return j;
-  }
-  return std::string::npos;
+bool isIntegerCode(int code) {
+  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
+         code == kIntElem || code == kLongElem || code == kByteElem;
 }
 
 // A two-argument MID$ at `dollar` gets ", LMAX" before the ')' returned.

@@ -32,6 +32,10 @@ int vartypIn(const Translator& t, int scope, const std::string& operand);
 // blanks that line declarations up; empty for other codes.
 const std::string& typeWord(int code);
 
+// Whether a TypeCode is an integer one: INTEGER, LONG, BYTE or their
+// elements.
+bool isIntegerCode(int code);
+
 // The CONST of that name, or nullptr.
 const ConstEntry* findConst(const Translator& t, std::string_view name);
 // Whether the name is a CONST whose value is a string.

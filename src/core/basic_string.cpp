@@ -20,6 +20,18 @@ void trimBlanks(std::string& s) {
   s.erase(0, first);
 }
 
+std::size_t closingParen(std::string_view s, std::size_t open) {
+  int depth = 0;
+  bool quote = false;
+  for (std::size_t p = open; p < s.size(); ++p) {
+    if (s[p] == '"') quote = !quote;
+    if (quote) continue;
+    if (s[p] == '(') ++depth;
+    if (s[p] == ')' && --depth == 0) return p;
+  }
+  return std::string_view::npos;
+}
+
 std::string trimmed(std::string_view s) {
   std::size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

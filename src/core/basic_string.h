@@ -14,6 +14,10 @@ namespace vorn {
 void trimBlanks(std::string& s);
 std::string trimmed(std::string_view s);
 
+// Position (0-based) of the ')' that closes the '(' at `open`, outside
+// string literals, or npos when it is not closed.
+std::size_t closingParen(std::string_view s, std::size_t open);
+
 namespace basic {
 
 // MID$(s, start, n): at most n characters from position start.

@@ -152,19 +152,6 @@ namespace {
 bool callNameChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
 
 
-// The ')' (0-based) that closes the '(' at `open`, or npos.
-std::size_t closingParenthesis(const std::string& s, std::size_t open) {
-  int depth = 0;
-  bool quote = false;
-  for (std::size_t p = open; p < s.size(); ++p) {
-    if (s[p] == '"') quote = !quote;
-    if (quote) continue;
-    if (s[p] == '(') ++depth;
-    if (s[p] == ')' && --depth == 0) return p;
-  }
-  return std::string::npos;
-}
-
 // Whether the routine of the call named before `open` takes whole numbers:
 // a fractional literal is rounded for it (halves to even, as BASIC does),
 // where C would drop the fraction and warn.
@@ -182,7 +169,7 @@ bool takesWholeNumbers(const std::string& text, std::size_t open) {
 std::string roundedLiteral(const Translator& t, const std::string& arg) {
   std::string value = trimmed(arg);
   while (value.size() > 2 && value.front() == '(' &&
-         closingParenthesis(value, 0) == value.size() - 1)
+         closingParen(value, 0) == value.size() - 1)
     value = trimmed(value.substr(1, value.size() - 2));
   bool isLiteral = false;
   int code = vartyp(t, value, isLiteral);
@@ -229,7 +216,7 @@ void rewriteStringArguments(Translator& t, std::string& text) {
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '"') quote = !quote;
     if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
-    std::size_t close = closingParenthesis(text, p);
+    std::size_t close = closingParen(text, p);
     if (close == std::string::npos) return;
     std::string args =
         rewrittenArguments(t, text.substr(p + 1, close - p - 1), takesWholeNumbers(text, p));

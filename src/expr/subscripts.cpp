@@ -44,11 +44,6 @@ struct SubscriptCheck {
   std::string close() const { return ", " + array + ", " + line + ")"; }
 };
 
-static bool isIntegerCode(int code) {
-  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
-         code == kIntElem || code == kLongElem || code == kByteElem;
-}
-
 bool isIntegerValued(const Translator& t, const std::string& text) {
   static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
   int depth = 0;

@@ -167,16 +167,8 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
 // The right side without the parentheses that enclose all of it.
 std::string withoutOuterParens(std::string text) {
-  while (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-    int depth = 0;
-    std::size_t close = 0;
-    for (std::size_t p = 0; p < text.size() && close == 0; ++p) {
-      if (text[p] == '(') ++depth;
-      if (text[p] == ')' && --depth == 0) close = p;
-    }
-    if (close != text.size() - 1) break;
+  while (text.size() >= 2 && text.front() == '(' && closingParen(text, 0) == text.size() - 1)
     text = trimmed(text.substr(1, text.size() - 2));
-  }
   return text;
 }
 

@@ -375,11 +375,6 @@ long onJumpKeyword(const std::string& s, bool& gosub) {
   return 0;
 }
 
-bool isIntegerCode(int code) {
-  return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
-         code == kIntElem || code == kLongElem || code == kByteElem;
-}
-
 }  // namespace
 
 // ON N% GOTO 10, Again ->

@@ -90,19 +90,6 @@ bool translatePaint(Translator& t) {
   return true;
 }
 
-// The end of the parenthesised list that opens at `open`, or npos.
-std::size_t closingParen(const std::string& text, std::size_t open) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '"') inString = !inString;
-    if (inString) continue;
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && --depth == 0) return i;
-  }
-  return std::string::npos;
-}
-
 // VARPTR$(v) in a DRAW string names a variable for X and "="; the command
 // string carries the variable's text between the bytes 1 and 2 instead,
 // the contents of a string, the value of a number:

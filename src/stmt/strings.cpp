@@ -16,17 +16,9 @@ namespace vorn {
 namespace {
 
 // Position just after the parenthesis that closes the one at `open`, or 0.
-std::size_t closingParenthesis(const std::string& text, std::size_t open) {
-  int depth = 0;
-  bool quote = false;
-  for (std::size_t q = open; q < text.size(); ++q) {
-    char c = text[q];
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == '(') ++depth;
-    if (c == ')' && --depth == 0) return q + 1;
-  }
-  return 0;
+std::size_t afterClosingParen(const std::string& text, std::size_t open) {
+  std::size_t close = closingParen(text, open);
+  return close == std::string::npos ? 0 : close + 1;
 }
 
 [[noreturn]] void midSyntax(Translator& t) {
@@ -46,7 +38,7 @@ std::string numeric(Translator& t, std::string text) {
 // MID$(a$, 3) = b$ + c$  ->  sprintf(tws__S,"%s%s",b$,c$); MID_SET(a$, 3, LMAX, tws__S);
 void translateMidAssign(Translator& t) {
   const std::string& s = t.stmt;
-  std::size_t close = closingParenthesis(s, 4);
+  std::size_t close = afterClosingParen(s, 4);
   if (close == 0) midSyntax(t);
   std::string rest = trimmed(s.substr(close));
   if (rest.empty() || rest[0] != '=') midSyntax(t);
