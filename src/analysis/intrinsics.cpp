@@ -308,8 +308,16 @@ std::size_t readAsZero(Translator& t, std::string& line, std::size_t p, std::siz
   return p + 1;
 }
 
-// ON ERROR GOTO label inside a SUB or FUNCTION: the label is the main
-// program's, which keeps the list of such handlers.
+// Whether the program has a SUB or FUNCTION (a DEF FN is none).
+bool hasProcedures(const Translator& t) {
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (!t.scopes[s].isDefFn) return true;
+  return false;
+}
+
+// ON ERROR GOTO label inside a SUB or FUNCTION, or anywhere in a program
+// with error frames: the label is the main program's, which keeps the list
+// of such handlers and finds the active one by number.
 void noteProcedureHandler(Translator& t, const std::string& rest) {
   std::string text = trimmed(rest);
   if (!startsWith(text, "GOTO ")) return;
@@ -382,7 +390,9 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   markFeatures(t, row);
   if (row.call == Call::kErrorWord && p >= 3 && line.compare(p - 3, 3, "ON ") == 0) {
     markUsed(t, Routine::ONERROR);
-    if (t.lineNumber > t.mainEndLine) noteProcedureHandler(t, line.substr(p + n));
+    if (!t.errorFrames) t.errorFrames = hasProcedures(t);
+    if (t.errorFrames) markUsed(t, Routine::ERRFRAMES);
+    if (t.lineNumber > t.mainEndLine || t.errorFrames) noteProcedureHandler(t, line.substr(p + n));
   }
   if (row.call != Call::kAsWritten) rewriteCall(t, line, p, n, row);
   if (!row.replacement || (row.keptBeforeParen && after == '(')) return p + n;

@@ -72,7 +72,7 @@ enum class Routine {
   HEX_S, OCT_S, MID_SET, FIX, CLNG, CSNG, CDBL, Sqr, Log, Exp, USING, WRITE_num, CURSOR, SPC_S, INPUT_S, ENVIRON_S,
   // -Q: QuickBASIC's values, number formats and INPUT fields
   qb_values, qb_print, qb_input, qb_frame,
-  ONERROR, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
+  ONERROR, ERRFRAMES, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   q_int, q_dz, q_inr,
   VIEWPRINT,
   Count
@@ -283,6 +283,13 @@ struct Translator {
   // The C labels of the handlers that ON ERROR GOTO names inside a SUB or
   // FUNCTION: the main program then finds its handler by number.
   std::vector<std::string> subHandlers;
+  // ON ERROR in a program with SUBs or FUNCTIONs: every procedure keeps an
+  // error frame and its statements resume points, so that RESUME goes back
+  // into the procedure where the error happened.
+  bool errorFrames = false;
+  // The labels that RESUME label names, by number, for the jump back into
+  // the main program from a handler that ran above a procedure.
+  std::vector<std::string> resumeLabels;
   bool computedOpen = false;
   // Whether an OPEN is FOR RANDOM or BINARY: the record length of each
   // number then tells the file's kind at run time (0: sequential).
@@ -328,6 +335,7 @@ struct Translator {
   bool mainClosed = false;
   bool inTypeBlock = false;  // between TYPE and END TYPE
   int resumePoints = 0;  // statements of the main program RESUME can return to
+  int procedureResumePoints = 0;  // those of the procedures, numbered apart
   std::vector<OpenStructure> openStructures;  // innermost last
   std::vector<OpenSelect> selects;
   std::vector<OpenLoop> loops;

@@ -45,7 +45,13 @@ void writePrologue(Translator& t) {
   }
   if (!t.subHandlers.empty()) {
     // ON ERROR GOTO inside a SUB: its errors come back here, to the
-    // handler of the main program that the last ON ERROR named.
+    // handler of the main program that the last ON ERROR named. An error
+    // inside a procedure runs the main program again from here, above the
+    // procedure's frame, only to run the handler.
+    if (t.errorFrames) {
+      emit(t, " if (qb__nested(n__arg, argv)) goto qb__handlers;");
+      ++t.mainLineCount;
+    }
     emit(t, " if (setjmp(qb__jb) != 0) goto qb__handlers;");
     ++t.mainLineCount;
   }

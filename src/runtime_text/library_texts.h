@@ -49,5 +49,6 @@ extern const char kClockText[];
 
 // ON ERROR.
 extern const char kOnErrorText[];
+extern const char kErrorFramesText[];
 
 }  // namespace vorn

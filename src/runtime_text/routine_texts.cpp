@@ -997,6 +997,12 @@ const RuntimeRoutine kRoutines[] = {
      "extern jmp_buf qb__jb;\nextern int    qb__inerr, qb__esi, qb__si, qb__erl, qb__handler;\n"
      "extern void   qb__onerror(int);\nextern int    ERR(void);\nextern int    ERL(void);",
      kOnErrorText, false, true},
+    {"ERRFRAMES", Routine::ERRFRAMES,
+     "struct e__fr { struct e__fr *up; jmp_buf jb; };\nextern struct e__fr *e__top;\n"
+     "extern int    qb__nest, qb__rs, qb__to;\nextern int    qb__nested(int, char *[]);\n"
+     "extern void   qb__onerror_f(int);\n"
+     "extern void   qb__back(int);\nextern void   qb__unwind(int);",
+     kErrorFramesText, false, true},
     {"FILESYS", Routine::FILESYS,
      "extern void   KILL_F(char *);\nextern void   NAME_F(char *, char *);\n"
      "extern void   MKDIR_F(char *);\nextern void   RMDIR_F(char *);\n"
@@ -1059,7 +1065,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input", "s__frame",
     "s__join", "s__append1", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
-    "ONERROR", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
+    "ONERROR", "ERRFRAMES", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
 };
 
 }  // namespace

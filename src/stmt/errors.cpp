@@ -48,7 +48,37 @@ void noteErrorLine(Translator& t) {
   markUsed(t, Routine::q_line);
 }
 
+namespace {
+
+bool inErrorFrame(const Translator& t) {
+  return t.errorFrames && t.scope != 0 && !t.scopes[t.scope].isDefFn;
+}
+
+// A statement of a procedure that RESUME can go back to: all but labels,
+// remarks, declarations that write nothing, and the header and its end.
+bool countsForProcedureResume(const std::string& s) {
+  if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
+  for (const char* word : {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "SHARED ", "STATIC ",
+                           "END SUB", "END FUNCTION"})
+    if (startsWith(s, word)) return false;
+  return true;
+}
+
+// "e__r4: if (setjmp(e__f.jb) != 0) { if (qb__rs) goto e__n4; goto e__r4; }":
+// the frame's jump buffer is set again before each statement, so that an
+// error takes back only what the failing statement itself changed.
+bool beginProcedureResumePoint(Translator& t) {
+  if (!countsForProcedureResume(t.stmt)) return false;
+  std::string k = std::to_string(++t.procedureResumePoints);
+  emitIndented(t, "e__r" + k + ": if (setjmp(e__f.jb) != 0) { if (qb__rs) goto e__n" + k +
+                      "; goto e__r" + k + "; }");
+  return true;
+}
+
+}  // namespace
+
 bool beginResumePoint(Translator& t) {
+  if (inErrorFrame(t)) return beginProcedureResumePoint(t);
   if (!used(t, Routine::ONERROR) || t.scope != 0 || t.mainClosed ||
       t.lineNumber == t.mainEndLine + 1 || !countsForResume(t.stmt))
     return false;
@@ -58,8 +88,22 @@ bool beginResumePoint(Translator& t) {
 }
 
 void endResumePoint(Translator& t) {
+  if (inErrorFrame(t)) {
+    emitIndented(t, "e__n" + std::to_string(t.procedureResumePoints) + ": ;");
+    return;
+  }
   if (t.mainClosed) return;
   emitIndented(t, "qb__n" + std::to_string(t.resumePoints) + ": ;");
+}
+
+// The error frame of a procedure: the innermost call's is e__top, whose
+// jump buffer RESUME goes back to.
+void openErrorFrame(Translator& t) {
+  if (inErrorFrame(t)) emitIndented(t, "struct e__fr e__f; e__f.up = e__top; e__top = &e__f;");
+}
+
+void closeErrorFrame(Translator& t) {
+  if (inErrorFrame(t)) emitIndented(t, "e__top = e__f.up;");
 }
 
 // At the end of the main program: RESUME NEXT and RESUME jump back by the
@@ -70,6 +114,9 @@ void writeResumeDispatch(Translator& t) {
     emit(t, std::string("qb__resume_") + kind + ":");
     emitIndented(t, "if (!qb__inerr) qb__error(20, -1);");
     emitIndented(t, "qb__inerr = 0;");
+    // The error happened inside a procedure: back into it.
+    if (t.errorFrames)
+      emitIndented(t, std::string("if (qb__nest) qb__back(") + (kind[0] == 'n' ? "1" : "0") + ");");
     emitIndented(t, "switch (qb__esi) {");
     const char* target = kind[0] == 'n' ? "qb__n" : "qb__r";
     for (int k = 1; k <= t.resumePoints; ++k)
@@ -81,8 +128,19 @@ void writeResumeDispatch(Translator& t) {
   emit(t, "qb__handlers:");
   if (t.opt.qb) {
     // The calls that the error left have ended: their frames are freed.
+    // A handler that runs above the procedure where the error happened
+    // leaves them.
     useFrameRoutines(t);
-    emitIndented(t, "s__frames_free();");
+    emitIndented(t, t.errorFrames ? "if (!qb__nest) s__frames_free();" : "s__frames_free();");
+  }
+  if (!t.resumeLabels.empty()) {
+    // RESUME label from a handler that ran above a procedure comes back
+    // here with the label's number.
+    emitIndented(t, "switch (qb__to) {");
+    for (std::size_t k = 0; k < t.resumeLabels.size(); ++k)
+      emitIndented(t, " case " + std::to_string(k + 1) + ": qb__to = 0; goto " + t.resumeLabels[k] +
+                          ";");
+    emitIndented(t, "}");
   }
   emitIndented(t, "switch (qb__handler) {");
   for (std::size_t k = 0; k < t.subHandlers.size(); ++k)
@@ -111,8 +169,9 @@ void translateOnError(Translator& t) {
                         fmtD(t.lineNumber) + " :" + t.stmt);
       it = t.subHandlers.insert(t.subHandlers.end(), label);
     }
-    emitIndented(t, "qb__onerror(1); qb__handler = " +
-                        std::to_string(it - t.subHandlers.begin() + 1) + ";" + t.sourceComment);
+    emitIndented(t, std::string(t.errorFrames ? "qb__onerror_f(1)" : "qb__onerror(1)") +
+                        "; qb__handler = " + std::to_string(it - t.subHandlers.begin() + 1) + ";" +
+                        t.sourceComment);
   } else {
     emitIndented(t, "qb__onerror(1);" + t.sourceComment);
     if (t.opt.qb) {
@@ -128,15 +187,35 @@ void translateOnError(Translator& t) {
   t.handled = true;
 }
 
+namespace {
+
+// The number by which the main program finds a RESUME label again.
+std::string resumeLabelNumber(Translator& t, const std::string& target) {
+  std::string label = cLabel(target);
+  auto it = std::find(t.resumeLabels.begin(), t.resumeLabels.end(), label);
+  if (it == t.resumeLabels.end()) it = t.resumeLabels.insert(it, label);
+  return std::to_string(it - t.resumeLabels.begin() + 1);
+}
+
+}  // namespace
+
 // RESUME / RESUME 0 -> goto qb__resume_retry;  RESUME NEXT -> goto qb__resume_next;
 // RESUME Again -> qb__inerr = 0; goto Lab_AGAIN;
+// (with error frames: qb__inerr = 0; if (qb__nest) qb__unwind(1); goto Lab_AGAIN;)
 void translateResume(Translator& t) {
   if (t.stmt != "RESUME" && !startsWith(t.stmt, "RESUME ")) return;
+  // RESUME jumps by labels of the main program.
+  if (t.scope != 0)
+    fatal(t, 1, "vorn: RESUME belongs to a handler of the main program, in line No" +
+                    fmtD(t.lineNumber) + " :" + t.stmt);
   std::string target = trimmed(t.stmt.substr(6));
   if (target.empty() || target == "0")
     emitIndented(t, "goto qb__resume_retry;" + t.sourceComment);
   else if (target == "NEXT")
     emitIndented(t, "goto qb__resume_next;" + t.sourceComment);
+  else if (t.errorFrames)
+    emitIndented(t, "qb__inerr = 0; if (qb__nest) qb__unwind(" + resumeLabelNumber(t, target) +
+                        "); goto " + cLabel(target) + ";" + t.sourceComment);
   else
     emitIndented(t, "qb__inerr = 0; goto " + cLabel(target) + ";" + t.sourceComment);
   markUsed(t, Routine::ONERROR);

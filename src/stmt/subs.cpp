@@ -26,6 +26,7 @@
 #include "expr/expr.h"
 #include "expr/string_expr.h"
 #include "stmt/frames.h"
+#include "stmt/errors.h"
 #include "stmt/gosub.h"
 #include "stmt/procedures.h"
 #include "stmt/stmt.h"
@@ -258,6 +259,7 @@ bool writeFramedDecls(Translator& t, const Scope& scope) {
 // return fn__result;  return strcpy(f__S[...], fn__S);
 void writeResultReturn(Translator& t) {
   restoreGosubLevel(t);
+  closeErrorFrame(t);
   if (vartyp(t, t.currentFunction) != kString) {
     emitIndented(t, concat("return ", kNumericResult, ";", t.sourceComment));
     return;
@@ -319,6 +321,9 @@ void translateSubHeader(Translator& t) {
   Scope& scope = t.scopes[t.scope];
   scope.isStatic = h.isStatic;
   scope.isFunction = h.isFunction;
+  // A FUNCTION with an error frame returns only at its end, through its
+  // result variable, where the frame is dropped.
+  if (h.isFunction && t.errorFrames) scope.resultVariable = true;
   fillArrayNames(t);
   fillDescriptorArrays(t);
 
@@ -351,7 +356,8 @@ void translateSubHeader(Translator& t) {
   }
   declared = writeExtraDecls(t, scope.extraDecls) || declared;
   saveGosubLevel(t);
-  if (writeStringResets(t, scope) || declared || scope.holdsGosub) emit(t, "");
+  openErrorFrame(t);
+  if (writeStringResets(t, scope) || declared || scope.holdsGosub || t.errorFrames) emit(t, "");
 }
 
 // STATIC n%: the header declares the names static; nothing is written here.
@@ -580,6 +586,7 @@ void translateImpliedCall(Translator& t) {
 // EXIT SUB -> return;
 void translateExitSub(Translator& t) {
   restoreGosubLevel(t);
+  closeErrorFrame(t);
   emitIndented(t, "return;" + t.sourceComment);
   t.handled = true;
 }
@@ -619,9 +626,11 @@ void translateEndSub(Translator& t) {
     t.sourceComment.clear();
     writeResultReturn(t);
   } else if (t.inFunction) {
+    closeErrorFrame(t);
     emitIndented(t, vartyp(t, t.currentFunction) == kString ? "return \"\";" : "return 0;");
   } else {
     restoreGosubLevel(t);
+    closeErrorFrame(t);
     writeReturnDispatch(t);
   }
   emit(t, "}");
