@@ -10,6 +10,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,17 +49,25 @@ struct Collection {
   // The names each scope reads, in order, with the line of the first read;
   // they are settled when the scope closes, when all its arrays,
   // assignments and CONSTs are known.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
-    std::unordered_set<std::string> seen;
+    NameSet seen;
     std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
-    std::unordered_set<std::string> seenElements;
+    NameSet seenElements;
   };
   std::map<int, Reads> reads;
   ReadScanState readState;
   LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
   std::vector<std::pair<std::string, int>> mainDims;
+  // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
+  // statement asks whether its first word calls one.
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
 };
 
 bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -297,16 +307,20 @@ void staticRule(Collection& c, const std::string& text) {
   }
 }
 
+// Rebuilt whenever a header has (re)named a procedure.
+void indexSubs(Collection& c) {
+  const Translator& t = c.t;
+  c.subsByName.clear();
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
+    if (!t.scopes[s].isFunction) c.subsByName.emplace(t.scopes[s].name, s);
+}
+
 // The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
-int calledSub(const Translator& t, const std::string& stmt) {
-  std::size_t end = stmt.find(' ');
-  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
-    const Scope& scope = t.scopes[s];
-    if (!scope.isFunction && stmt.compare(0, end, scope.name) == 0 &&
-        (end == std::string::npos ? stmt.size() : end) == scope.name.size())
-      return s;
-  }
-  return 0;
+int calledSub(const Collection& c, const std::string& stmt) {
+  std::string_view first(stmt);
+  first = first.substr(0, first.find(' '));
+  auto found = c.subsByName.find(first);
+  return found == c.subsByName.end() ? 0 : found->second;
 }
 
 // Whether the line names a SUB anywhere: its statements may call it
@@ -356,7 +370,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
     return;
   }
   if (c.t.scopes[c.t.scope].isFunction) noteResultUse(c, stmt);
-  if (int sub = calledSub(c.t, stmt)) {
+  if (int sub = calledSub(c, stmt)) {
     // 'Plot a, b' collects what 'CALL Plot(a, b)' does.
     std::string args = trimmed(basic::mid(stmt, static_cast<long>(c.t.scopes[sub].name.size()) + 1));
     if (!args.empty() && args[0] != '=') callRule(c, "CALL " + c.t.scopes[sub].name + "(" + args + ")");
@@ -454,10 +468,17 @@ void noteReads(Collection& c, const std::string& line) {
   c.lineReads.clear();
   scanReads(c.readState, line, c.lineReads);
   Collection::Reads& reads = c.reads[c.t.scope];
-  for (std::string& name : c.lineReads.names)
-    if (reads.seen.insert(name).second) reads.order.emplace_back(std::move(name), c.lineNumber);
-  for (auto& [name, dims] : c.lineReads.elements)
-    if (reads.seenElements.insert(name).second) reads.elements.emplace_back(name + "()", dims);
+  // Most reads repeat a name already seen: a look-up, no copy.
+  for (std::string_view name : c.lineReads.names)
+    if (!reads.seen.count(name)) {
+      reads.seen.emplace(name);
+      reads.order.emplace_back(std::string(name), c.lineNumber);
+    }
+  for (const auto& [name, dims] : c.lineReads.elements)
+    if (!reads.seenElements.count(name)) {
+      reads.seenElements.emplace(name);
+      reads.elements.emplace_back(std::string(name) + "()", dims);
+    }
 }
 
 bool sameLetters(const std::string& a, const std::string& b) {
@@ -711,6 +732,7 @@ void changeScope(Collection& c, const std::string& line) {
   c.t.scopes[c.t.scope].collected.clear();
   c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
+  indexSubs(c);
 }
 
 // 'DEF FNx (a, b)' of several lines: its own scope, as a FUNCTION's,
@@ -747,6 +769,7 @@ void collectVariables(Translator& t) {
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();
+  indexSubs(c);
   {
     LineReader reader(t, t.inputName);
     std::string line;
