@@ -110,6 +110,15 @@ constexpr std::size_t kLongest = [] {
   return n;
 }();
 
+// Few words end in a suffix, none of them short: 'X%' needs no look-up.
+constexpr std::size_t kShortestSuffixed = [] {
+  std::size_t n = kLongest;
+  for (std::string_view w : kReserved)
+    if (std::string_view("$%&!#").find(w.back()) != std::string_view::npos)
+      n = std::min(n, w.size());
+  return n;
+}();
+
 }  // namespace
 
 bool isReservedWord(std::string_view word) {
@@ -119,6 +128,7 @@ bool isReservedWord(std::string_view word) {
 
 bool isReservedWord(std::string_view word, char suffix) {
   if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
+  if (word.size() + 1 < kShortestSuffixed) return isReservedWord(word);
   std::uint32_t hash = hashOf(word);
   return inTable(hashStep(hash, upperAscii(suffix)), word, suffix) ||
          (word.size() >= 2 && inTable(hash, word, '\0'));

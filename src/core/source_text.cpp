@@ -96,8 +96,7 @@ class Cleaner {
       char c = in_[i_];
       switch (kClass[static_cast<unsigned char>(c)]) {
         case Class::Plain:
-          ++i_;
-          while (i_ < in_.size() && isPlain(in_[i_])) ++i_;
+          i_ = endOf(i_ + 1, isPlain);
           break;
         case Class::Letter:
           if (!name()) return finish();  // the rest is a remark or DATA
@@ -134,6 +133,15 @@ class Cleaner {
 
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
+
+  // The end of the run of characters from `p` on that `in` holds; a loop
+  // on locals, which the compiler keeps in registers.
+  std::size_t endOf(std::size_t p, bool (*in)(char)) const {
+    const char* text = in_.data();
+    std::size_t size = in_.size();
+    while (p < size && in(text[p])) ++p;
+    return p;
+  }
 
   bool finish() {
     if (letters_) letters_->endStatement();
@@ -188,7 +196,7 @@ class Cleaner {
   // stays as it stands.
   bool name() {
     std::size_t start = i_;
-    while (i_ < in_.size() && nameChar(in_[i_])) ++i_;
+    i_ = endOf(i_ + 1, nameChar);
     std::string_view word(in_.data() + start, i_ - start);
     if ((word == "REM" || word == "DATA") && (i_ == in_.size() || in_[i_] == ' ')) {
       i_ = in_.size();
