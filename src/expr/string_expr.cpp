@@ -177,6 +177,13 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   return std::to_string(static_cast<long>(std::nearbyint(basic::val(value))));
 }
 
+// Whether the argument, from its first non-blank at `lead`, can be an
+// expression of several operands: only a blank or a '+' in it makes one.
+bool mayBeExpression(const std::string& arg, std::size_t lead) {
+  std::size_t last = arg.find_last_not_of(' ');
+  return last > lead && arg.find_first_of(" +", lead) <= last;
+}
+
 // The arguments of a call, each with its own calls rewritten and a
 // concatenation turned into its CAT_S value.
 std::string rewrittenArguments(Translator& t, const std::string& list, bool wholeNumbers) {
@@ -194,11 +201,17 @@ std::string rewrittenArguments(Translator& t, const std::string& list, bool whol
     std::string arg = list.substr(start, p - start);
     rewriteStringArguments(t, arg);
     std::size_t lead = arg.find_first_not_of(' ');
-    if (lead != std::string::npos && vartyp(t, trimmed(arg)) == kStringExpr)
-      arg = arg.substr(0, lead) + cStringValue(t, arg);
-    else if (lead != std::string::npos && wholeNumbers && roundedLiteral(t, arg) != arg)
-      arg = arg.substr(0, lead) + roundedLiteral(t, arg);
-    out += arg;
+    if (lead == std::string::npos) {
+      out += arg;
+    } else if (mayBeExpression(arg, lead) && vartyp(t, trimmed(arg)) == kStringExpr) {
+      out.append(arg, 0, lead);
+      out += cStringValue(t, arg);
+    } else if (std::string rounded = wholeNumbers ? roundedLiteral(t, arg) : arg; rounded != arg) {
+      out.append(arg, 0, lead);
+      out += rounded;
+    } else {
+      out += arg;
+    }
     if (p < list.size()) out += ',';
     start = p + 1;
   }
@@ -220,8 +233,10 @@ void rewriteStringArguments(Translator& t, std::string& text) {
     if (close == std::string::npos) return;
     std::string args =
         rewrittenArguments(t, text.substr(p + 1, close - p - 1), takesWholeNumbers(text, p));
-    text.replace(p + 1, close - p - 1, args);
-    checkExpressionRoom(t, text);
+    if (text.compare(p + 1, close - p - 1, args) != 0) {
+      text.replace(p + 1, close - p - 1, args);
+      checkExpressionRoom(t, text);
+    }
     p += args.size() + 1;
   }
 }

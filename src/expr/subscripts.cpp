@@ -45,10 +45,10 @@ struct SubscriptCheck {
 };
 
 bool isIntegerValued(const Translator& t, const std::string& text) {
-  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
   int depth = 0;
   bool quote = false, allInteger = true;
   std::size_t start = 0;
+  std::string name;  // the operand that vartyp classes, one buffer for all
   for (std::size_t i = 0; i <= text.size(); ++i) {
     char c = i < text.size() ? text[i] : ' ';
     if (c == '"') quote = !quote;
@@ -56,14 +56,14 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (c != ' ' || depth != 0) continue;
-    std::string operand = text.substr(start, i - start);
+    std::string_view operand = std::string_view(text).substr(start, i - start);
     start = i + 1;
-    for (const char* op : kComparisons)
-      if (operand == op) return true;  // a comparison's value is an int
+    if (isComparisonToken(operand)) return true;  // a comparison's value is an int
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
     if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
-    if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
+    name.assign(operand);
+    if (!isIntegerCode(vartyp(t, name))) allInteger = false;
   }
   return allInteger;
 }
