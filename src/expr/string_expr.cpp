@@ -23,6 +23,8 @@ bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '
 // The logical keywords that end an operand, as whole words at p (0-based).
 bool logicalWordAt(const std::string& s, std::size_t p) {
   static const std::string_view words[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+  char c = s[p];
+  if (c != 'A' && c != 'O' && c != 'X' && c != 'N' && c != 'E' && c != 'I') return false;
   if (p > 0 && isWordChar(s[p - 1])) return false;
   for (std::string_view w : words) {
     if (s.compare(p, w.size(), w) != 0) continue;
@@ -83,6 +85,13 @@ std::size_t rightBoundary(const std::string& s, std::size_t from) {
   return p;
 }
 
+// Whether a relational character stands in the text, inside a literal or not.
+bool holdsRelationalChar(const std::string& text) {
+  for (char c : text)
+    if (relationalChar(c)) return true;
+  return false;
+}
+
 bool isSingleOperand(const Translator& t, const std::string& text) {
   int code = vartyp(t, text);
   return code != kStringExpr && code != kNumericExpr;
@@ -118,6 +127,7 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 }
 
 void rewriteStringComparisons(Translator& t, std::string& text) {
+  if (!holdsRelationalChar(text)) return;
   bool quote = false;
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '"') quote = !quote;

@@ -54,6 +54,8 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
     if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
+    // A literal of digits only is an integer; it needs no classing.
+    if (operand.find_first_not_of("0123456789") == std::string_view::npos) continue;
     name.assign(operand);
     if (!isIntegerCode(vartyp(t, name))) allInteger = false;
   }
@@ -134,10 +136,13 @@ void rewriteSubscripts(Translator& t, std::string& text) {
   text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i < static_cast<long>(text.size()); ++i) {
-    char c = charAt(text, i);
+    char c = text[static_cast<std::size_t>(i - 1)];
     if (c == '"') quote = !quote;
     if (quote || c != '(') continue;
+    // An entry ends with the name's last character and its '('.
+    char last = i > 1 ? text[static_cast<std::size_t>(i - 2)] : '\0';
     for (const std::string& entry : t.arrayNames) {
+      if (entry.size() >= 2 && entry[entry.size() - 2] != last) continue;
       if (charAt(text, i) != '(' || !entryEndsAt(text, i, entry)) continue;
       text[i - 1] = '[';
       bracketSubscripts(t, text, i, entry);

@@ -113,6 +113,8 @@ bool holdsLogicalOperator(std::string_view item) {
 }
 
 bool isOperatorWord(std::string_view word) {
+  // Operands, the most words, mostly begin with a letter no operator has.
+  if (std::string_view("+-*/^\\M=<>AOXNEI").find(word[0]) == std::string_view::npos) return false;
   static constexpr std::string_view kOperators[] = {
       "+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">", "<>", "<=", ">="};
   for (std::string_view op : kOperators)
