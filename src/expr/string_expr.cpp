@@ -21,17 +21,22 @@ namespace {
 bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_' || c == '.'; }
 
 // The logical keywords that end an operand, as whole words at p (0-based).
+// Each begins with a letter of its own.
 bool logicalWordAt(const std::string& s, std::size_t p) {
-  static const std::string_view words[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
-  char c = s[p];
-  if (c != 'A' && c != 'O' && c != 'X' && c != 'N' && c != 'E' && c != 'I') return false;
-  if (p > 0 && isWordChar(s[p - 1])) return false;
-  for (std::string_view w : words) {
-    if (s.compare(p, w.size(), w) != 0) continue;
-    std::size_t end = p + w.size();
-    if (end >= s.size() || !isWordChar(s[end])) return true;
+  std::string_view word;
+  switch (s[p]) {
+    case 'A': word = "AND"; break;
+    case 'O': word = "OR"; break;
+    case 'X': word = "XOR"; break;
+    case 'N': word = "NOT"; break;
+    case 'E': word = "EQV"; break;
+    case 'I': word = "IMP"; break;
+    default: return false;
   }
-  return false;
+  if (p > 0 && isWordChar(s[p - 1])) return false;
+  if (std::string_view(s).substr(p, word.size()) != word) return false;
+  std::size_t end = p + word.size();
+  return end >= s.size() || !isWordChar(s[end]);
 }
 
 bool relationalChar(char c) { return c == '=' || c == '<' || c == '>'; }
@@ -216,7 +221,8 @@ std::string rewrittenArguments(Translator& t, const std::string& list, bool whol
     } else if (mayBeExpression(arg, lead) && vartyp(t, trimmed(arg)) == kStringExpr) {
       out.append(arg, 0, lead);
       out += cStringValue(t, arg);
-    } else if (std::string rounded = wholeNumbers ? roundedLiteral(t, arg) : arg; rounded != arg) {
+    } else if (std::string rounded = wholeNumbers ? roundedLiteral(t, arg) : std::string();
+               wholeNumbers && rounded != arg) {
       out.append(arg, 0, lead);
       out += rounded;
     } else {
@@ -241,8 +247,15 @@ void rewriteStringArguments(Translator& t, std::string& text) {
     if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
     std::size_t close = closingParen(text, p);
     if (close == std::string::npos) return;
-    std::string args =
-        rewrittenArguments(t, text.substr(p + 1, close - p - 1), takesWholeNumbers(text, p));
+    bool wholeNumbers = takesWholeNumbers(text, p);
+    // Arguments without a call, a '+' or a blank are single operands that
+    // stay as they are, unless a fraction in them is to be rounded.
+    std::string_view list = std::string_view(text).substr(p + 1, close - p - 1);
+    if (!wholeNumbers && list.find_first_of("(+ ") == std::string_view::npos) {
+      p = close;
+      continue;
+    }
+    std::string args = rewrittenArguments(t, std::string(list), wholeNumbers);
     if (text.compare(p + 1, close - p - 1, args) != 0) {
       text.replace(p + 1, close - p - 1, args);
       checkExpressionRoom(t, text);
