@@ -25,6 +25,16 @@ std::string_view upperInto(std::string_view s, std::string& buffer) {
   return buffer;
 }
 
+// Every reserved word is two letters or more, with at most a '$' at its
+// end: names such as 'X', 'I%' or 'A1' need no look-up.
+bool mayBeReserved(std::string_view word) {
+  if (word.size() < 2) return false;
+  std::size_t letters = word.back() == '$' ? word.size() - 1 : word.size();
+  for (std::size_t i = 0; i < letters; ++i)
+    if (!isLetter(word[i])) return false;
+  return true;
+}
+
 // Which words of a statement can be variables, by its first word.
 enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
@@ -190,7 +200,7 @@ class Scanner {
   bool takeWord() {
     std::string_view w = word();
     std::string_view up = upperInto(w, upper_);
-    bool reserved = isReservedWord(up);
+    bool reserved = mayBeReserved(w) && isReservedWord(up);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
