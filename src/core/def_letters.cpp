@@ -1,5 +1,6 @@
 #include "core/def_letters.h"
 
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <string_view>
@@ -12,10 +13,17 @@ namespace {
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-int letterIndex(char c) {
-  c = upperAscii(c);
-  return c >= 'A' && c <= 'Z' ? c - 'A' : -1;
-}
+// A letter's place in the alphabet in either case, -1 for other bytes.
+constexpr std::array<signed char, 256> kLetterIndex = [] {
+  std::array<signed char, 256> index{};
+  for (int c = 0; c < 256; ++c)
+    index[c] = static_cast<signed char>(c >= 'A' && c <= 'Z'   ? c - 'A'
+                                        : c >= 'a' && c <= 'z' ? c - 'a'
+                                                               : -1);
+  return index;
+}();
+
+int letterIndex(char c) { return kLetterIndex[static_cast<unsigned char>(c)]; }
 
 bool isSingle(char type) { return type == '!' || type == DefLetters::kNoDefType; }
 

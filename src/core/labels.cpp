@@ -48,9 +48,15 @@ std::string upper(std::string_view s) {
   return u;
 }
 
-constexpr char upperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// Letters in upper case, other bytes as they are: one load per character.
+constexpr std::array<char, 256> kUpper = [] {
+  std::array<char, 256> upper{};
+  for (int c = 0; c < 256; ++c)
+    upper[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return upper;
+}();
+
+constexpr char upperAscii(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
 // Every pass asks for nearly every word of the source, so the words sit in
 // an open-addressing table built at compile time: a look-up hashes the word

@@ -392,9 +392,18 @@ bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetter
   return true;
 }
 
+// An operator that wants an operand after it.
+static bool isOperatorChar(char c) {
+  switch (c) {
+    case '+': case '-': case '*': case '/': case '^': case '\\': case '=': case '<': case '>':
+      return true;
+    default:
+      return false;
+  }
+}
+
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
-  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
-  if (std::string_view("+-*/^\\=<>").find(stmt.back()) == std::string_view::npos) return;
+  if (!isOperatorChar(stmt.back())) return;
   // A closing quote may end in one of these characters.
   bool inString = false;
   for (char c : stmt)
@@ -404,9 +413,9 @@ static void checkStatementEnd(Translator& t, const std::string& stmt) {
 }
 
 void checkParentheses(Translator& t, const std::string& stmt) {
+  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   checkStatementEnd(t, stmt);
   if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
-  if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   bool inString = false;
   int depth = 0;
   for (char c : stmt) {
@@ -417,6 +426,5 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   }
   if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
 }
-
 
 }  // namespace vorn
