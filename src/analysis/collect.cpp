@@ -8,6 +8,7 @@
 // name and parameters, and whether the program uses GOSUB.
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -50,9 +51,15 @@ struct Collection {
   // The names each scope reads, in order, with the line of the first read;
   // they are settled when the scope closes, when all its arrays,
   // assignments and CONSTs are known.
+  // FNV-1a: names are a few characters long, for which it is cheaper
+  // than the library's hash; views look up without a copy.
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const {
+      std::uint64_t h = 14695981039346656037u;
+      for (char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+      return static_cast<std::size_t>(h);
+    }
   };
   using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
   struct Reads {
@@ -69,15 +76,18 @@ struct Collection {
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
-  // The first characters of their names, for a line that may name one.
-  std::array<bool, 256> subFirsts{};
+  // Their names by first character, for a line that may name one.
+  std::array<std::vector<std::string>, 256> subsByFirst;
   bool emptySubName = false;
 };
 
 // Every statement is tested against a chain of prefixes: a comparison
 // the compiler can unfold for each literal.
+// The first characters are compared before the call: most differ.
 inline bool begins(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
+  if (prefix.empty()) return true;
+  return s.size() >= prefix.size() && s[0] == prefix[0] &&
+         std::memcmp(s.data() + 1, prefix.data() + 1, prefix.size() - 1) == 0;
 }
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
@@ -339,14 +349,14 @@ void staticRule(Collection& c, const std::string& text) {
 void indexSubs(Collection& c) {
   const Translator& t = c.t;
   c.subsByName.clear();
-  c.subFirsts.fill(false);
+  for (auto& names : c.subsByFirst) names.clear();
   c.emptySubName = false;
   for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
     const std::string& name = t.scopes[s].name;
     if (t.scopes[s].isFunction) continue;
     c.subsByName.emplace(name, s);
     if (name.empty()) c.emptySubName = true;
-    else c.subFirsts[static_cast<unsigned char>(name[0])] = true;
+    else c.subsByFirst[static_cast<unsigned char>(name[0])].push_back(name);
   }
 }
 
@@ -363,9 +373,10 @@ int calledSub(const Collection& c, const std::string& stmt) {
 bool namesSub(const Collection& c, const std::string& line) {
   if (c.emptySubName) return true;
   for (std::size_t p = 0; p < line.size(); ++p) {
-    if (!c.subFirsts[static_cast<unsigned char>(line[p])]) continue;
+    const auto& names = c.subsByFirst[static_cast<unsigned char>(line[p])];
+    if (names.empty()) continue;
     std::string_view rest = std::string_view(line).substr(p);
-    for (const auto& [name, s] : c.subsByName)
+    for (const std::string& name : names)
       if (begins(rest, name)) return true;
   }
   return false;
@@ -475,6 +486,8 @@ bool holdsCollectedText(const std::string& line) {
     for (std::string_view text : kCollectedTexts) firsts[static_cast<unsigned char>(text[0])] = true;
     return firsts;
   }();
+  // Most lines that hold one hold an '='.
+  if (line.find('=') != std::string::npos) return true;
   for (std::size_t p = 0; p < line.size(); ++p) {
     if (!kFirsts[static_cast<unsigned char>(line[p])]) continue;
     std::string_view rest = std::string_view(line).substr(p);
@@ -502,6 +515,27 @@ bool skippedLine(const Translator& t, const std::string& line) {
                           begins(line, "CH ") || begins(line, "CM "));
 }
 
+// Whether splitline would leave the trimmed line whole, as its one
+// statement: no line number to separate, no ':' (statements, a label),
+// no THEN (a single-line IF and its END IF), no REM, no IF whose GOTO
+// it would cut off. Most assignments are such lines.
+bool isOneStatement(const std::string& line) {
+  char first = line[0];
+  if (isDigit(first) || first == '-' || first == '+' || first == '.') return false;
+  if (begins(line, "REM") || begins(line, "IF ")) return false;
+  return line.find(':') == std::string::npos && line.find("THEN") == std::string::npos &&
+         line.find("REM ") == std::string::npos;
+}
+
+// What splitline makes of such a line, without cutting it.
+void setOneStatement(Translator& t) {
+  t.statements.resize(1);
+  t.statements[0] = t.line;
+  t.remark.clear();
+  t.remarkPending = false;
+  t.thenCount = 0;
+}
+
 void collectLine(Collection& c, std::string& line) {
   Translator& t = c.t;
   // A line whose statements all do nothing here is not split: splitline
@@ -512,7 +546,8 @@ void collectLine(Collection& c, std::string& line) {
     return;
   t.line.swap(line);
   t.lineNumber = c.lineNumber;
-  splitline(t);
+  if (isOneStatement(t.line)) setOneStatement(t);
+  else splitline(t);
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
 }
 

@@ -106,7 +106,7 @@ class Scanner {
 
   void skipString() {
     std::size_t close = s_.find('"', p_ + 1);
-    p_ = close == std::string::npos ? s_.size() : close + 1;
+    p_ = close == std::string_view::npos ? s_.size() : close + 1;
   }
 
   // '12', '.5', '1E-3', '2.5D+2', '70000&', '3#', and the C forms that
@@ -135,7 +135,7 @@ class Scanner {
     std::size_t start = p_;
     while (isWordChar(at(p_))) ++p_;
     if (isSuffix(at(p_))) ++p_;
-    return std::string_view(s_).substr(start, p_ - start);
+    return s_.substr(start, p_ - start);
   }
 
   bool nextIs(char c) const {
@@ -185,7 +185,7 @@ class Scanner {
     ++p_;
     while (at(p_) != 0 && at(p_) != ')') {
       blanks();
-      if (isLetter(at(p_))) fnParams_.emplace_back(word());
+      if (isLetter(at(p_))) fnParams_.push_back(word());
       else ++p_;
     }
     if (at(p_) == ')') ++p_;
@@ -237,13 +237,13 @@ class Scanner {
     }
     // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
     if (lineStatement_ && commas_ >= 2 && (up == "B" || up == "BF") && endsStatement()) return true;
-    for (const std::string& p : fnParams_)
+    for (std::string_view p : fnParams_)
       if (p == w) return true;
     reads_.names.emplace_back(w);
     return true;
   }
 
-  const std::string& s_;
+  std::string_view s_;  // a view of its own: no reload of the line's size after each step
   LineReads& reads_;
   std::size_t p_ = 0;
   bool statementStart_ = true;
@@ -253,7 +253,7 @@ class Scanner {
   int commas_ = 0;  // at depth 0, in this statement
   bool lineStatement_ = false;
   bool skipName_ = false;
-  std::vector<std::string> fnParams_;
+  std::vector<std::string_view> fnParams_;
   std::string upper_;  // the current word in upper case
 };
 
