@@ -73,6 +73,9 @@ struct Collection {
   LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
   std::vector<std::pair<std::string, int>> mainDims;
+  // The names of each scope's `collected`, beside the list whose order
+  // the declarations keep: every assignment asks whether its name is one.
+  std::vector<NameSet> collectedSets;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
@@ -117,13 +120,29 @@ std::string_view arrayForm(std::string_view name, std::string& buffer) {
   return buffer;
 }
 
-void addCollected(Collection& c, Scope& scope, const std::string& name) {
+Collection::NameSet& collectedSet(Collection& c, int scope) {
+  if (c.collectedSets.size() <= static_cast<std::size_t>(scope)) c.collectedSets.resize(scope + 1);
+  return c.collectedSets[scope];
+}
+
+bool isCollected(Collection& c, int scope, std::string_view name) {
+  return collectedSet(c, scope).count(name) != 0;
+}
+
+void clearCollected(Collection& c, int scope) {
+  c.t.scopes[scope].collected.clear();
+  collectedSet(c, scope).clear();
+}
+
+void addCollected(Collection& c, int scopeIndex, const std::string& name) {
+  Scope& scope = c.t.scopes[scopeIndex];
   checkNameLength(c.t, name, c.lineNumber);
   checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,
              ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
               fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
                  .c_str());
   scope.collected.push_back(name);
+  collectedSet(c, scopeIndex).insert(name);
 }
 
 // A name of a DEF FN body that is no parameter is the main program's,
@@ -131,9 +150,7 @@ void addCollected(Collection& c, Scope& scope, const std::string& name) {
 void collectForDefFn(Collection& c, const std::string& name) {
   Translator& t = c.t;
   t.defFnNames.insert(name);
-  Scope& main = t.scopes[0];
-  if (!contains(main.collected, name) && !contains(t.globalShared, name))
-    addCollected(c, main, name);
+  if (!isCollected(c, 0, name) && !contains(t.globalShared, name)) addCollected(c, 0, name);
 }
 
 // A field of a record is declared with its record.
@@ -146,14 +163,17 @@ bool isField(const Translator& t, std::string_view name) {
 void nameRule(Collection& c, std::string_view candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
+  // Each test below only turns the name away, so their order is free: the
+  // most frequent one, a name already collected, comes first.
+  std::string buffer;
+  std::string_view name = arrayForm(candidate, buffer);
+  if (isCollected(c, t.scope, name)) return;
   if (candidate == c.functionName || contains(c.constNames, candidate)) return;
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
-  std::string buffer;
-  std::string_view name = arrayForm(candidate, buffer);
   // A CONST is no variable.
   if (contains(t.prescanConsts, name) || isField(t, name)) return;
-  if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
+  if (contains(scope.staticNames, name)) return;
   if (scope.isDefFn && !contains(scope.params, name)) {
     collectForDefFn(c, std::string(name));
     return;
@@ -162,7 +182,7 @@ void nameRule(Collection& c, std::string_view candidate) {
                    : contains(scope.shared, name) || contains(scope.params, name) ||
                          contains(t.dimShared, name))
     return;
-  addCollected(c, scope, std::string(name));
+  addCollected(c, t.scope, std::string(name));
 }
 
 // The dimension count of 'x(i, j)', kept for an array that no DIM
@@ -342,6 +362,7 @@ void staticRule(Collection& c, const std::string& text) {
     scope.staticNames.push_back(name);
     for (std::size_t i = 0; i < scope.collected.size(); ++i)
       if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
+    collectedSet(c, c.t.scope).erase(name);
   }
 }
 
@@ -362,6 +383,10 @@ void indexSubs(Collection& c) {
 
 // The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
 int calledSub(const Collection& c, const std::string& stmt) {
+  // No SUB name begins as the first word does: no look-up.
+  bool emptyWord = stmt.empty() || stmt[0] == ' ';
+  if (emptyWord ? !c.emptySubName : c.subsByFirst[static_cast<unsigned char>(stmt[0])].empty())
+    return 0;
   std::string_view first(stmt);
   first = first.substr(0, first.find(' '));
   auto found = c.subsByName.find(first);
@@ -817,7 +842,7 @@ void changeScope(Collection& c, const std::string& line) {
   else c.mainDims.swap(c.dims);
   checkSubCount(c.t, c.procedures + 1);
   c.t.scope = ++c.procedures;
-  c.t.scopes[c.t.scope].collected.clear();
+  clearCollected(c, c.t.scope);
   c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
   indexSubs(c);
@@ -831,7 +856,7 @@ void openDefFnScope(Collection& c, const std::string& line) {
   c.mainDims.swap(c.dims);
   t.scope = ++c.procedures;
   Scope& scope = t.scopes[t.scope];
-  scope.collected.clear();
+  clearCollected(c, t.scope);
   scope.staticNames.clear();
   DefFnHead h = readDefFnHead(t, line, t.scope);
   scope.params = h.params;
@@ -856,7 +881,7 @@ void collectVariables(Translator& t) {
   Collection c(t);
   t.scope = 0;
   t.hdr.gosub = false;
-  t.scopes[0].collected.clear();
+  clearCollected(c, 0);
   indexSubs(c);
   {
     LineReader reader(t, t.inputName);
