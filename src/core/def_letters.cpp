@@ -31,7 +31,7 @@ struct KeyWord {
   Key key;
 };
 
-// By first letter, so that most words are passed over after one test.
+// In the order of their first letters (see kKeysFrom).
 constexpr KeyWord kKeys[] = {
     {"AS", Key::As},         {"CALL", Key::Call},       {"CONST", Key::Const},
     {"DECLARE", Key::Declare}, {"DEFINT", Key::DefInt}, {"DEFLNG", Key::DefLng},
@@ -55,14 +55,24 @@ bool equalsUpper(std::string_view word, std::string_view upper) {
   return true;
 }
 
+// Where the keys of each first letter begin in kKeys; those of letter n
+// end where those of letter n + 1 begin.
+constexpr std::array<unsigned char, 27> kKeysFrom = [] {
+  std::array<unsigned char, 27> from{};
+  for (int letter = 0, k = 0; letter <= 26; ++letter) {
+    while (k < static_cast<int>(std::size(kKeys)) && kKeys[k].text[0] - 'A' < letter) ++k;
+    from[letter] = static_cast<unsigned char>(k);
+  }
+  return from;
+}();
+
 // The key of `word` in any case; Key::None for every other word.
 Key keyOf(std::string_view word) {
   if (word.size() < 2 || word.size() > 8) return Key::None;
-  char first = upperAscii(word[0]);
-  for (const KeyWord& k : kKeys) {
-    if (k.text[0] > first) break;
-    if (k.text[0] == first && equalsUpper(word, k.text)) return k.key;
-  }
+  int letter = letterIndex(word[0]);
+  if (letter < 0) return Key::None;
+  for (int k = kKeysFrom[letter]; k < kKeysFrom[letter + 1]; ++k)
+    if (equalsUpper(word, kKeys[k].text)) return kKeys[k].key;
   return Key::None;
 }
 

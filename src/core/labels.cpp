@@ -78,12 +78,16 @@ constexpr std::array<std::uint8_t, kSlots> kTable = [] {
   return table;
 }();
 
-// Whether `word`, with `extra` after it unless that is '\0', is in the table.
-constexpr bool inTable(std::string_view word, char extra) {
-  std::size_t size = word.size() + (extra != '\0');
+constexpr std::uint32_t hashOf(std::string_view word) {
   std::uint32_t hash = 0;
   for (char c : word) hash = hashStep(hash, upperAscii(c));
-  if (extra != '\0') hash = hashStep(hash, upperAscii(extra));
+  return hash;
+}
+
+// Whether `word`, with `extra` after it unless that is '\0', is in the
+// table; `hash` is its hash.
+constexpr bool inTable(std::uint32_t hash, std::string_view word, char extra) {
+  std::size_t size = word.size() + (extra != '\0');
   for (std::size_t i = slotOf(hash); kTable[i] != kNoEntry; i = nextSlot(i)) {
     std::string_view entry = kReserved[kTable[i]];
     if (entry.size() != size) continue;
@@ -96,7 +100,7 @@ constexpr bool inTable(std::string_view word, char extra) {
 
 static_assert([] {
   for (std::string_view w : kReserved)
-    if (!inTable(w, '\0')) return false;
+    if (!inTable(hashOf(w), w, '\0')) return false;
   return true;
 }());
 
@@ -110,12 +114,14 @@ constexpr std::size_t kLongest = [] {
 
 bool isReservedWord(std::string_view word) {
   if (word.size() < 2 || word.size() > kLongest) return false;
-  return inTable(word, '\0');
+  return inTable(hashOf(word), word, '\0');
 }
 
 bool isReservedWord(std::string_view word, char suffix) {
-  if (suffix != '\0' && word.size() < kLongest && inTable(word, suffix)) return true;
-  return isReservedWord(word);
+  if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
+  std::uint32_t hash = hashOf(word);
+  return inTable(hashStep(hash, upperAscii(suffix)), word, suffix) ||
+         (word.size() >= 2 && inTable(hash, word, '\0'));
 }
 
 bool isLabelName(std::string_view text) {

@@ -37,6 +37,7 @@ TEST(Labels, ReservedWordsInAnyCase) {
 TEST(Labels, ReservedWordsWithASuffix) {
   const std::pair<const char*, char> reserved[] = {
       {"MID", '$'}, {"mid", '$'}, {"PRINT", '%'}, {"LEN", '\0'}, {"Inkey", '$'}, {"XWINDOW", '#'},
+      {"RANDOMIZE", '%'},
   };
   for (const auto& [word, suffix] : reserved) EXPECT_TRUE(isReservedWord(word, suffix)) << word;
   const std::pair<const char*, char> names[] = {
