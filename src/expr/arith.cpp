@@ -257,17 +257,6 @@ static void rewriteDivision(Translator& t, std::string& text, long& i) {
   i += static_cast<long>(cast.size());
 }
 
-// The scan below acts only at '!', '^', '/' and " MOD "; a text without
-// any of them comes out unchanged.
-static bool mayHoldOperator(const std::string& text) {
-  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
-    char c = charAt(text, i);
-    if (c == '!' || c == '^' || c == '/' || c == '\\' || (c == 'M' && textAt(text, i, "MOD")))
-      return true;
-  }
-  return false;
-}
-
 // "7 \ 2" -> "IDIV(7,2,line)": the operands rounded, the quotient
 // truncated, a divisor that rounds to 0 a run-time error.
 static void rewriteIntegerDivision(Translator& t, std::string& text, long& i) {
@@ -287,6 +276,29 @@ namespace {
 // left, the levels in BASIC's order: ^, then / (which C must see with a
 // floating operand), then \, then MOD.
 enum class Level { kPower, kDivision, kIntegerDivision, kModulo };
+
+unsigned levelBit(Level level) { return 1u << static_cast<unsigned>(level); }
+
+// The levels whose operators the text may hold, one bit each: '^' and '!'
+// (which the power level rewrites), '/', '\\' and MOD. A level without
+// any leaves the text unchanged, and no rewrite brings in the operator of
+// another level, so only these are scanned.
+unsigned presentLevels(const std::string& text) {
+  unsigned levels = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '!':
+      case '^': levels |= levelBit(Level::kPower); break;
+      case '/': levels |= levelBit(Level::kDivision); break;
+      case '\\': levels |= levelBit(Level::kIntegerDivision); break;
+      case 'M':
+        if (text.compare(i, 3, "MOD") == 0) levels |= levelBit(Level::kModulo);
+        break;
+      default: break;
+    }
+  }
+  return levels;
+}
 
 // Whether the character at i (1-based) ends a name: 'X!' is the SINGLE X
 // beside an X of another DEFtype.
@@ -341,10 +353,11 @@ void rewriteLevel(Translator& t, std::string& text, Level level) {
 void rewriteArithmeticOperators(Translator& t, std::string& text) {
   if (t.opt.qb) qbRewriteStr(t, text);
   rewriteStringArguments(t, text);
-  if (!mayHoldOperator(text)) return;
+  unsigned levels = presentLevels(text);
+  if (levels == 0) return;
   text.insert(text.begin(), ' ');
   for (Level level : {Level::kPower, Level::kDivision, Level::kIntegerDivision, Level::kModulo})
-    rewriteLevel(t, text, level);
+    if (levels & levelBit(level)) rewriteLevel(t, text, level);
   text.erase(0, 1);
 }
 

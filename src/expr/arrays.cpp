@@ -122,8 +122,10 @@ int knownDimensions(Translator& t, const std::string& entry) {
     auto main = t.scopes[0].dimensionCounts.find(entry);
     return main == t.scopes[0].dimensionCounts.end() ? -1 : main->second;
   }
-  std::vector<std::string> counts = arrayCounts(t, entry);
-  return counts.empty() ? -1 : static_cast<int>(counts.size());
+  // The sizes of the scope's own arrays are counted where they stand.
+  auto it = t.arraySizes.find(entry);
+  std::size_t count = it != t.arraySizes.end() ? it->second.size() : arrayCounts(t, entry).size();
+  return count == 0 ? -1 : static_cast<int>(count);
 }
 
 // LBOUND(A), UBOUND(A, 2) -> qb__bound(A, 2, 1, line) or a constant.

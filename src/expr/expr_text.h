@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "expr/expr.h"
 
@@ -22,6 +23,15 @@ void spliceOperation(Translator& t, std::string& text, const Operands& o,
 
 // The "=" and "<>" forms of rewriteOperator.
 void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op);
+
+// Whether a token of the rewritten C is a comparison or a logical
+// connective, whose value is an int 0 or 1.
+inline bool isComparisonToken(std::string_view token) {
+  if (token.size() == 1) return token[0] == '<' || token[0] == '>';
+  if (token.size() != 2) return false;
+  return token == "==" || token == "!=" || token == "<=" || token == ">=" || token == "&&" ||
+         token == "||";
+}
 
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);

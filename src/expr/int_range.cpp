@@ -12,17 +12,11 @@
 #include "core/basic_string.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 
 namespace vorn {
 
 namespace {
-
-bool isComparison(const std::string& token) {
-  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
-  for (const char* op : kComparisons)
-    if (token == op) return true;
-  return false;
-}
 
 // The value of a decimal or hexadecimal integer literal, with its sign.
 std::optional<double> integerLiteral(std::string_view text) {
@@ -50,12 +44,12 @@ std::optional<double> integerLiteral(std::string_view text) {
 
 // Run-time routines that return a long whose value is known to fit an
 // INTEGER: ASC gives a byte, CINT checks its own range.
-bool fitsInteger(const std::string& operand) {
+bool fitsInteger(std::string_view operand) {
   return startsWith(operand, "ASC(") || startsWith(operand, "Nint(");
 }
 
 // One operand of the top level.
-bool operandMayLeave(const Translator& t, const std::string& operand, IntegerRange range) {
+bool operandMayLeave(const Translator& t, std::string_view operand, IntegerRange range) {
   double low = range == IntegerRange::kInteger ? -32768.0 : -2147483648.0;
   double high = range == IntegerRange::kInteger ? 32767.0 : 2147483647.0;
   if (std::optional<double> v = integerLiteral(operand)) return *v < low || *v > high;
@@ -63,8 +57,9 @@ bool operandMayLeave(const Translator& t, const std::string& operand, IntegerRan
   if (operand[0] == '-') return true;
   if (startsWith(operand, "IDIV(") || startsWith(operand, "Int(")) return true;
   if (startsWith(operand, "((int)")) return false;
-  int code = vartyp(t, operand);
+  // Every other operand fits a LONG; only an INTEGER target asks its type.
   if (range == IntegerRange::kLong) return false;
+  int code = vartyp(t, std::string(operand));
   if (code == kLong || code == kLongElem) return !fitsInteger(operand);
   return false;
 }
@@ -138,10 +133,10 @@ bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange ra
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (c != ' ' || depth != 0) continue;
-    std::string token = text.substr(start, i - start);
+    std::string_view token = std::string_view(text).substr(start, i - start);
     start = i + 1;
     if (token.empty() || token == "%") continue;
-    if (isComparison(token)) return false;
+    if (isComparisonToken(token)) return false;
     if (token == "+" || token == "-" || token == "*") arithmetic = true;
     else if (operandMayLeave(t, token, range)) arithmetic = true;
   }

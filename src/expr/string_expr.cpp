@@ -21,15 +21,22 @@ namespace {
 bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_' || c == '.'; }
 
 // The logical keywords that end an operand, as whole words at p (0-based).
+// Each begins with a letter of its own.
 bool logicalWordAt(const std::string& s, std::size_t p) {
-  static const std::string_view words[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
-  if (p > 0 && isWordChar(s[p - 1])) return false;
-  for (std::string_view w : words) {
-    if (s.compare(p, w.size(), w) != 0) continue;
-    std::size_t end = p + w.size();
-    if (end >= s.size() || !isWordChar(s[end])) return true;
+  std::string_view word;
+  switch (s[p]) {
+    case 'A': word = "AND"; break;
+    case 'O': word = "OR"; break;
+    case 'X': word = "XOR"; break;
+    case 'N': word = "NOT"; break;
+    case 'E': word = "EQV"; break;
+    case 'I': word = "IMP"; break;
+    default: return false;
   }
-  return false;
+  if (p > 0 && isWordChar(s[p - 1])) return false;
+  if (std::string_view(s).substr(p, word.size()) != word) return false;
+  std::size_t end = p + word.size();
+  return end >= s.size() || !isWordChar(s[end]);
 }
 
 bool relationalChar(char c) { return c == '=' || c == '<' || c == '>'; }
@@ -83,6 +90,13 @@ std::size_t rightBoundary(const std::string& s, std::size_t from) {
   return p;
 }
 
+// Whether a relational character stands in the text, inside a literal or not.
+bool holdsRelationalChar(const std::string& text) {
+  for (char c : text)
+    if (relationalChar(c)) return true;
+  return false;
+}
+
 bool isSingleOperand(const Translator& t, const std::string& text) {
   int code = vartyp(t, text);
   return code != kStringExpr && code != kNumericExpr;
@@ -118,6 +132,7 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 }
 
 void rewriteStringComparisons(Translator& t, std::string& text) {
+  if (!holdsRelationalChar(text)) return;
   bool quote = false;
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '"') quote = !quote;
@@ -177,6 +192,13 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   return std::to_string(static_cast<long>(std::nearbyint(basic::val(value))));
 }
 
+// Whether the argument, from its first non-blank at `lead`, can be an
+// expression of several operands: only a blank or a '+' in it makes one.
+bool mayBeExpression(const std::string& arg, std::size_t lead) {
+  std::size_t last = arg.find_last_not_of(' ');
+  return last > lead && arg.find_first_of(" +", lead) <= last;
+}
+
 // The arguments of a call, each with its own calls rewritten and a
 // concatenation turned into its CAT_S value.
 std::string rewrittenArguments(Translator& t, const std::string& list, bool wholeNumbers) {
@@ -194,11 +216,18 @@ std::string rewrittenArguments(Translator& t, const std::string& list, bool whol
     std::string arg = list.substr(start, p - start);
     rewriteStringArguments(t, arg);
     std::size_t lead = arg.find_first_not_of(' ');
-    if (lead != std::string::npos && vartyp(t, trimmed(arg)) == kStringExpr)
-      arg = arg.substr(0, lead) + cStringValue(t, arg);
-    else if (lead != std::string::npos && wholeNumbers && roundedLiteral(t, arg) != arg)
-      arg = arg.substr(0, lead) + roundedLiteral(t, arg);
-    out += arg;
+    if (lead == std::string::npos) {
+      out += arg;
+    } else if (mayBeExpression(arg, lead) && vartyp(t, trimmed(arg)) == kStringExpr) {
+      out.append(arg, 0, lead);
+      out += cStringValue(t, arg);
+    } else if (std::string rounded = wholeNumbers ? roundedLiteral(t, arg) : std::string();
+               wholeNumbers && rounded != arg) {
+      out.append(arg, 0, lead);
+      out += rounded;
+    } else {
+      out += arg;
+    }
     if (p < list.size()) out += ',';
     start = p + 1;
   }
@@ -218,10 +247,19 @@ void rewriteStringArguments(Translator& t, std::string& text) {
     if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
     std::size_t close = closingParen(text, p);
     if (close == std::string::npos) return;
-    std::string args =
-        rewrittenArguments(t, text.substr(p + 1, close - p - 1), takesWholeNumbers(text, p));
-    text.replace(p + 1, close - p - 1, args);
-    checkExpressionRoom(t, text);
+    bool wholeNumbers = takesWholeNumbers(text, p);
+    // Arguments without a call, a '+' or a blank are single operands that
+    // stay as they are, unless a fraction in them is to be rounded.
+    std::string_view list = std::string_view(text).substr(p + 1, close - p - 1);
+    if (!wholeNumbers && list.find_first_of("(+ ") == std::string_view::npos) {
+      p = close;
+      continue;
+    }
+    std::string args = rewrittenArguments(t, std::string(list), wholeNumbers);
+    if (text.compare(p + 1, close - p - 1, args) != 0) {
+      text.replace(p + 1, close - p - 1, args);
+      checkExpressionRoom(t, text);
+    }
     p += args.size() + 1;
   }
 }

@@ -36,19 +36,11 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
-// The checked form of one subscript that starts at text position `from`:
-// "S__(" before it, and ", A[0]..., line)" is what closes it.
-struct SubscriptCheck {
-  std::string array;  // the array's name, "[0]" added per dimension
-  std::string line;
-  std::string close() const { return ", " + array + ", " + line + ")"; }
-};
-
 bool isIntegerValued(const Translator& t, const std::string& text) {
-  static const char* const kComparisons[] = {"==", "!=", "<", ">", "<=", ">=", "&&", "||"};
   int depth = 0;
   bool quote = false, allInteger = true;
   std::size_t start = 0;
+  std::string name;  // the operand that vartyp classes, one buffer for all
   for (std::size_t i = 0; i <= text.size(); ++i) {
     char c = i < text.size() ? text[i] : ' ';
     if (c == '"') quote = !quote;
@@ -56,29 +48,35 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (c != ' ' || depth != 0) continue;
-    std::string operand = text.substr(start, i - start);
+    std::string_view operand = std::string_view(text).substr(start, i - start);
     start = i + 1;
-    for (const char* op : kComparisons)
-      if (operand == op) return true;  // a comparison's value is an int
+    if (isComparisonToken(operand)) return true;  // a comparison's value is an int
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       continue;
     if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
-    if (!isIntegerCode(vartyp(t, operand))) allInteger = false;
+    // A literal of digits only is an integer; it needs no classing.
+    if (operand.find_first_not_of("0123456789") == std::string_view::npos) continue;
+    name.assign(operand);
+    if (!isIntegerCode(vartyp(t, name))) allInteger = false;
   }
   return allInteger;
 }
 
 // A subscript of another type is rounded to an integer, as BASIC does
-// (halves to even).
-static std::string cSubscript(Translator& t, const std::string& item) {
+// (halves to even). Appends "S__(I, A[0], line)" for the subscript `item`
+// of the dimension whose size `array` ("A", "A[0]" ...) gives.
+static void appendCheckedSubscript(Translator& t, std::string& list, std::string_view item,
+                                   const std::string& array, const std::string& offset,
+                                   const std::string& line) {
   std::string text = trimmed(item);
-  if (isIntegerValued(t, text)) return item;
-  t.hdr.math = true;
-  return "(int)lrint(" + text + ")";
-}
-
-static std::string based(const std::string& subscript, const std::string& offset) {
-  return offset.empty() ? subscript : "(" + subscript + ")" + offset;
+  bool rounded = !isIntegerValued(t, text);
+  if (rounded) t.hdr.math = true;
+  list += "S__(";
+  if (!offset.empty()) list += '(';
+  if (rounded) list.append("(int)lrint(").append(text).append(")");
+  else list += item;
+  if (!offset.empty()) list.append(")").append(offset);
+  list.append(", ").append(array).append(", ").append(line).append(")");
 }
 
 // From the '(' at p (already a '['): every comma of the list, with the
@@ -87,7 +85,8 @@ static std::string based(const std::string& subscript, const std::string& offset
 // F(1, 2) would not be a call any more.
 static void bracketSubscripts(Translator& t, std::string& text, long p,
                               const std::string& entry) {
-  SubscriptCheck check{entry.substr(0, entry.size() - 1), std::to_string(t.lineNumber)};
+  std::string array = entry.substr(0, entry.size() - 1);
+  std::string line = std::to_string(t.lineNumber);
   // Element 1 of a 1-to-10 array is its C element 0.
   std::string offset;
   for (const std::string& b : t.baseOneArrays)
@@ -106,14 +105,16 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
       ++depth;
     } else if (c == ')' && --depth == 0) {
       checkDimensions(t, entry, count);
-      list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
-              check.close() + "]";
+      std::string_view item = std::string_view(text).substr(itemStart, j - itemStart);
+      appendCheckedSubscript(t, list, item, array, offset, line);
+      list += ']';
       text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
       return;
     } else if (c == ',' && depth == 1) {
-      list += "S__(" + based(cSubscript(t, text.substr(itemStart, j - itemStart)), offset) +
-              check.close() + "][";
-      check.array += "[0]";
+      std::string_view item = std::string_view(text).substr(itemStart, j - itemStart);
+      appendCheckedSubscript(t, list, item, array, offset, line);
+      list += "][";
+      array += "[0]";
       ++count;
       itemStart = j + 1;
       if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
@@ -135,10 +136,13 @@ void rewriteSubscripts(Translator& t, std::string& text) {
   text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i < static_cast<long>(text.size()); ++i) {
-    char c = charAt(text, i);
+    char c = text[static_cast<std::size_t>(i - 1)];
     if (c == '"') quote = !quote;
     if (quote || c != '(') continue;
+    // An entry ends with the name's last character and its '('.
+    char last = i > 1 ? text[static_cast<std::size_t>(i - 2)] : '\0';
     for (const std::string& entry : t.arrayNames) {
+      if (entry.size() >= 2 && entry[entry.size() - 2] != last) continue;
       if (charAt(text, i) != '(' || !entryEndsAt(text, i, entry)) continue;
       text[i - 1] = '[';
       bracketSubscripts(t, text, i, entry);

@@ -6,6 +6,7 @@
 #include "stmt/console.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,9 +85,13 @@ std::size_t comparisonAt(const std::string& item) {
   return std::string::npos;
 }
 
-// Whether a logical operator stands outside strings and parentheses.
-bool holdsLogicalOperator(const std::string& item) {
-  static const char* const kWords[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+// The logical operators, which C has no operator for on numbers.
+constexpr std::string_view kLogicalWords[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+
+// Whether a logical operator stands outside strings and parentheses. Only
+// a word that starts after a blank is compared, and only when its first
+// letter begins one of them.
+bool holdsLogicalOperator(std::string_view item) {
   bool inString = false;
   int depth = 0;
   for (std::size_t i = 0; i < item.size(); ++i) {
@@ -96,44 +101,48 @@ bool holdsLogicalOperator(const std::string& item) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0 || (i > 0 && item[i - 1] != ' ')) continue;
-    for (const char* w : kWords) {
-      std::size_t n = std::char_traits<char>::length(w);
-      if (item.compare(i, n, w) == 0 && (i + n == item.size() || item[i + n] == ' ' ||
-                                         item[i + n] == '('))
+    if (c != 'A' && c != 'O' && c != 'X' && c != 'N' && c != 'E' && c != 'I') continue;
+    for (std::string_view w : kLogicalWords) {
+      std::size_t end = i + w.size();
+      if (item.substr(i, w.size()) == w &&
+          (end == item.size() || item[end] == ' ' || item[end] == '('))
         return true;
     }
   }
   return false;
 }
 
+bool isOperatorWord(std::string_view word) {
+  // Operands, the most words, mostly begin with a letter no operator has.
+  if (std::string_view("+-*/^\\M=<>AOXNEI").find(word[0]) == std::string_view::npos) return false;
+  static constexpr std::string_view kOperators[] = {
+      "+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">", "<>", "<=", ">="};
+  for (std::string_view op : kOperators)
+    if (word == op) return true;
+  for (std::string_view op : kLogicalWords)
+    if (word == op) return true;
+  return false;
+}
+
 // Whether two operands stand side by side at the top level ("X Y"): no
-// operator joins them.
-bool hasAdjacentOperands(const std::string& item) {
-  static const char* const kOperators[] = {"+", "-", "*", "/", "^", "\\", "MOD", "=", "<", ">",
-                                           "<>", "<=", ">=", "AND", "OR", "XOR", "NOT", "EQV",
-                                           "IMP"};
-  auto isOperator = [](const std::string& word) {
-    for (const char* op : kOperators)
-      if (word == op) return true;
-    return false;
-  };
+// operator joins them. The words are the pieces between the blanks of the
+// top level.
+bool hasAdjacentOperands(std::string_view item) {
   bool inString = false, operandBefore = false;
   int depth = 0;
-  std::string word;
+  std::size_t start = 0;
   for (std::size_t i = 0; i <= item.size(); ++i) {
     char c = i < item.size() ? item[i] : ' ';
     if (c == '"') inString = !inString;
     if (!inString && c == '(') ++depth;
     if (!inString && c == ')') --depth;
-    if (inString || depth != 0 || c != ' ') {
-      word += c;
-      continue;
-    }
+    if (inString || depth != 0 || c != ' ') continue;
+    std::string_view word = item.substr(start, i - start);
+    start = i + 1;
     if (word.empty()) continue;
-    bool op = isOperator(word);
+    bool op = isOperatorWord(word);
     if (!op && operandBefore) return true;
     operandBefore = !op;
-    word.clear();
   }
   return false;
 }
