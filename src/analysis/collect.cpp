@@ -6,10 +6,13 @@
 // declaration list per C type. Names that a scope only reads are declared
 // too: BASIC gives them 0 or "". It also records each SUB's and FUNCTION's
 // name and parameters, and whether the program uses GOSUB.
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,34 +50,61 @@ struct Collection {
   // The names each scope reads, in order, with the line of the first read;
   // they are settled when the scope closes, when all its arrays,
   // assignments and CONSTs are known.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
-    std::unordered_set<std::string> seen;
+    NameSet seen;
     std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
-    std::unordered_set<std::string> seenElements;
+    NameSet seenElements;
   };
   std::map<int, Reads> reads;
   ReadScanState readState;
   LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
   std::vector<std::pair<std::string, int>> mainDims;
+  // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
+  // statement asks whether its first word calls one.
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
+  // The first characters of their names, for a line that may name one.
+  std::array<bool, 256> subFirsts{};
+  bool emptySubName = false;
 };
 
-bool contains(const std::vector<std::string>& list, const std::string& name) {
+// Every statement is tested against a chain of prefixes: a comparison
+// the compiler can unfold for each literal.
+inline bool begins(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
+}
+
+bool contains(const std::vector<std::string>& list, std::string_view name) {
   for (const std::string& n : list)
-    if (n == name) return true;
+    if (n.size() == name.size() && std::string_view(n) == name) return true;
   return false;
+}
+
+// The text without its outer blanks, as a view into it.
+std::string_view trimmedView(std::string_view s) {
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 [[noreturn]] void syntaxError(Collection& c, const std::string& stmt) {
   fatal(c.t, 1, "SYNTAX ERROR in line No" + fmtD(c.lineNumber) + " :" + stmt);
 }
 
-// 'x(i, j)' -> 'x()'
-std::string arrayForm(const std::string& name) {
+// 'x(i, j)' -> 'x()', written into `buffer` where it differs from the
+// name.
+std::string_view arrayForm(std::string_view name, std::string& buffer) {
   if (name.empty() || name.back() != ')') return name;
   std::size_t paren = name.find('(');
-  return name.substr(0, paren + 1) + ")";
+  buffer.assign(name.substr(0, paren + 1));
+  buffer += ')';
+  return buffer;
 }
 
 void addCollected(Collection& c, Scope& scope, const std::string& name) {
@@ -96,35 +126,41 @@ void collectForDefFn(Collection& c, const std::string& name) {
     addCollected(c, main, name);
 }
 
-void nameRule(Collection& c, const std::string& candidate) {
+// A field of a record is declared with its record.
+bool isField(const Translator& t, std::string_view name) {
+  if (name.find('.') == std::string_view::npos) return false;
+  DeclaredType field;
+  return fieldType(t, t.scope, std::string(name), field);
+}
+
+void nameRule(Collection& c, std::string_view candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
   if (candidate == c.functionName || contains(c.constNames, candidate)) return;
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
-  std::string name = arrayForm(candidate);
-  // A CONST is no variable; a field of a record is declared with its record.
-  if (contains(t.prescanConsts, name)) return;
-  DeclaredType field;
-  if (name.find('.') != std::string::npos && fieldType(t, t.scope, name, field)) return;
+  std::string buffer;
+  std::string_view name = arrayForm(candidate, buffer);
+  // A CONST is no variable.
+  if (contains(t.prescanConsts, name) || isField(t, name)) return;
   if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
   if (scope.isDefFn && !contains(scope.params, name)) {
-    collectForDefFn(c, name);
+    collectForDefFn(c, std::string(name));
     return;
   }
   if (t.scope == 0 ? contains(t.globalShared, name)
                    : contains(scope.shared, name) || contains(scope.params, name) ||
                          contains(t.dimShared, name))
     return;
-  addCollected(c, scope, name);
+  addCollected(c, scope, std::string(name));
 }
 
 // The dimension count of 'x(i, j)', kept for an array that no DIM
 // declares.
-void noteDimensions(Collection& c, const std::string& element) {
+void noteDimensions(Collection& c, std::string_view element) {
   if (element.empty() || element.back() != ')') return;
   std::size_t paren = element.find('(');
-  if (paren == std::string::npos || paren == 0) return;
+  if (paren == std::string_view::npos || paren == 0) return;
   int dims = 1, depth = 0;
   bool quote = false;
   for (std::size_t i = paren + 1; i + 1 < element.size(); ++i) {
@@ -135,10 +171,11 @@ void noteDimensions(Collection& c, const std::string& element) {
     if (ch == ')') --depth;
     if (ch == ',' && depth == 0) ++dims;
   }
-  std::string key = element.substr(0, paren) + "()";
+  std::string_view name = element.substr(0, paren);
   for (const auto& [k, n] : c.dims)
-    if (k == key) return;
-  c.dims.emplace_back(key, dims);
+    if (k.size() == paren + 2 && k.compare(0, paren, name) == 0 && k.compare(paren, 2, "()") == 0)
+      return;
+  c.dims.emplace_back(std::string(name) + "()", dims);
 }
 
 void listRule(Collection& c, const std::string& text) {
@@ -149,7 +186,7 @@ void listRule(Collection& c, const std::string& text) {
 }
 
 // Position of the ')' that closes the '(' at `open`, or npos.
-std::size_t matchingParen(const std::string& s, std::size_t open) {
+std::size_t matchingParen(std::string_view s, std::size_t open) {
   int depth = 0;
   for (std::size_t p = open; p < s.size(); ++p) {
     if (s[p] == '(') ++depth;
@@ -160,7 +197,7 @@ std::size_t matchingParen(const std::string& s, std::size_t open) {
 
 // 'K(I, 10 - J)': an element whose subscripts hold blanks, from a name
 // to the ')' that closes its '('.
-bool isElementTarget(const std::string& target) {
+bool isElementTarget(std::string_view target) {
   std::size_t paren = target.find('(');
   if (paren == std::string::npos || paren == 0 || target.back() != ')') return false;
   if (!isLetter(target[0])) return false;
@@ -177,16 +214,17 @@ void assignmentRule(Collection& c, const std::string& stmt) {
   if (eq == std::string::npos) return;
   // "= 5" names nothing: the string routine's length error stops the run.
   if (eq == 0) basic::left(stmt, -1);
-  std::string name = trimmed(stmt.substr(0, eq));
+  std::string_view name = trimmedView(std::string_view(stmt).substr(0, eq));
   // DATE$ = and TIME$ = set the program's clock; they are no variables.
   if (name == "DATE$" || name == "TIME$") return;
-  if (name.find(' ') != std::string::npos) {
+  if (name.find(' ') != std::string_view::npos) {
     // Not collected, but an array that no DIM declares needs its size.
     if (isElementTarget(name)) noteDimensions(c, name);
     return;
   }
   noteDimensions(c, name);
-  nameRule(c, arrayForm(name));
+  std::string buffer;
+  nameRule(c, arrayForm(name, buffer));
 }
 
 // 'CALL p(a, b(1), c + 1, "s", 7, 0)' collects only 'a'.
@@ -197,8 +235,8 @@ void callRule(Collection& c, const std::string& stmt) {
   if (close == std::string::npos || close < open) syntaxError(c, stmt);
   std::string args = trimmed(stmt.substr(open + 1, close - open - 1));
   for (const std::string& arg : splitItems(c.t, args, ',')) {
-    bool skipped = startsWith(arg, "\"") || arg.find_first_of(" (") != std::string::npos ||
-                   basic::val(arg) != 0 || startsWith(arg, "0");
+    bool skipped = begins(arg, "\"") || arg.find_first_of(" (") != std::string::npos ||
+                   basic::val(arg) != 0 || begins(arg, "0");
     if (!skipped) nameRule(c, arg);
   }
 }
@@ -206,13 +244,13 @@ void callRule(Collection& c, const std::string& stmt) {
 // 'INPUT #1, a, b', 'LINE INPUT #1, a$', 'INPUT "Name"; a$, b' and
 // 'LINE INPUT "Name: "; a$'.
 void inputRule(Collection& c, const std::string& stmt) {
-  if (startsWith(stmt, "LINE INPUT #") || startsWith(stmt, "INPUT #")) {
+  if (begins(stmt, "LINE INPUT #") || begins(stmt, "INPUT #")) {
     std::size_t comma = stmt.find(',', 7);
     if (comma == std::string::npos || comma + 1 >= stmt.size()) syntaxError(c, stmt);
     listRule(c, stmt.substr(comma + 1));
     return;
   }
-  if (startsWith(stmt, "LINE INPUT")) {
+  if (begins(stmt, "LINE INPUT")) {
     std::string list = trimmed(basic::mid(stmt, 11));
     if (!list.empty() && list[0] == ';') list.erase(0, 1);
     listRule(c, list);
@@ -260,9 +298,9 @@ void xreqstRule(Collection& c, const std::string& stmt) {
 // the program assigns it or only reads it. Arrays are the DIM's own.
 void dimRule(Collection& c, const std::string& stmt, long from) {
   std::string text = trimmed(basic::mid(stmt, from));
-  if (startsWith(text, "SHARED ")) text = trimmed(text.substr(7));
+  if (begins(text, "SHARED ")) text = trimmed(text.substr(7));
   // 'COMMON /block/ a, b': the block name is no variable.
-  if (startsWith(text, "/") && text.find('/', 1) != std::string::npos)
+  if (begins(text, "/") && text.find('/', 1) != std::string::npos)
     text = trimmed(text.substr(text.find('/', 1) + 1));
   for (std::string item : splitItems(c.t, text, ',')) {
     DeclaredType type;
@@ -297,23 +335,39 @@ void staticRule(Collection& c, const std::string& text) {
   }
 }
 
-// The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
-int calledSub(const Translator& t, const std::string& stmt) {
-  std::size_t end = stmt.find(' ');
+// Rebuilt whenever a header has (re)named a procedure.
+void indexSubs(Collection& c) {
+  const Translator& t = c.t;
+  c.subsByName.clear();
+  c.subFirsts.fill(false);
+  c.emptySubName = false;
   for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
-    const Scope& scope = t.scopes[s];
-    if (!scope.isFunction && stmt.compare(0, end, scope.name) == 0 &&
-        (end == std::string::npos ? stmt.size() : end) == scope.name.size())
-      return s;
+    const std::string& name = t.scopes[s].name;
+    if (t.scopes[s].isFunction) continue;
+    c.subsByName.emplace(name, s);
+    if (name.empty()) c.emptySubName = true;
+    else c.subFirsts[static_cast<unsigned char>(name[0])] = true;
   }
-  return 0;
+}
+
+// The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
+int calledSub(const Collection& c, const std::string& stmt) {
+  std::string_view first(stmt);
+  first = first.substr(0, first.find(' '));
+  auto found = c.subsByName.find(first);
+  return found == c.subsByName.end() ? 0 : found->second;
 }
 
 // Whether the line names a SUB anywhere: its statements may call it
 // without CALL.
-bool namesSub(const Translator& t, const std::string& line) {
-  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
-    if (!t.scopes[s].isFunction && line.find(t.scopes[s].name) != std::string::npos) return true;
+bool namesSub(const Collection& c, const std::string& line) {
+  if (c.emptySubName) return true;
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    if (!c.subFirsts[static_cast<unsigned char>(line[p])]) continue;
+    std::string_view rest = std::string_view(line).substr(p);
+    for (const auto& [name, s] : c.subsByName)
+      if (begins(rest, name)) return true;
+  }
   return false;
 }
 
@@ -330,9 +384,10 @@ void noteResultUse(Collection& c, const std::string& stmt) {
     c.resultLast = c.exitFunction = false;
     return;
   }
-  if (startsWith(stmt, "EXIT FUNCTION")) c.exitFunction = true;
+  if (begins(stmt, "EXIT FUNCTION")) c.exitFunction = true;
   std::size_t eq = stmt.find('=');
-  bool result = eq != std::string::npos && eq > 1 && trimmed(stmt.substr(0, eq)) == c.functionName;
+  bool result = eq != std::string::npos && eq > 1 &&
+                trimmedView(std::string_view(stmt).substr(0, eq)) == c.functionName;
   if (result) ++c.resultAssignments;
   c.resultLast = result;
 }
@@ -341,8 +396,9 @@ void noteResultUse(Collection& c, const std::string& stmt) {
 bool holdsGosub(const std::string& stmt) {
   bool quote = false;
   for (std::size_t p = 0; p < stmt.size(); ++p) {
-    if (stmt[p] == '"') quote = !quote;
-    if (!quote && stmt.compare(p, 5, "GOSUB") == 0 && (p == 0 || !isLetter(stmt[p - 1])))
+    char ch = stmt[p];
+    if (ch == '"') quote = !quote;
+    if (ch == 'G' && !quote && stmt.compare(p, 5, "GOSUB") == 0 && (p == 0 || !isLetter(stmt[p - 1])))
       return true;
   }
   return false;
@@ -350,56 +406,56 @@ bool holdsGosub(const std::string& stmt) {
 
 // splitline's statements carry no outer blanks.
 void collectStatement(Collection& c, const std::string& stmt) {
-  if (startsWith(stmt, "CONST ")) {
+  if (begins(stmt, "CONST ")) {
     std::string rest = basic::mid(stmt, 7);
     c.constNames.push_back(trimmed(rest.substr(0, rest.find('='))));
     return;
   }
   if (c.t.scopes[c.t.scope].isFunction) noteResultUse(c, stmt);
-  if (int sub = calledSub(c.t, stmt)) {
+  if (int sub = calledSub(c, stmt)) {
     // 'Plot a, b' collects what 'CALL Plot(a, b)' does.
     std::string args = trimmed(basic::mid(stmt, static_cast<long>(c.t.scopes[sub].name.size()) + 1));
     if (!args.empty() && args[0] != '=') callRule(c, "CALL " + c.t.scopes[sub].name + "(" + args + ")");
     return;
   }
-  if (startsWith(stmt, "RETURN")) c.t.hdr.gosub = true;
+  if (begins(stmt, "RETURN")) c.t.hdr.gosub = true;
   if (c.t.scope != 0 && holdsGosub(stmt)) c.t.scopes[c.t.scope].holdsGosub = true;
   if (!mayHaveOwnRule(charAt(stmt, 1))) {
     assignmentRule(c, stmt);
-  } else if (startsWith(stmt, "FOR")) {
+  } else if (begins(stmt, "FOR")) {
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
-  } else if (startsWith(stmt, "LET ")) {
+  } else if (begins(stmt, "LET ")) {
     // 'LET X = 1' declares X just as 'X = 1' does.
     assignmentRule(c, trimmed(basic::mid(stmt, 4)));
-  } else if (startsWith(stmt, "STATIC ")) {
+  } else if (begins(stmt, "STATIC ")) {
     staticRule(c, basic::mid(stmt, 8));
-  } else if (startsWith(stmt, "SWAP ")) {
+  } else if (begins(stmt, "SWAP ")) {
     listRule(c, basic::mid(stmt, 6));
-  } else if (startsWith(stmt, "GIFINFO ")) {
+  } else if (begins(stmt, "GIFINFO ")) {
     std::size_t comma = stmt.find(',', 8);
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
-  } else if (startsWith(stmt, "GETCOL ")) {
+  } else if (begins(stmt, "GETCOL ")) {
     // 'GETCOL i, r, g, b' assigns its last three items.
     std::size_t comma = stmt.find(',', 7);
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
-  } else if (startsWith(stmt, "GCGET ")) {
+  } else if (begins(stmt, "GCGET ")) {
     gcgetRule(c, stmt);
-  } else if (startsWith(stmt, "XPOINTER ")) {
+  } else if (begins(stmt, "XPOINTER ")) {
     pointerRule(c, stmt, 10);
-  } else if (startsWith(stmt, "XGETGE ")) {
+  } else if (begins(stmt, "XGETGE ")) {
     pointerRule(c, stmt, 8);
-  } else if (startsWith(stmt, "XREQST ")) {
+  } else if (begins(stmt, "XREQST ")) {
     xreqstRule(c, stmt);
-  } else if (startsWith(stmt, "LINE INPUT") || startsWith(stmt, "INPUT")) {
+  } else if (begins(stmt, "LINE INPUT") || begins(stmt, "INPUT")) {
     inputRule(c, stmt);
-  } else if (startsWith(stmt, "DIM ")) {
+  } else if (begins(stmt, "DIM ")) {
     dimRule(c, stmt, 4);
-  } else if (startsWith(stmt, "COMMON ")) {
+  } else if (begins(stmt, "COMMON ")) {
     dimRule(c, stmt, 7);
-  } else if (startsWith(stmt, "READ ")) {
+  } else if (begins(stmt, "READ ")) {
     listRule(c, stmt.substr(5));
   } else {
-    if (startsWith(stmt, "CALL")) callRule(c, stmt);
+    if (begins(stmt, "CALL")) callRule(c, stmt);
     assignmentRule(c, stmt);
   }
 }
@@ -407,13 +463,24 @@ void collectStatement(Collection& c, const std::string& stmt) {
 // Texts of which a line must hold one for any of its statements to have a
 // rule that does something: the statements are pieces of the line, and
 // what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
-const char* const kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                       "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
-                                       "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
+constexpr std::string_view kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
+                                                 "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
+                                                 "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
 
+// One walk over the line: only where a text's first character stands are
+// the texts compared.
 bool holdsCollectedText(const std::string& line) {
-  for (const char* text : kCollectedTexts)
-    if (line.find(text) != std::string::npos) return true;
+  static const std::array<bool, 256> kFirsts = [] {
+    std::array<bool, 256> firsts{};
+    for (std::string_view text : kCollectedTexts) firsts[static_cast<unsigned char>(text[0])] = true;
+    return firsts;
+  }();
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    if (!kFirsts[static_cast<unsigned char>(line[p])]) continue;
+    std::string_view rest = std::string_view(line).substr(p);
+    for (std::string_view text : kCollectedTexts)
+      if (begins(rest, text)) return true;
+  }
   return false;
 }
 
@@ -430,9 +497,9 @@ std::size_t statementBound(const std::string& line) {
 }
 
 bool skippedLine(const Translator& t, const std::string& line) {
-  if (line.empty() || startsWith(line, "REM ")) return true;
-  return t.opt.cLines && (startsWith(line, "C ") || startsWith(line, "CG ") ||
-                          startsWith(line, "CH ") || startsWith(line, "CM "));
+  if (line.empty() || begins(line, "REM ")) return true;
+  return t.opt.cLines && (begins(line, "C ") || begins(line, "CG ") ||
+                          begins(line, "CH ") || begins(line, "CM "));
 }
 
 void collectLine(Collection& c, std::string& line) {
@@ -440,7 +507,7 @@ void collectLine(Collection& c, std::string& line) {
   // A line whose statements all do nothing here is not split: splitline
   // could only have stopped the run on too many statements, and the bound
   // shows that it would not.
-  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements && !namesSub(t, line) &&
+  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements && !namesSub(c, line) &&
       !t.scopes[t.scope].isFunction)
     return;
   t.line.swap(line);
@@ -454,10 +521,17 @@ void noteReads(Collection& c, const std::string& line) {
   c.lineReads.clear();
   scanReads(c.readState, line, c.lineReads);
   Collection::Reads& reads = c.reads[c.t.scope];
-  for (std::string& name : c.lineReads.names)
-    if (reads.seen.insert(name).second) reads.order.emplace_back(std::move(name), c.lineNumber);
-  for (auto& [name, dims] : c.lineReads.elements)
-    if (reads.seenElements.insert(name).second) reads.elements.emplace_back(name + "()", dims);
+  // Most reads repeat a name already seen: a look-up, no copy.
+  for (std::string_view name : c.lineReads.names)
+    if (!reads.seen.count(name)) {
+      reads.seen.emplace(name);
+      reads.order.emplace_back(std::string(name), c.lineNumber);
+    }
+  for (const auto& [name, dims] : c.lineReads.elements)
+    if (!reads.seenElements.count(name)) {
+      reads.seenElements.emplace(name);
+      reads.elements.emplace_back(std::string(name) + "()", dims);
+    }
 }
 
 bool sameLetters(const std::string& a, const std::string& b) {
@@ -487,7 +561,7 @@ bool isArrayName(const Collection& c, const std::string& name) {
     if (k == key) return true;
   if (t.scope == 0)
     for (const std::string& g : t.globalArrays)
-      if (startsWith(g, name + "(")) return true;
+      if (begins(g, name + "(")) return true;
   return false;
 }
 
@@ -545,7 +619,7 @@ bool isImplicitlyDeclared(Collection& c, const std::string& key) {
   if (contains(scope.params, key) || contains(scope.shared, key)) return false;
   if (t.scope == 0 ? contains(t.globalShared, key) : contains(t.dimShared, key)) return false;
   for (const std::string& g : t.globalArrays)
-    if (t.scope == 0 && startsWith(g, key.substr(0, key.size() - 1))) return false;
+    if (t.scope == 0 && begins(g, key.substr(0, key.size() - 1))) return false;
   return key != "MID$()";
 }
 
@@ -669,7 +743,7 @@ std::string headerName(const std::string& text) {
 
 void readHeader(Collection& c, const std::string& line) {
   Scope& scope = c.t.scopes[c.t.scope];
-  long nameStart = startsWith(line, "SUB ") ? 5 : 10;
+  long nameStart = begins(line, "SUB ") ? 5 : 10;
   std::size_t open = line.find('(', 3);
   if (open == std::string::npos) {
     scope.name = headerName(basic::mid(line, nameStart));
@@ -711,6 +785,7 @@ void changeScope(Collection& c, const std::string& line) {
   c.t.scopes[c.t.scope].collected.clear();
   c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
+  indexSubs(c);
 }
 
 // 'DEF FNx (a, b)' of several lines: its own scope, as a FUNCTION's,
@@ -747,14 +822,15 @@ void collectVariables(Translator& t) {
   t.scope = 0;
   t.hdr.gosub = false;
   t.scopes[0].collected.clear();
+  indexSubs(c);
   {
     LineReader reader(t, t.inputName);
     std::string line;
     while (reader.next(line)) {
       c.lineNumber = reader.lineNumber();
       trimBlanks(line);
-      if (startsWith(line, "FUNCTION ")) c.functionHeader = true;
-      if (startsWith(line, "SUB ") || c.functionHeader) {
+      if (begins(line, "FUNCTION ")) c.functionHeader = true;
+      if (begins(line, "SUB ") || c.functionHeader) {
         changeScope(c, line);
         continue;
       }
@@ -762,8 +838,8 @@ void collectVariables(Translator& t) {
         openDefFnScope(c, line);
         continue;
       }
-      bool endsProcedure = startsWith(line, "END SUB") || startsWith(line, "END FUNCTION") ||
-                           (t.scopes[t.scope].isDefFn && startsWith(line, "END DEF"));
+      bool endsProcedure = begins(line, "END SUB") || begins(line, "END FUNCTION") ||
+                           (t.scopes[t.scope].isDefFn && begins(line, "END DEF"));
       if (!skippedLine(t, line)) {
         noteReads(c, line);
         collectLine(c, line);

@@ -17,16 +17,30 @@ namespace {
 bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
 bool isSuffix(char c) { return c != 0 && std::strchr("%&!#$?", c) != nullptr; }
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
+// The upper-case form of `s`, in a buffer that the scan reuses.
+std::string_view upperInto(std::string_view s, std::string& buffer) {
+  buffer.assign(s);
+  for (char& c : buffer)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return buffer;
+}
+
+// Every reserved word is two letters or more, with at most a '$' at its
+// end: names such as 'X', 'I%' or 'A1' need no look-up.
+bool mayBeReserved(std::string_view word) {
+  if (word.size() < 2) return false;
+  std::size_t letters = word.back() == '$' ? word.size() - 1 : word.size();
+  for (std::size_t i = 0; i < letters; ++i)
+    if (!isLetter(word[i])) return false;
+  return true;
 }
 
 // Which words of a statement can be variables, by its first word.
 enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
 Part partOf(std::string_view first) {
+  // Every declaration word begins with one of these letters.
+  if (first.empty() || !std::strchr("DCSEOTR", first[0])) return Part::kExpressions;
   static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
                                               "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
                                               "ERASE",   "OPTION", "TYPE"};
@@ -100,7 +114,7 @@ class Scanner {
   void skipNumber() {
     for (;;) {
       while (isWordChar(at(p_))) ++p_;
-      char e = static_cast<char>(std::toupper(static_cast<unsigned char>(at(p_ - 1))));
+      char e = static_cast<char>(at(p_ - 1) & ~0x20);  // compared with letters only
       bool sign = at(p_) == '+' || at(p_) == '-';
       if (!(sign && (e == 'E' || e == 'D') && isDigit(at(p_ + 1)))) break;
       ++p_;
@@ -161,7 +175,8 @@ class Scanner {
     blanks();
     std::size_t start = p_;
     std::string_view name = word();
-    if (!startsWith(upper(name), "FN")) {
+    bool fn = name.size() >= 2 && (name[0] | 0x20) == 'f' && (name[1] | 0x20) == 'n';
+    if (!fn) {
       p_ = start;
       return;
     }
@@ -184,9 +199,8 @@ class Scanner {
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
     std::string_view w = word();
-    std::string upperWord = upper(w);
-    std::string_view up = upperWord;
-    bool reserved = isReservedWord(up);
+    std::string_view up = upperInto(w, upper_);
+    bool reserved = mayBeReserved(w) && isReservedWord(up);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
@@ -218,7 +232,7 @@ class Scanner {
     }
     if (startsWith(up, "FN") || w.find('.') != std::string_view::npos) return true;
     if (nextIs('(')) {
-      if (int subscripts = subscriptCount()) reads_.elements.emplace_back(std::string(w), subscripts);
+      if (int subscripts = subscriptCount()) reads_.elements.emplace_back(w, subscripts);
       return true;
     }
     // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
@@ -240,6 +254,7 @@ class Scanner {
   bool lineStatement_ = false;
   bool skipName_ = false;
   std::vector<std::string> fnParams_;
+  std::string upper_;  // the current word in upper case
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct ReadScanState {
 
 // What one line reads: plain names, and elements 'x(i, j)' with their
 // subscript count (arrays or functions: the caller tells them apart).
+// The names are views of the line scanned, valid while it is.
 struct LineReads {
-  std::vector<std::string> names;
-  std::vector<std::pair<std::string, int>> elements;
+  std::vector<std::string_view> names;
+  std::vector<std::pair<std::string_view, int>> elements;
   void clear() {
     names.clear();
     elements.clear();

@@ -142,6 +142,19 @@ static int nameClass(const Translator& t, int scope, const std::string& s) {
   return code;
 }
 
+// Whether VAL of `s` is other than 0. Only an exponent can make digits
+// that begin with 1 to 9 read as 0; a text that can begin no number
+// reads as 0 without strtod.
+static bool readsNonZero(const std::string& s) {
+  char first = s[0];
+  if (first >= '1' && first <= '9') {
+    if (s.find_first_of("Ee") == std::string::npos) return true;
+  } else if (first != ' ' && first != '\t' && first != '+' && first != '-' && first != '.') {
+    return false;
+  }
+  return basic::val(s) != 0;
+}
+
 // The class of `s`, without touching it; `isNumber` tells a number literal.
 static int classify(const Translator& t, int scope, const std::string& s, bool& isLiteral,
                     bool& isNumber) {
@@ -153,7 +166,7 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
     if (expr != kEmpty) return expr;
   }
   // VAL of a text that begins with a letter is 0: names skip the reading.
-  if (!isLetter(s[0]) && (basic::val(s) != 0 || s[0] == '0')) {
+  if (!isLetter(s[0]) && (s[0] == '0' || readsNonZero(s))) {
     isLiteral = isNumber = true;
     return literalClass(s);
   }
@@ -240,21 +253,29 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
   return commas == 1 ? close : std::string::npos;
 }
 
+// A set of characters as a table: one look-up per character where
+// strcspn would first build its table on every call.
+using CharSet = std::array<bool, 256>;
+
+static constexpr CharSet charSet(std::string_view chars) {
+  CharSet set{};
+  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+// Characters that mangle rewrites, and those at which it has something to
+// decide.
+static constexpr CharSet kSuffixChars = charSet("$%&#?!");
+static constexpr CharSet kMangleStops = charSet("\"/*$%&#?!");
+
 // Position of the first character of `set` at or after `from`, or the
-// size of `s`. strcspn also stops at a NUL byte; such a byte is ordinary.
-static std::size_t findAny(const std::string& s, std::size_t from, const char* set) {
-  while (from < s.size()) {
-    from += std::strcspn(s.c_str() + from, set);
-    if (from >= s.size() || s[from] != '\0') break;
-    ++from;
-  }
+// size of `s`.
+static std::size_t findAny(const std::string& s, std::size_t from, const CharSet& set) {
+  while (from < s.size() && !set[static_cast<unsigned char>(s[from])]) ++from;
   return std::min(from, s.size());
 }
 
-// Characters at which mangle has something to decide.
-static const char kMangleStops[] = "\"/*$%&#?!";
-
-static bool mangleStop(char c) { return c != '\0' && std::strchr(kMangleStops, c); }
+static bool mangleStop(char c) { return kMangleStops[static_cast<unsigned char>(c)]; }
 
 void mangle(const Translator& t, std::string& line) {
   std::string out;
@@ -264,7 +285,7 @@ void mangle(const Translator& t, std::string& line) {
 
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
   // Only these characters are ever rewritten.
-  if (findAny(s, 0, "$%&#?!") == s.size()) {
+  if (findAny(s, 0, kSuffixChars) == s.size()) {
     out = s;
     return;
   }

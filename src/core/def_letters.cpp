@@ -1,7 +1,8 @@
 #include "core/def_letters.h"
 
 #include <cctype>
-#include <string>
+#include <iterator>
+#include <string_view>
 
 #include "core/labels.h"
 
@@ -9,35 +10,91 @@ namespace vorn {
 
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int letterIndex(char c) {
-  c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  c = upperAscii(c);
   return c >= 'A' && c <= 'Z' ? c - 'A' : -1;
 }
 
 bool isSingle(char type) { return type == '!' || type == DefLetters::kNoDefType; }
 
+// The words that steer the letters. Every one is a reserved word.
+enum class Key : unsigned char {
+  None, Sub, Function, Type, End, Then, Else, Call, As, Declare, Const,
+  Goto, Gosub, Restore, Resume, Return,  // labels follow
+  DefInt, DefLng, DefSng, DefDbl, DefStr,
+};
+
+struct KeyWord {
+  std::string_view text;
+  Key key;
+};
+
+// In the order of their first letters (see kKeysFrom).
+constexpr KeyWord kKeys[] = {
+    {"AS", Key::As},         {"CALL", Key::Call},       {"CONST", Key::Const},
+    {"DECLARE", Key::Declare}, {"DEFINT", Key::DefInt}, {"DEFLNG", Key::DefLng},
+    {"DEFSNG", Key::DefSng}, {"DEFDBL", Key::DefDbl},   {"DEFSTR", Key::DefStr},
+    {"END", Key::End},       {"ELSE", Key::Else},       {"FUNCTION", Key::Function},
+    {"GOTO", Key::Goto},     {"GOSUB", Key::Gosub},     {"RESTORE", Key::Restore},
+    {"RESUME", Key::Resume}, {"RETURN", Key::Return},   {"SUB", Key::Sub},
+    {"TYPE", Key::Type},     {"THEN", Key::Then},
+};
+
+static_assert([] {
+  for (std::size_t i = 1; i < std::size(kKeys); ++i)
+    if (kKeys[i].text[0] < kKeys[i - 1].text[0]) return false;
+  return true;
+}());
+
+bool equalsUpper(std::string_view word, std::string_view upper) {
+  if (word.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (upperAscii(word[i]) != upper[i]) return false;
+  return true;
+}
+
+// Where the keys of each first letter begin in kKeys; those of letter n
+// end where those of letter n + 1 begin.
+constexpr std::array<unsigned char, 27> kKeysFrom = [] {
+  std::array<unsigned char, 27> from{};
+  for (int letter = 0, k = 0; letter <= 26; ++letter) {
+    while (k < static_cast<int>(std::size(kKeys)) && kKeys[k].text[0] - 'A' < letter) ++k;
+    from[letter] = static_cast<unsigned char>(k);
+  }
+  return from;
+}();
+
+// The key of `word` in any case; Key::None for every other word.
+Key keyOf(std::string_view word) {
+  if (word.size() < 2 || word.size() > 8) return Key::None;
+  int letter = letterIndex(word[0]);
+  if (letter < 0) return Key::None;
+  for (int k = kKeysFrom[letter]; k < kKeysFrom[letter + 1]; ++k)
+    if (equalsUpper(word, kKeys[k].text)) return kKeys[k].key;
+  return Key::None;
+}
+
 // The type a DEFtype keyword gives, or '\0'.
-char defTypeOf(const std::string& word) {
-  if (word.size() != 6 || word.compare(0, 3, "DEF") != 0) return '\0';
-  if (word == "DEFINT") return '%';
-  if (word == "DEFLNG") return '&';
-  if (word == "DEFSNG") return '!';
-  if (word == "DEFDBL") return '#';
-  if (word == "DEFSTR") return '$';
-  return '\0';
+char defTypeOf(Key key) {
+  switch (key) {
+    case Key::DefInt: return '%';
+    case Key::DefLng: return '&';
+    case Key::DefSng: return '!';
+    case Key::DefDbl: return '#';
+    case Key::DefStr: return '$';
+    default: return '\0';
+  }
 }
 
 // Statements whose names are none of the scope's variables, or that may
 // come before the DEFtype statements in QuickBASIC's own layout.
-bool isQuietStatement(const std::string& word) {
-  return word == "DECLARE" || word == "CONST" || defTypeOf(word) != '\0';
+bool isQuietStatement(Key key) {
+  return key == Key::Declare || key == Key::Const || defTypeOf(key) != '\0';
 }
+
+bool isProcedure(Key key) { return key == Key::Sub || key == Key::Function; }
 
 }  // namespace
 
@@ -81,40 +138,39 @@ bool DefLetters::use(int letter) {
 DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool beforeAs,
                                   bool beforeColon, std::string_view statement) {
   Word result;
-  std::string u = upper(word);
+  Key key = keyOf(word);
   bool first = atStart_;
   atStart_ = false;
   if (first) {
-    quietStatement_ = isQuietStatement(u) || inType_;
-    if (char type = defTypeOf(u)) define(type, statement.substr(word.size()));
-    if (u == "SUB" || u == "FUNCTION") {
+    quietStatement_ = isQuietStatement(key) || inType_;
+    if (char type = defTypeOf(key)) define(type, statement.substr(word.size()));
+    if (isProcedure(key)) {
       module_ = current_;
       procedureUsed_ = {};
       inProcedure_ = true;
-      skipNext_ = u == "SUB";
+      skipNext_ = key == Key::Sub;
       return result;
     }
-    if (u == "TYPE") inType_ = quietStatement_ = true;
-    afterEnd_ = u == "END";
+    if (key == Key::Type) inType_ = quietStatement_ = true;
+    afterEnd_ = key == Key::End;
     if (beforeColon) return result;  // a label
   } else if (afterEnd_) {
     afterEnd_ = false;
-    if (u == "SUB" || u == "FUNCTION") {
+    if (isProcedure(key)) {
       current_ = module_;
       inProcedure_ = false;
     }
-    if (u == "TYPE") inType_ = false;
+    if (key == Key::Type) inType_ = false;
   }
-  if (u == "THEN" || u == "ELSE") atStart_ = true;
-  if (u == "GOTO" || u == "GOSUB" || u == "RESTORE" || u == "RESUME" || u == "RETURN")
-    skipRest_ = true;
-  if (u == "CALL" || u == "AS") skipNext_ = true;
-  if ((suffix && isReservedWord(u + suffix)) || isReservedWord(u)) return result;
+  if (key == Key::Then || key == Key::Else) atStart_ = true;
+  if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
+  if (key == Key::Call || key == Key::As) skipNext_ = true;
+  if (key != Key::None || isReservedWord(word, suffix)) return result;
   bool skip = skipNext_ || skipRest_ || quietStatement_ || beforeAs;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
   if (word.find('.') != std::string_view::npos) return result;
-  bool defFn = u.size() > 2 && u.compare(0, 2, "FN") == 0;
+  bool defFn = word.size() > 2 && upperAscii(word[0]) == 'F' && upperAscii(word[1]) == 'N';
   int letter = letterIndex(word[defFn ? 2 : 0]);
   if (letter < 0) return result;
   char type = current_[letter];

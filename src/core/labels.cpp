@@ -1,9 +1,10 @@
 #include "core/labels.h"
 
 #include <algorithm>
-#include <unordered_set>
-#include <iterator>
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <iterator>
 
 #include "core/basic_string.h"
 
@@ -47,23 +48,80 @@ std::string upper(std::string_view s) {
   return u;
 }
 
+constexpr char upperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Every pass asks for nearly every word of the source, so the words sit in
+// an open-addressing table built at compile time: a look-up hashes the word
+// in upper case and compares it with one or two entries, without a copy.
+constexpr std::size_t kSlots = 1024;  // a quarter full: probes stay short
+constexpr std::uint8_t kNoEntry = 0xFF;
+static_assert(std::size(kReserved) < kNoEntry);
+
+constexpr std::size_t slotOf(std::uint32_t hash) { return hash & (kSlots - 1); }
+constexpr std::size_t nextSlot(std::size_t i) { return (i + 1) & (kSlots - 1); }
+constexpr std::uint32_t hashStep(std::uint32_t hash, char c) {
+  return hash * 37u + static_cast<unsigned char>(c);
+}
+
+constexpr std::array<std::uint8_t, kSlots> kTable = [] {
+  std::array<std::uint8_t, kSlots> table{};
+  for (auto& slot : table) slot = kNoEntry;
+  for (std::size_t n = 0; n < std::size(kReserved); ++n) {
+    std::uint32_t hash = 0;
+    for (char c : kReserved[n]) hash = hashStep(hash, c);
+    std::size_t i = slotOf(hash);
+    while (table[i] != kNoEntry) i = nextSlot(i);
+    table[i] = static_cast<std::uint8_t>(n);
+  }
+  return table;
+}();
+
+constexpr std::uint32_t hashOf(std::string_view word) {
+  std::uint32_t hash = 0;
+  for (char c : word) hash = hashStep(hash, upperAscii(c));
+  return hash;
+}
+
+// Whether `word`, with `extra` after it unless that is '\0', is in the
+// table; `hash` is its hash.
+constexpr bool inTable(std::uint32_t hash, std::string_view word, char extra) {
+  std::size_t size = word.size() + (extra != '\0');
+  for (std::size_t i = slotOf(hash); kTable[i] != kNoEntry; i = nextSlot(i)) {
+    std::string_view entry = kReserved[kTable[i]];
+    if (entry.size() != size) continue;
+    std::size_t k = 0;
+    while (k < word.size() && upperAscii(word[k]) == entry[k]) ++k;
+    if (k == word.size() && (extra == '\0' || upperAscii(extra) == entry[k])) return true;
+  }
+  return false;
+}
+
+static_assert([] {
+  for (std::string_view w : kReserved)
+    if (!inTable(hashOf(w), w, '\0')) return false;
+  return true;
+}());
+
+constexpr std::size_t kLongest = [] {
+  std::size_t n = 0;
+  for (std::string_view w : kReserved) n = std::max(n, w.size());
+  return n;
+}();
+
 }  // namespace
 
-// Every pass asks for every word of the source: a hash look-up of the
-// word in upper case, in a buffer of its own.
 bool isReservedWord(std::string_view word) {
-  static constexpr std::size_t kLongest = [] {
-    std::size_t n = 0;
-    for (std::string_view w : kReserved) n = std::max(n, w.size());
-    return n;
-  }();
-  static const std::unordered_set<std::string_view> kWords(std::begin(kReserved),
-                                                           std::end(kReserved));
-  if (word.empty() || word.size() > kLongest) return false;
-  char buffer[kLongest];
-  for (std::size_t i = 0; i < word.size(); ++i)
-    buffer[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
-  return kWords.count(std::string_view(buffer, word.size())) != 0;
+  if (word.size() < 2 || word.size() > kLongest) return false;
+  return inTable(hashOf(word), word, '\0');
+}
+
+bool isReservedWord(std::string_view word, char suffix) {
+  if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
+  std::uint32_t hash = hashOf(word);
+  return inTable(hashStep(hash, upperAscii(suffix)), word, suffix) ||
+         (word.size() >= 2 && inTable(hash, word, '\0'));
 }
 
 bool isLabelName(std::string_view text) {

@@ -12,6 +12,9 @@ namespace vorn {
 // Whether `word` (any case) is a reserved word of the language or a
 // statement word of the dialect.
 bool isReservedWord(std::string_view word);
+// The same for `word` with the type suffix `suffix` after it ('\0' for
+// none), or else without it: 'MID' and '$' is a reserved word, so is 'PRINT' and '%'.
+bool isReservedWord(std::string_view word, char suffix);
 
 // Whether `text` is a name that can be a label (a letter, then letters,
 // digits and "."; not a reserved word).

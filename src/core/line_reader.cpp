@@ -100,7 +100,9 @@ bool LineReader::next(std::string& line) {
   bool withinLimits = lineNumber_ < kMaxLines && n <= static_cast<std::size_t>(kMaxLineLength) &&
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
-  line.assign(text, n);
+  // Cheaper than assign() into the caller's buffer, which has room by now.
+  line.clear();
+  line.append(text, n);
   if (clean_) clean(line);
   return true;
 }

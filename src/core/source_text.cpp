@@ -30,8 +30,6 @@ namespace vorn {
 
 namespace {
 
-bool nameChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.'; }
-
 bool isTypeSuffix(char c) { return c == '!' || c == '#' || c == '%' || c == '&'; }
 
 // Characters with no meaning outside a string literal or a remark.
@@ -45,18 +43,38 @@ constexpr std::array<bool, 256> kStray = [] {
 
 bool isStray(char c) { return kStray[static_cast<unsigned char>(c)]; }
 
-// Characters that the clean-up passes over as they are: blanks, operators
-// and punctuation other than the ':' that ends a statement.
-constexpr std::array<bool, 256> kPlain = [] {
-  std::array<bool, 256> a{};
+// What a character starts outside string literals and remarks. Plain
+// characters (blanks, operators and punctuation other than the ':' that
+// ends a statement) are passed over as they are.
+enum class Class : unsigned char {
+  Plain, Letter, Digit, Quote, Apostrophe, Colon, Dot, Ampersand, Stray
+};
+
+constexpr std::array<Class, 256> kClass = [] {
+  std::array<Class, 256> a{};
   for (int c = 0; c < 256; ++c) {
-    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    bool digit = c >= '0' && c <= '9';
-    a[c] = !kStray[c] && !letter && !digit && c != '"' && c != '\'' && c != '.' && c != '&' &&
-           c != ':';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) a[c] = Class::Letter;
+    else if (c >= '0' && c <= '9') a[c] = Class::Digit;
+    else if (kStray[c]) a[c] = Class::Stray;
   }
+  a['"'] = Class::Quote;
+  a['\''] = Class::Apostrophe;
+  a[':'] = Class::Colon;
+  a['.'] = Class::Dot;
+  a['&'] = Class::Ampersand;
   return a;
 }();
+
+bool isPlain(char c) { return kClass[static_cast<unsigned char>(c)] == Class::Plain; }
+
+constexpr std::array<bool, 256> kNameChar = [] {
+  std::array<bool, 256> a{};
+  for (int c = 0; c < 256; ++c)
+    a[c] = kClass[c] == Class::Letter || kClass[c] == Class::Digit || c == '_' || c == '.';
+  return a;
+}();
+
+bool nameChar(char c) { return kNameChar[static_cast<unsigned char>(c)]; }
 
 [[noreturn]] void sourceError(Translator& t, int line, const std::string& text,
                               const std::string& why) {
@@ -76,36 +94,59 @@ class Cleaner {
   bool run() {
     while (i_ < in_.size()) {
       char c = in_[i_];
-      if (c == '"') {
-        stringLiteral();
-      } else if (c == '\'') {
-        apostropheRemark();
-        break;
-      } else if (isLetter(c)) {
-        if (!name()) break;  // the rest is a remark or DATA
-      } else if (isDigit(c) || (c == '.' && isDigit(at(i_ + 1)))) {
-        number();
-      } else if (c == '&' && (at(i_ + 1) == 'H' || at(i_ + 1) == 'O' || at(i_ + 1) == 'h' ||
-                              at(i_ + 1) == 'o' || (at(i_ + 1) >= '0' && at(i_ + 1) <= '7'))) {
-        radixNumber();
-      } else {
-        if (isStray(c))
+      switch (kClass[static_cast<unsigned char>(c)]) {
+        case Class::Plain:
+          ++i_;
+          while (i_ < in_.size() && isPlain(in_[i_])) ++i_;
+          break;
+        case Class::Letter:
+          if (!name()) return finish();  // the rest is a remark or DATA
+          break;
+        case Class::Digit:
+          number();
+          break;
+        case Class::Quote:
+          stringLiteral();
+          break;
+        case Class::Apostrophe:
+          apostropheRemark();
+          return finish();
+        case Class::Colon:
+          if (letters_) letters_->endStatement();
+          ++i_;
+          break;
+        case Class::Dot:
+          if (isDigit(at(i_ + 1))) number();
+          else ++i_;
+          break;
+        case Class::Ampersand:
+          if (startsRadixNumber()) radixNumber();
+          else ++i_;
+          break;
+        case Class::Stray:
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
-        if (c == ':' && letters_) letters_->endStatement();
-        ++i_;
-        while (i_ < in_.size() && kPlain[static_cast<unsigned char>(in_[i_])]) ++i_;
       }
     }
-    if (letters_) letters_->endStatement();
-    if (!changed_) return false;
-    flush();
-    return true;
+    return finish();
   }
 
   std::string& result() { return out_; }
 
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
+
+  bool finish() {
+    if (letters_) letters_->endStatement();
+    if (!changed_) return false;
+    flush();
+    return true;
+  }
+
+  // '&H', '&O' or an octal digit after '&'.
+  bool startsRadixNumber() const {
+    char c = at(i_ + 1);
+    return c == 'H' || c == 'O' || c == 'h' || c == 'o' || (c >= '0' && c <= '7');
+  }
 
   // Moves the input kept so far to out_, before out_ changes.
   void flush() {
@@ -190,7 +231,7 @@ class Cleaner {
     }
     if (at(p) != ' ') return false;
     while (at(p) == ' ') ++p;
-    return in_.compare(p, 3, "AS ") == 0;
+    return at(p) == 'A' && at(p + 1) == 'S' && at(p + 2) == ' ';
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.

@@ -6,6 +6,7 @@
 #include "stmt/errors.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/basic_string.h"
@@ -28,12 +29,21 @@ namespace {
 
 }  // namespace
 
-// The statements that are no statement of their own for RESUME.
-bool countsForResume(const std::string& s) {
+namespace {
+
+// Whether the statement is no label and begins with none of `others`.
+bool isOwnStatement(const std::string& s, std::initializer_list<const char*> others) {
   if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
-  for (const char* word : {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "DIM ", "SHARED "})
+  for (const char* word : others)
     if (startsWith(s, word)) return false;
   return true;
+}
+
+}  // namespace
+
+// The statements that are no statement of their own for RESUME.
+bool countsForResume(const std::string& s) {
+  return isOwnStatement(s, {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "DIM ", "SHARED "});
 }
 
 void noteErrorLine(Translator& t) {
@@ -57,11 +67,8 @@ bool inErrorFrame(const Translator& t) {
 // A statement of a procedure that RESUME can go back to: all but labels,
 // remarks, declarations that write nothing, and the header and its end.
 bool countsForProcedureResume(const std::string& s) {
-  if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
-  for (const char* word : {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "SHARED ", "STATIC ",
-                           "END SUB", "END FUNCTION"})
-    if (startsWith(s, word)) return false;
-  return true;
+  return isOwnStatement(s, {"REM", "SUB ", "FUNCTION ", "DECLARE ", "CONST ", "SHARED ", "STATIC ",
+                            "END SUB", "END FUNCTION"});
 }
 
 // "e__r4: if (setjmp(e__f.jb) != 0) { if (qb__rs) goto e__n4; goto e__r4; }":

@@ -33,5 +33,18 @@ TEST(Labels, ReservedWordsInAnyCase) {
     EXPECT_FALSE(isReservedWord(word)) << word;
 }
 
+// A name and its type suffix: reserved with the suffix or without it.
+TEST(Labels, ReservedWordsWithASuffix) {
+  const std::pair<const char*, char> reserved[] = {
+      {"MID", '$'}, {"mid", '$'}, {"PRINT", '%'}, {"LEN", '\0'}, {"Inkey", '$'}, {"XWINDOW", '#'},
+      {"RANDOMIZE", '%'},
+  };
+  for (const auto& [word, suffix] : reserved) EXPECT_TRUE(isReservedWord(word, suffix)) << word;
+  const std::pair<const char*, char> names[] = {
+      {"X", '$'}, {"CHR", '#'}, {"MID", '\0'}, {"MKSMBF", '%'}, {"XWINDO", '$'}, {"", '$'},
+  };
+  for (const auto& [word, suffix] : names) EXPECT_FALSE(isReservedWord(word, suffix)) << word;
+}
+
 }  // namespace
 }  // namespace vorn
