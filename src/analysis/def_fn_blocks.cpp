@@ -19,7 +19,7 @@ bool isNameChar(char c) {
 }
 
 // 'DEF FNx' and 'DEF Fnx' alike: the name begins with FN in any case.
-bool startsWithFn(const std::string& text) {
+bool startsWithFn(std::string_view text) {
   return text.size() > 2 && (text[0] == 'F' || text[0] == 'f') && (text[1] == 'N' || text[1] == 'n');
 }
 
@@ -47,8 +47,11 @@ std::string firstStatement(const std::string& line) {
   return line;
 }
 
-bool isDefFn(const std::string& stmt) {
-  return startsWith(stmt, "DEF ") && startsWithFn(trimmed(stmt.substr(4)));
+bool isDefFn(std::string_view stmt) {
+  if (!startsWith(stmt, "DEF ")) return false;
+  std::size_t first = stmt.find_first_not_of(' ', 4);
+  if (first == std::string_view::npos) return false;
+  return startsWithFn(stmt.substr(first, stmt.find_last_not_of(' ') - first + 1));
 }
 
 bool opensDefFnBlock(const std::string& stmt) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -14,7 +15,7 @@ struct Translator;
 // 'DEF FNClamp% (v%, lo%)': a DEF FN of several lines (no '=' defines it).
 bool opensDefFnBlock(const std::string& stmt);
 // Whether the statement is a DEF FN of either form.
-bool isDefFn(const std::string& stmt);
+bool isDefFn(std::string_view stmt);
 // The line up to its first ':' outside strings.
 std::string firstStatement(const std::string& line);
 // 0-based position of the '=' that defines a DEF FN, or npos.

@@ -57,6 +57,7 @@ struct Prescan {
   RecordType* record = nullptr;  // the TYPE being read
   DefFnScan defFn;
   SelectScan selects;
+  std::vector<std::string_view> statements;  // of the line being read
 };
 
 static void addShared(Translator& t, const std::string& key) {
@@ -160,26 +161,48 @@ static bool scanType(Translator& t, Prescan& p, const std::string& line) {
   return true;
 }
 
-// The statements of a line at its colons outside string literals; a REM
-// ends the line.
-static std::vector<std::string> lineStatements(const std::string& line) {
-  std::vector<std::string> out;
-  bool quote = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i < line.size() && line[i] == '"') quote = !quote;
-    if (i < line.size() && (quote || line[i] != ':')) continue;
-    std::string stmt = trimmed(std::string_view(line).substr(start, i - start));
-    if (stmt == "REM" || startsWith(stmt, "REM ")) break;
-    // '100 DATA 1': the line number is no part of the statement.
-    if (start == 0 && isDigit(charAt(stmt, 1))) {
-      std::size_t n = stmt.find_first_not_of("0123456789");
-      stmt = n == std::string::npos ? "" : trimmed(std::string_view(stmt).substr(n));
+// The text without its outer blanks, as a view into it.
+static std::string_view trimmedView(std::string_view s) {
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The statement from `start` up to `end`; a line number at the start of
+// the line is no part of it ('100 DATA 1').
+static std::string_view statementAt(std::string_view line, std::size_t start, std::size_t end) {
+  std::string_view stmt = trimmedView(line.substr(start, end - start));
+  if (start != 0 || !isDigit(charAt(stmt, 1))) return stmt;
+  std::size_t n = stmt.find_first_not_of("0123456789");
+  return n == std::string_view::npos ? std::string_view() : trimmedView(stmt.substr(n));
+}
+
+// The statements of a line at its colons outside string literals, as views
+// into it; a REM ends the line. The colons and quotes are found with
+// memchr: most lines have neither.
+static void lineStatements(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
+  std::size_t start = 0, from = 0;
+  for (;;) {
+    std::size_t colon = line.find(':', from);
+    std::size_t quote = line.find('"', from);
+    if (quote < colon) {
+      // A colon inside the literal cuts nothing; an open literal runs to
+      // the end of the line.
+      std::size_t close = line.find('"', quote + 1);
+      if (close != std::string_view::npos) {
+        from = close + 1;
+        continue;
+      }
+      colon = std::string_view::npos;
     }
-    out.push_back(stmt);
-    start = i + 1;
+    std::size_t end = colon == std::string_view::npos ? line.size() : colon;
+    std::string_view whole = trimmedView(line.substr(start, end - start));
+    if (whole == "REM" || startsWith(whole, "REM ")) return;
+    out.push_back(statementAt(line, start, end));
+    if (colon == std::string_view::npos) return;
+    start = from = colon + 1;
   }
-  return out;
 }
 
 // 'DATA 10, "Smith, J",  plain text  ,, 1E3': a quoted item is the text
@@ -265,7 +288,7 @@ static void noteConstAliases(Translator& t, const std::string& line) {
 
 // Statements whose 'a()' names the array itself, not a whole array given
 // to a SUB.
-static bool declaresArrays(const std::string& stmt) {
+static bool declaresArrays(std::string_view stmt) {
   for (const char* word : {"DIM ", "REDIM ", "ERASE ", "SHARED ", "COMMON ", "DECLARE ", "SUB ",
                            "FUNCTION ", "STATIC "})
     if (startsWith(stmt, word)) return true;
@@ -273,7 +296,7 @@ static bool declaresArrays(const std::string& stmt) {
 }
 
 // 'CALL Sort(R(), n)': R is passed whole.
-static void notePassedArrays(Translator& t, const std::string& stmt) {
+static void notePassedArrays(Translator& t, std::string_view stmt) {
   bool quote = false;
   for (std::size_t i = 1; i + 1 < stmt.size(); ++i) {
     if (stmt[i] == '"') quote = !quote;
@@ -282,29 +305,46 @@ static void notePassedArrays(Translator& t, const std::string& stmt) {
     while (start > 0 && (isLetter(stmt[start - 1]) || isDigit(stmt[start - 1]) ||
                          std::strchr("._%&!#$", stmt[start - 1])))
       --start;
-    if (start < i && isLetter(stmt[start])) addOnce(t.passedArrays, stmt.substr(start, i - start) + "()");
+    if (start < i && isLetter(stmt[start]))
+      addOnce(t.passedArrays, std::string(stmt.substr(start, i - start)) + "()");
   }
 }
 
-static void scanDeclarations(Translator& t, SelectScan& selects, const std::string& line,
-                             int lineNumber) {
+// The declaring statements begin with one of these letters; any other
+// statement can only pass arrays or be part of a SELECT block.
+static bool mayDeclare(char first) {
+  return first == 'D' || first == 'C' || first == 'S' || first == 'O' || first == 'R';
+}
+
+// One statement of the pre-scan. A statement is copied out of the line
+// only for the scan of what it declares.
+static void scanStatement(Translator& t, SelectScan& selects, std::string_view view,
+                          int lineNumber) {
+  char first = charAt(view, 1);
+  if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, view, lineNumber);
+  if (view.find("()") != std::string_view::npos && !declaresArrays(view)) notePassedArrays(t, view);
+  if (!mayDeclare(first)) return;
+  if (startsWith(view, "DEF ") && isDefFn(view)) {
+    noteDefFnHead(t, readDefFnHead(t, std::string(view), -1).name, lineNumber);
+    return;
+  }
+  std::string_view stmt = view;
+  if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, std::string(stmt));
+  else if (startsWith(stmt, "CONST ")) addConstNames(t, std::string(stmt));
+  else if (startsWith(stmt, "STATIC ")) scanStaticTypes(t, std::string(stmt));
+  else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
+  else if (startsWith(stmt, "REDIM ")) scanDim(t, std::string(stmt), 6, lineNumber, true);
+  else if (startsWith(stmt, "DIM ")) scanDim(t, std::string(stmt), 4, lineNumber);
+  else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, std::string(stmt), 7, lineNumber);
+  else if (startsWith(stmt, "COMMON ")) scanDim(t, concat("DIM ", stmt.substr(7)), 4, lineNumber);
+  else if (startsWith(stmt, "DEF")) applyDefType(t, t.prescanScope, std::string(stmt));
+}
+
+static void scanDeclarations(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
   noteLabel(t, line);
   if (!t.constAliases.empty()) noteConstAliases(t, line);
-  for (const std::string& stmt : lineStatements(line)) {
-    char first = charAt(stmt, 1);
-    if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, stmt, lineNumber);
-    if (stmt.find("()") != std::string::npos && !declaresArrays(stmt)) notePassedArrays(t, stmt);
-    if (startsWith(stmt, "DATA ") || stmt == "DATA") addDataItems(t, stmt);
-    else if (startsWith(stmt, "CONST ")) addConstNames(t, stmt);
-    else if (startsWith(stmt, "STATIC ")) scanStaticTypes(t, stmt);
-    else if (isDefFn(stmt)) noteDefFnHead(t, readDefFnHead(t, stmt, -1).name, lineNumber);
-    else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
-    else if (startsWith(stmt, "REDIM ")) scanDim(t, stmt, 6, lineNumber, true);
-    else if (startsWith(stmt, "DIM ")) scanDim(t, stmt, 4, lineNumber);
-    else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, stmt, 7, lineNumber);
-    else if (startsWith(stmt, "COMMON ")) scanDim(t, "DIM " + stmt.substr(7), 4, lineNumber);
-    else applyDefType(t, t.prescanScope, stmt);
-  }
+  lineStatements(line, p.statements);
+  for (std::string_view stmt : p.statements) scanStatement(t, p.selects, stmt, lineNumber);
 }
 
 // The names of 'SHARED a(), n%, t$': each runs to the next comma, blanks
@@ -397,7 +437,7 @@ static void prescanLine(Translator& t, Prescan& p, const std::string& line, int 
     }
   }
   if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
-  else scanDeclarations(t, p.selects, line, lineNumber);
+  else scanDeclarations(t, p, line, lineNumber);
 }
 
 static void addSharedScalar(Translator& t, std::array<std::vector<std::string>, 5>& lists,

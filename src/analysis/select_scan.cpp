@@ -40,7 +40,7 @@ void noteCase(Translator& t, SelectScan::Open& open, const std::string& list) {
 
 }  // namespace
 
-void scanSelectStatement(Translator& t, SelectScan& s, const std::string& stmt, int lineNumber) {
+void scanSelectStatement(Translator& t, SelectScan& s, std::string_view stmt, int lineNumber) {
   if (startsWith(stmt, "SELECT CASE")) {
     if (!s.selectLines.insert(lineNumber).second) s.twiceLines.insert(lineNumber);
     s.open.push_back({lineNumber, true, false, {}});

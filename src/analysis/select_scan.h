@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +26,6 @@ struct SelectScan {
 };
 
 // Notes one statement of the pre-scan: SELECT CASE, CASE or END SELECT.
-void scanSelectStatement(Translator& t, SelectScan& s, const std::string& stmt, int lineNumber);
+void scanSelectStatement(Translator& t, SelectScan& s, std::string_view stmt, int lineNumber);
 
 }  // namespace vorn

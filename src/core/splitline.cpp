@@ -194,19 +194,21 @@ static void splitSingleLineElse(Translator& t) {
 // 'Again: PRINT X' -> 'Again:', 'PRINT X': a name and a colon at the start
 // of a line are its label (also 'Ab: X', which the cut above leaves whole,
 // its colon standing among the last three characters).
+// A line without a colon has no label: most lines are passed over after
+// that one look.
 static void separateLabel(Translator& t) {
-  if (t.statements.empty()) return;
+  if (t.statements.empty() || t.line.find(':') == std::string::npos) return;
   std::string& first = t.statements[0];
   std::size_t colon = first.find(':');
-  std::string name = trimmed(std::string_view(first).substr(0, colon));
+  std::string_view name = trimmedView(std::string_view(first).substr(0, colon));
   if (!isLabelName(name)) return;
   if (colon == std::string::npos) {
     std::size_t after = t.line.find_first_not_of(' ', t.line.find(name) + name.size());
-    if (after != std::string::npos && t.line[after] == ':') first = name + ":";
+    if (after != std::string::npos && t.line[after] == ':') first = concat(name, ":");
     return;
   }
   std::string rest = trimmed(std::string_view(first).substr(colon + 1));
-  first = name + ":";
+  first = concat(name, ":");
   if (!rest.empty()) t.statements.insert(t.statements.begin() + 1, rest);
 }
 

@@ -14,14 +14,6 @@
 
 namespace vorn {
 
-bool DispatchRow::matches(std::string_view stmt) const {
-  if (prefixes[0].empty()) return true;
-  if (stmt.empty()) return false;
-  for (std::string_view p : prefixes)
-    if (!p.empty() && p[0] == stmt[0] && startsWith(stmt, p)) return true;
-  return false;
-}
-
 #define ALWAYS {}
 
 const std::vector<DispatchRow>& dispatchTable() {
@@ -150,16 +142,20 @@ const std::vector<DispatchRow>& dispatchTable() {
   return table;
 }
 
+// Each row goes to the lists of its prefixes' first characters, or to
+// every list when it takes every statement; rows are visited in table
+// order, so each list keeps it.
 const std::vector<std::size_t>& dispatchRowsFor(char first) {
   static const auto byFirst = [] {
     const std::vector<DispatchRow>& table = dispatchTable();
     std::array<std::vector<std::size_t>, 256> rows;
-    for (int c = 0; c < 256; ++c) {
-      for (std::size_t i = 0; i < table.size(); ++i) {
-        bool can = table[i].prefixes[0].empty();
-        for (std::string_view p : table[i].prefixes) can = can || (!p.empty() && p[0] == c);
-        if (can) rows[c].push_back(i);
-      }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      std::array<bool, 256> starts{};
+      bool always = table[i].prefixes[0].empty();
+      for (std::string_view p : table[i].prefixes)
+        if (!p.empty()) starts[static_cast<unsigned char>(p[0])] = true;
+      for (std::size_t c = 0; c < rows.size(); ++c)
+        if (always || starts[c]) rows[c].push_back(i);
     }
     return rows;
   }();

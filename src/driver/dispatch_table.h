@@ -15,7 +15,14 @@ struct DispatchRow {
   std::string_view prefixes[3];
   StatementTranslator translate;
 
-  bool matches(std::string_view stmt) const;
+  // Inline: every statement is offered to several rows.
+  bool matches(std::string_view stmt) const {
+    if (prefixes[0].empty()) return true;
+    if (stmt.empty()) return false;
+    for (std::string_view p : prefixes)
+      if (!p.empty() && p[0] == stmt[0] && stmt.substr(0, p.size()) == p) return true;
+    return false;
+  }
 };
 
 const std::vector<DispatchRow>& dispatchTable();

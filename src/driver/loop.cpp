@@ -70,7 +70,8 @@ void translateEnd(Translator& t) {
     checkEndOfMain(t);
     return;
   }
-  if (t.handled || (t.stmt != "END" && t.stmt != "SYSTEM")) return;
+  std::string_view stmt = t.stmt;
+  if (t.handled || (stmt != "END" && stmt != "SYSTEM")) return;
   emitIndented(t, "exit(0);" + t.sourceComment);
   if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
   t.handled = true;

@@ -173,6 +173,20 @@ TEST(PrescanData, ItemsAndLabelsInSourceOrder) {
   EXPECT_EQ(p.t.dataLabels.at("100"), 6);
 }
 
+// A line is cut at its colons outside literals (an open literal runs to
+// the end of the line) and a REM ends it; a line number is no statement.
+TEST(PrescanData, StatementsAtColonsOutsideLiterals) {
+  Prescan p;
+  ASSERT_EQ(p.run("PRINT \"x:DATA 9\": DATA 1 : REM DATA 2\n"
+                  "DATA \"open: DATA 3\n"
+                  "X = 1: DATA 5: 'c\n"
+                  "20 REM DATA 6\n"
+                  "30 DATA 7:REM\n"
+                  "PRINT \"a\";\"b:c\": DATA 8\n").status, 0);
+  EXPECT_EQ(p.t.dataItems, (Names{"1", "open: DATA 3", "5", "7", "8"}));
+  EXPECT_EQ(p.t.dataLabels.at("30"), 3);
+}
+
 // Which arrays get a descriptor: TO bounds, bounds that are no constants,
 // REDIM, a whole array given to a SUB, OPTION BASE 1 from its place on.
 TEST(PrescanArrays, DescriptorArrays) {
