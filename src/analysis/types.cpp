@@ -90,8 +90,10 @@ static bool takesLetterType(const Translator& t, int scope, const std::string& s
 static int declaredClass(const Translator& t, int scope, const std::string& s,
                          std::size_t paren) {
   bool element = paren != std::string::npos;
-  std::string key = element ? s.substr(0, paren) + "()" : s;
-  if (const DeclaredType* d = findDeclared(t, scope, key)) return d->code;
+  // A scalar is its own key: no copy of it.
+  const DeclaredType* d = element ? findDeclared(t, scope, concat(std::string_view(s).substr(0, paren), "()"))
+                                  : findDeclared(t, scope, s);
+  if (d) return d->code;
   // A DEF FN takes the type of the letter after FN (FNAB: A).
   bool defFn = s.size() > 2 && (s[0] == 'F' || s[0] == 'f') && (s[1] == 'N' || s[1] == 'n') &&
                isLetter(s[2]);
