@@ -202,7 +202,7 @@ DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, cha
   if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
   if (key == Key::Call || key == Key::As) skipNext_ = true;
   if (key != Key::None || isReservedWord(word, suffix)) return result;
-  bool skip = skipNext_ || skipRest_ || quietStatement_ || followedByAs(rest, after);
+  bool skip = skipNext_ || skipRest_ || quietStatement_;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
   for (char c : word)  // most names are short: no library call
@@ -215,7 +215,8 @@ DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, cha
   // variables of the scope.
   if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
   else if (suffix) result.dropSuffix = suffix == type;
-  if (!skip && !inType_) result.conflict = !use(letter);
+  // A name declared AS a type does not take its letter's.
+  if (!skip && !inType_ && !followedByAs(rest, after)) result.conflict = !use(letter);
   return result;
 }
 
