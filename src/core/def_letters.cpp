@@ -1,5 +1,6 @@
 #include "core/def_letters.h"
 
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <string_view>
@@ -12,10 +13,17 @@ namespace {
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-int letterIndex(char c) {
-  c = upperAscii(c);
-  return c >= 'A' && c <= 'Z' ? c - 'A' : -1;
-}
+// A letter's place in the alphabet in either case, -1 for other bytes.
+constexpr std::array<signed char, 256> kLetterIndex = [] {
+  std::array<signed char, 256> index{};
+  for (int c = 0; c < 256; ++c)
+    index[c] = static_cast<signed char>(c >= 'A' && c <= 'Z'   ? c - 'A'
+                                        : c >= 'a' && c <= 'z' ? c - 'a'
+                                                               : -1);
+  return index;
+}();
+
+int letterIndex(char c) { return kLetterIndex[static_cast<unsigned char>(c)]; }
 
 bool isSingle(char type) { return type == '!' || type == DefLetters::kNoDefType; }
 
@@ -119,7 +127,10 @@ void DefLetters::define(char type, std::string_view letters) {
       if (j < letters.size() && letterIndex(letters[j]) >= 0) to = letterIndex(letters[j]);
       i = j;
     }
-    for (int c = from; c <= to; ++c) current_[c] = type;
+    for (int c = from; c <= to; ++c) {
+      carryChanges_ += current_[c] != type;
+      current_[c] = type;
+    }
   }
 }
 
@@ -145,22 +156,30 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
     quietStatement_ = isQuietStatement(key) || inType_;
     if (char type = defTypeOf(key)) define(type, statement.substr(word.size()));
     if (isProcedure(key)) {
+      carryChanges_ += module_ != current_ || !inProcedure_;
       module_ = current_;
       procedureUsed_ = {};
       inProcedure_ = true;
       skipNext_ = key == Key::Sub;
       return result;
     }
-    if (key == Key::Type) inType_ = quietStatement_ = true;
+    if (key == Key::Type) {
+      carryChanges_ += !inType_;
+      inType_ = quietStatement_ = true;
+    }
     afterEnd_ = key == Key::End;
     if (beforeColon) return result;  // a label
   } else if (afterEnd_) {
     afterEnd_ = false;
     if (isProcedure(key)) {
+      carryChanges_ += current_ != module_ || inProcedure_;
       current_ = module_;
       inProcedure_ = false;
     }
-    if (key == Key::Type) inType_ = false;
+    if (key == Key::Type) {
+      carryChanges_ += inType_;
+      inType_ = false;
+    }
   }
   if (key == Key::Then || key == Key::Else) atStart_ = true;
   if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
@@ -169,7 +188,8 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   bool skip = skipNext_ || skipRest_ || quietStatement_ || beforeAs;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
-  if (word.find('.') != std::string_view::npos) return result;
+  for (char c : word)  // most names are short: no library call
+    if (c == '.') return result;
   bool defFn = word.size() > 2 && upperAscii(word[0]) == 'F' && upperAscii(word[1]) == 'N';
   int letter = letterIndex(word[defFn ? 2 : 0]);
   if (letter < 0) return result;

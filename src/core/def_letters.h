@@ -38,14 +38,11 @@ class DefLetters {
   void endStatement();
 
   char letterType(char letter) const;
-  // What a line hands on to the clean-up of the lines after it: the
-  // letters' types, the module's, and whether a procedure or a TYPE is open.
-  struct Carry {
-    std::array<char, 26> current, module;
-    bool inProcedure, inType;
-    bool operator==(const Carry&) const = default;
-  };
-  Carry carry() const { return {current_, module_, inProcedure_, inType_}; }
+  // What a line hands on to the clean-up of the lines after it is the
+  // letters' types, the module's, and whether a procedure or a TYPE is
+  // open. This counts the changes of them, so that a reader tells a line
+  // that changed them by a look at the count before and after it.
+  unsigned carryChanges() const { return carryChanges_; }
   // The type each letter had where the module text and the last procedure
   // first used a name beginning with it; 0 for letters unused.
   const std::array<char, 26>& moduleUses() const { return moduleUsed_; }
@@ -61,6 +58,7 @@ class DefLetters {
   std::array<char, 26> procedureUsed_{};
   bool inProcedure_ = false;
   bool inType_ = false;
+  unsigned carryChanges_ = 0;
   // Where the words of the statement stand.
   bool atStart_ = true;
   bool afterEnd_ = false;

@@ -48,9 +48,15 @@ std::string upper(std::string_view s) {
   return u;
 }
 
-constexpr char upperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// Letters in upper case, other bytes as they are: one load per character.
+constexpr std::array<char, 256> kUpper = [] {
+  std::array<char, 256> upper{};
+  for (int c = 0; c < 256; ++c)
+    upper[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return upper;
+}();
+
+constexpr char upperAscii(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
 // Every pass asks for nearly every word of the source, so the words sit in
 // an open-addressing table built at compile time: a look-up hashes the word
@@ -110,6 +116,15 @@ constexpr std::size_t kLongest = [] {
   return n;
 }();
 
+// Few words end in a suffix, none of them short: 'X%' needs no look-up.
+constexpr std::size_t kShortestSuffixed = [] {
+  std::size_t n = kLongest;
+  for (std::string_view w : kReserved)
+    if (std::string_view("$%&!#").find(w.back()) != std::string_view::npos)
+      n = std::min(n, w.size());
+  return n;
+}();
+
 }  // namespace
 
 bool isReservedWord(std::string_view word) {
@@ -119,6 +134,7 @@ bool isReservedWord(std::string_view word) {
 
 bool isReservedWord(std::string_view word, char suffix) {
   if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
+  if (word.size() + 1 < kShortestSuffixed) return isReservedWord(word);
   std::uint32_t hash = hashOf(word);
   return inTable(hashStep(hash, upperAscii(suffix)), word, suffix) ||
          (word.size() >= 2 && inTable(hash, word, '\0'));

@@ -103,24 +103,27 @@ bool LineReader::next(std::string& line) {
   // Cheaper than assign() into the caller's buffer, which has room by now.
   line.clear();
   line.append(text, n);
-  if (clean_) clean(line);
+  // Most lines of a file read again are clean already: the test is inline.
+  if (clean_ && !(known_ && knownClean(static_cast<std::size_t>(lineNumber_) - 1))) clean(line);
   return true;
 }
 
 // A line that the clean-up left alone on an earlier read of the file, and
 // that changed nothing the clean-up of later lines depends on (DEFtype
 // statements, procedures), is taken as it is.
-void LineReader::clean(std::string& line) {
+bool LineReader::knownClean(std::size_t i) const {
   const std::vector<bool>& changes = t_.cleanedLineChanges;
-  std::size_t i = static_cast<std::size_t>(lineNumber_) - 1;
-  if (known_ && i < changes.size() && !changes[i]) return;
+  return i < changes.size() && !changes[i];
+}
+
+void LineReader::clean(std::string& line) {
   if (known_) {
     cleanSourceLine(t_, line, lineNumber_, letters_);
     return;
   }
-  DefLetters::Carry before = letters_.carry();
+  unsigned before = letters_.carryChanges();
   bool changed = cleanSourceLine(t_, line, lineNumber_, letters_);
-  changes_.push_back(changed || !(letters_.carry() == before));
+  changes_.push_back(changed || letters_.carryChanges() != before);
 }
 
 // At the end of a first whole read, the marks go to the translator.

@@ -41,6 +41,7 @@ class LineReader {
 
  private:
   bool refill();
+  bool knownClean(std::size_t i) const;
   void clean(std::string& line);
   void keepLineChanges();
   [[noreturn]] void sourceLineError(std::size_t n);

@@ -96,8 +96,7 @@ class Cleaner {
       char c = in_[i_];
       switch (kClass[static_cast<unsigned char>(c)]) {
         case Class::Plain:
-          ++i_;
-          while (i_ < in_.size() && isPlain(in_[i_])) ++i_;
+          i_ = endOf(i_ + 1, isPlain);
           break;
         case Class::Letter:
           if (!name()) return finish();  // the rest is a remark or DATA
@@ -134,6 +133,15 @@ class Cleaner {
 
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
+
+  // The end of the run of characters from `p` on that `in` holds; a loop
+  // on locals, which the compiler keeps in registers.
+  std::size_t endOf(std::size_t p, bool (*in)(char)) const {
+    const char* text = in_.data();
+    std::size_t size = in_.size();
+    while (p < size && in(text[p])) ++p;
+    return p;
+  }
 
   bool finish() {
     if (letters_) letters_->endStatement();
@@ -188,7 +196,7 @@ class Cleaner {
   // stays as it stands.
   bool name() {
     std::size_t start = i_;
-    while (i_ < in_.size() && nameChar(in_[i_])) ++i_;
+    i_ = endOf(i_ + 1, nameChar);
     std::string_view word(in_.data() + start, i_ - start);
     if ((word == "REM" || word == "DATA") && (i_ == in_.size() || in_[i_] == ' ')) {
       i_ = in_.size();
@@ -384,9 +392,18 @@ bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetter
   return true;
 }
 
+// An operator that wants an operand after it.
+static bool isOperatorChar(char c) {
+  switch (c) {
+    case '+': case '-': case '*': case '/': case '^': case '\\': case '=': case '<': case '>':
+      return true;
+    default:
+      return false;
+  }
+}
+
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
-  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
-  if (std::string_view("+-*/^\\=<>").find(stmt.back()) == std::string_view::npos) return;
+  if (!isOperatorChar(stmt.back())) return;
   // A closing quote may end in one of these characters.
   bool inString = false;
   for (char c : stmt)
@@ -396,9 +413,9 @@ static void checkStatementEnd(Translator& t, const std::string& stmt) {
 }
 
 void checkParentheses(Translator& t, const std::string& stmt) {
+  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   checkStatementEnd(t, stmt);
   if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
-  if (startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
   bool inString = false;
   int depth = 0;
   for (char c : stmt) {
@@ -409,6 +426,5 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   }
   if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
 }
-
 
 }  // namespace vorn
