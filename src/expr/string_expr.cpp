@@ -186,6 +186,8 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   while (value.size() > 2 && value.front() == '(' &&
          closingParen(value, 0) == value.size() - 1)
     value = trimmed(value.substr(1, value.size() - 2));
+  // Digits alone make a whole number already.
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) return arg;
   bool isLiteral = false;
   int code = vartyp(t, value, isLiteral);
   if (!isLiteral || code != kSingle) return arg;
