@@ -143,6 +143,7 @@ class Cleaner {
     return p;
   }
 
+  // The end of the line ends its statement; true when the line changed.
   bool finish() {
     if (letters_) letters_->endStatement();
     if (!changed_) return false;
