@@ -3,6 +3,7 @@
 // 'sqrt', a bare 'TIMER' -> 'TIMER()'), and every BASIC intrinsic that the
 // line uses marks its run-time routine and the header features it needs.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,21 +213,30 @@ struct IndexedRow {
   std::size_t length;  // of the name
 };
 
-// The rows whose name begins with each upper-case letter, in table order.
-struct RowsByLetter {
-  std::vector<IndexedRow> rows[26];
-  RowsByLetter() {
+// The rows by the first two characters of their name (every name begins
+// with an upper-case letter, the second character is one or else in the
+// last list), in table order.
+struct RowsByPrefix {
+  static constexpr std::size_t kOther = 26;
+  std::vector<IndexedRow> rows[26][kOther + 1];
+
+  static std::size_t second(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kOther;
+  }
+  RowsByPrefix() {
     for (const Intrinsic& row : kIntrinsics)
-      rows[row.name[0] - 'A'].push_back({&row, std::char_traits<char>::length(row.name)});
+      rows[row.name[0] - 'A'][second(row.name[1])].push_back(
+          {&row, std::char_traits<char>::length(row.name)});
   }
 };
 
 // The first row whose name stands at p as a word of its own, or nullptr.
 const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
-  static const RowsByLetter index;
+  static const RowsByPrefix index;
   char c = line[p];
   if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
-  for (const IndexedRow& r : index.rows[c - 'A']) {
+  // line[p + 1] is the string's NUL at the end of the line.
+  for (const IndexedRow& r : index.rows[c - 'A'][RowsByPrefix::second(line[p + 1])]) {
     std::size_t n = r.length;
     if (p + n > line.size() || line[p + 1] != r.row->name[1]) continue;
     if (line.compare(p, n, r.row->name) != 0) continue;
@@ -406,7 +416,28 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   return p + replacement.size();
 }
 
+// What the scan does at a character outside string literals: most
+// characters are passed over after one look-up.
+enum class Mark : unsigned char { kPass, kQuote, kRemark, kName };
+
+const std::array<Mark, 256> kMarks = [] {
+  std::array<Mark, 256> marks{};
+  for (int c = 0; c < 256; ++c)
+    if (partOfName(static_cast<char>(c))) marks[c] = Mark::kName;
+  marks['"'] = Mark::kQuote;
+  marks['\''] = Mark::kRemark;
+  return marks;
+}();
+
+Mark markOf(char c) { return kMarks[static_cast<unsigned char>(c)]; }
+
 }  // namespace
+
+bool isIntrinsicName(std::string_view name) {
+  for (const Intrinsic& in : kIntrinsics)
+    if (name == in.name) return true;
+  return false;
+}
 
 // One pass over the line: at every word start outside string literals the
 // rows are tried in table order. No replacement holds a quote or a later
@@ -415,30 +446,32 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 // row is passed over whole.
 // Each string result of the line counts: the line's statements may need
 // them all at once.
-bool isIntrinsicName(std::string_view name) {
-  for (const Intrinsic& in : kIntrinsics)
-    if (name == in.name) return true;
-  return false;
-}
-
 void scanIntrinsics(Translator& t, std::string& line) {
   std::size_t p = 0;
   int stringResults = 0;
   bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
-    char c = line[p];
-    if (c == '"') {
-      p = literalEnd(line, p);
-    } else if (c == '\'') {
-      inRemark = true;
-      ++p;
-    } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
-      ++p;
-    } else if (const Intrinsic* row = intrinsicAt(line, p)) {
-      if (row->features & kStringRing) ++stringResults;
-      p = applyIntrinsic(t, line, p, *row, inRemark);
-    } else {
-      p = wordEnd(line, p);
+    switch (markOf(line[p])) {
+      case Mark::kPass:
+        ++p;
+        break;
+      case Mark::kQuote:
+        p = literalEnd(line, p);
+        break;
+      case Mark::kRemark:
+        inRemark = true;
+        ++p;
+        break;
+      case Mark::kName:
+        if (p > 0 && partOfName(line[p - 1])) {
+          ++p;
+        } else if (const Intrinsic* row = intrinsicAt(line, p)) {
+          if (row->features & kStringRing) ++stringResults;
+          p = applyIntrinsic(t, line, p, *row, inRemark);
+        } else {
+          p = wordEnd(line, p);
+        }
+        break;
     }
   }
   if (stringResults > t.stringSlots) t.stringSlots = stringResults;

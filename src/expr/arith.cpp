@@ -3,6 +3,8 @@
 // and a division of integers a floating division, as BASIC divides.
 // Operands are found by the blanks of the canonical layout; blanks inside
 // parentheses or string literals do not end an operand.
+#include <array>
+
 #include "core/basic_string.h"
 #include "analysis/types.h"
 #include "core/messages.h"
@@ -279,23 +281,28 @@ enum class Level { kPower, kDivision, kIntegerDivision, kModulo };
 
 unsigned levelBit(Level level) { return 1u << static_cast<unsigned>(level); }
 
-// The levels whose operators the text may hold, one bit each: '^' and '!'
-// (which the power level rewrites), '/', '\\' and MOD. A level without
-// any leaves the text unchanged, and no rewrite brings in the operator of
-// another level, so only these are scanned.
+// The level bit of each character that may stand for an operator: '^'
+// and '!' (which the power level rewrites), '/', '\\', and 'M' for a MOD
+// that a second look confirms.
+constexpr unsigned kMaybeModulo = 1u << 4;
+constexpr std::array<unsigned char, 256> kOperatorChars = [] {
+  std::array<unsigned char, 256> bits{};
+  bits['^'] = bits['!'] = 1u << static_cast<unsigned>(Level::kPower);
+  bits['/'] = 1u << static_cast<unsigned>(Level::kDivision);
+  bits['\\'] = 1u << static_cast<unsigned>(Level::kIntegerDivision);
+  bits['M'] = kMaybeModulo;
+  return bits;
+}();
+
+// The levels whose operators the text may hold, one bit each. A level
+// without any leaves the text unchanged, and no rewrite brings in the
+// operator of another level, so only these are scanned.
 unsigned presentLevels(const std::string& text) {
   unsigned levels = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    switch (text[i]) {
-      case '!':
-      case '^': levels |= levelBit(Level::kPower); break;
-      case '/': levels |= levelBit(Level::kDivision); break;
-      case '\\': levels |= levelBit(Level::kIntegerDivision); break;
-      case 'M':
-        if (text.compare(i, 3, "MOD") == 0) levels |= levelBit(Level::kModulo);
-        break;
-      default: break;
-    }
+  for (char c : text) levels |= kOperatorChars[static_cast<unsigned char>(c)];
+  if (levels & kMaybeModulo) {
+    levels &= ~kMaybeModulo;
+    if (text.find("MOD") != std::string::npos) levels |= levelBit(Level::kModulo);
   }
   return levels;
 }

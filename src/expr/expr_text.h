@@ -33,6 +33,45 @@ inline bool isComparisonToken(std::string_view token) {
          token == "||";
 }
 
+// Calls visit(token) for each blank-separated token of the top level of
+// the text, outside literals and parentheses, empty ones included, until
+// it returns false.
+template <typename Visit>
+void forEachTopLevelToken(std::string_view text, Visit visit) {
+  int depth = 0;
+  bool quote = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : ' ';
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c != ' ' || depth != 0) continue;
+    std::string_view token = text.substr(start, i - start);
+    start = i + 1;
+    if (!visit(token)) return;
+  }
+}
+
+// The TypeCode of one operand, asked of vartyp once and only when a rule
+// needs it.
+class OperandCode {
+ public:
+  OperandCode(const Translator& t, std::string_view operand) : t_(t), operand_(operand) {}
+  int get();
+
+ private:
+  const Translator& t_;
+  std::string_view operand_;
+  int code_ = 0;
+  bool known_ = false;
+};
+
+// Whether C gives an operand of the top level (no operator, no comparison)
+// an integer value: an integer variable or literal, a rounded value, IDIV.
+bool isIntegerOperand(std::string_view operand, OperandCode& code);
+
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);
 

@@ -49,7 +49,7 @@ bool fitsInteger(std::string_view operand) {
 }
 
 // One operand of the top level.
-bool operandMayLeave(const Translator& t, std::string_view operand, IntegerRange range) {
+bool operandMayLeave(std::string_view operand, OperandCode& code, IntegerRange range) {
   double low = range == IntegerRange::kInteger ? -32768.0 : -2147483648.0;
   double high = range == IntegerRange::kInteger ? 32767.0 : 2147483647.0;
   if (std::optional<double> v = integerLiteral(operand)) return *v < low || *v > high;
@@ -59,8 +59,7 @@ bool operandMayLeave(const Translator& t, std::string_view operand, IntegerRange
   if (startsWith(operand, "((int)")) return false;
   // Every other operand fits a LONG; only an INTEGER target asks its type.
   if (range == IntegerRange::kLong) return false;
-  int code = vartyp(t, std::string(operand));
-  if (code == kLong || code == kLongElem) return !fitsInteger(operand);
+  if (code.get() == kLong || code.get() == kLongElem) return !fitsInteger(operand);
   return false;
 }
 
@@ -96,7 +95,38 @@ bool isConstInRange(const Translator& t, const std::string& name, IntegerRange r
   std::size_t p = c->line.find(c->name);
   if (p == std::string::npos) return false;
   std::string literal = trimmed(c->line.substr(p + c->name.size()));
-  return !literal.empty() && integerLiteral(literal) && !operandMayLeave(t, literal, range);
+  OperandCode code(t, literal);
+  return !literal.empty() && integerLiteral(literal) && !operandMayLeave(literal, code, range);
+}
+
+// What the top level of a value without a division tells: a comparison
+// (an int 0 or 1), whether every operand is an integer and whether an
+// operator or an operand can leave the range. One scan classes each
+// operand once for both questions.
+struct TopLevel {
+  bool comparison = false;
+  bool allInteger = true;
+  bool mayLeave = false;
+};
+
+TopLevel scanTopLevel(const Translator& t, const std::string& text, IntegerRange range) {
+  TopLevel top;
+  forEachTopLevelToken(text, [&](std::string_view token) {
+    if (isComparisonToken(token)) {
+      top.comparison = true;
+      return false;
+    }
+    if (token.empty() || token == "%") return true;
+    if (token == "+" || token == "-" || token == "*") {
+      top.mayLeave = true;
+      return true;
+    }
+    OperandCode code(t, token);
+    if (!isIntegerOperand(token, code)) top.allInteger = false;
+    if (operandMayLeave(token, code, range)) top.mayLeave = true;
+    return true;
+  });
+  return top;
 }
 
 }  // namespace
@@ -104,8 +134,12 @@ bool isConstInRange(const Translator& t, const std::string& name, IntegerRange r
 std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
   std::string inner = unwrapped(value);
   if (isConstInRange(t, inner, range)) return value;
-  bool integer = !holdsDivision(inner) && isIntegerValued(t, inner);
-  if (integer && !mayLeaveRange(t, inner, range)) return value;
+  bool integer = false;
+  if (!holdsDivision(inner)) {
+    TopLevel top = scanTopLevel(t, inner, range);
+    integer = top.comparison || top.allInteger;
+    if (integer && (top.comparison || !top.mayLeave)) return value;
+  }
   std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
   markUsed(t, Routine::q_int);
   t.hdr.math = true;
@@ -123,24 +157,19 @@ std::string rangeBounds(IntegerRange range) {
 }
 
 bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange range) {
-  int depth = 0;
-  bool quote = false, arithmetic = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    char c = i < text.size() ? text[i] : ' ';
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c != ' ' || depth != 0) continue;
-    std::string_view token = std::string_view(text).substr(start, i - start);
-    start = i + 1;
-    if (token.empty() || token == "%") continue;
-    if (isComparisonToken(token)) return false;
-    if (token == "+" || token == "-" || token == "*") arithmetic = true;
-    else if (operandMayLeave(t, token, range)) arithmetic = true;
-  }
-  return arithmetic;
+  bool comparison = false, arithmetic = false;
+  forEachTopLevelToken(text, [&](std::string_view token) {
+    if (token.empty() || token == "%") return true;
+    if (isComparisonToken(token)) {
+      comparison = true;
+      return false;
+    }
+    OperandCode code(t, token);
+    if (token == "+" || token == "-" || token == "*" || operandMayLeave(token, code, range))
+      arithmetic = true;
+    return true;
+  });
+  return !comparison && arithmetic;
 }
 
 }  // namespace vorn

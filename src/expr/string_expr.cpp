@@ -252,14 +252,13 @@ void rewriteStringArguments(Translator& t, std::string& text) {
     // stay as they are, unless a fraction in them is to be rounded.
     std::string_view list = std::string_view(text).substr(p + 1, close - p - 1);
     if (!wholeNumbers && list.find_first_of("(+ ") == std::string_view::npos) {
+      checkExpressionRoom(t, text);
       p = close;
       continue;
     }
     std::string args = rewrittenArguments(t, std::string(list), wholeNumbers);
-    if (text.compare(p + 1, close - p - 1, args) != 0) {
-      text.replace(p + 1, close - p - 1, args);
-      checkExpressionRoom(t, text);
-    }
+    if (text.compare(p + 1, close - p - 1, args) != 0) text.replace(p + 1, close - p - 1, args);
+    checkExpressionRoom(t, text);
     p += args.size() + 1;
   }
 }

@@ -36,30 +36,32 @@ bool opensArraySubscripts(const Translator& t, const std::string& text, long p) 
                   "\nvorn: Missing ) after the subscripts of " + entry);
 }
 
+int OperandCode::get() {
+  if (!known_) code_ = vartyp(t_, std::string(operand_)), known_ = true;
+  return code_;
+}
+
+bool isIntegerOperand(std::string_view operand, OperandCode& code) {
+  if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) return true;
+  // A literal of digits only is an integer; it needs no classing.
+  if (operand.find_first_not_of("0123456789") == std::string_view::npos) return true;
+  return isIntegerCode(code.get());
+}
+
 bool isIntegerValued(const Translator& t, const std::string& text) {
-  int depth = 0;
-  bool quote = false, allInteger = true;
-  std::size_t start = 0;
-  std::string name;  // the operand that vartyp classes, one buffer for all
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    char c = i < text.size() ? text[i] : ' ';
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c != ' ' || depth != 0) continue;
-    std::string_view operand = std::string_view(text).substr(start, i - start);
-    start = i + 1;
-    if (isComparisonToken(operand)) return true;  // a comparison's value is an int
+  bool comparison = false, allInteger = true;
+  forEachTopLevelToken(text, [&](std::string_view operand) {
+    if (isComparisonToken(operand)) {
+      comparison = true;  // a comparison's value is an int
+      return false;
+    }
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
-      continue;
-    if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) continue;
-    // A literal of digits only is an integer; it needs no classing.
-    if (operand.find_first_not_of("0123456789") == std::string_view::npos) continue;
-    name.assign(operand);
-    if (!isIntegerCode(vartyp(t, name))) allInteger = false;
-  }
-  return allInteger;
+      return true;
+    OperandCode code(t, operand);
+    if (!isIntegerOperand(operand, code)) allInteger = false;
+    return true;
+  });
+  return comparison || allInteger;
 }
 
 // A subscript of another type is rounded to an integer, as BASIC does
@@ -123,6 +125,14 @@ static void bracketSubscripts(Translator& t, std::string& text, long p,
   missingParenthesis(t, entry);
 }
 
+// Position (0-based) of the first '"' or '(' from `from` on, or the size.
+static std::size_t nextQuoteOrParen(const std::string& text, std::size_t from) {
+  const char* data = text.data();
+  std::size_t size = text.size();
+  while (from < size && data[from] != '"' && data[from] != '(') ++from;
+  return from;
+}
+
 void rewriteSubscripts(Translator& t, std::string& text) {
   // Subscripts need a listed array and a '('; without them only the
   // trimming below is left to do.
@@ -136,7 +146,12 @@ void rewriteSubscripts(Translator& t, std::string& text) {
   text.insert(text.begin(), ' ');
   bool quote = false;
   for (long i = 1; i < static_cast<long>(text.size()); ++i) {
-    char c = text[static_cast<std::size_t>(i - 1)];
+    // Only a '(' outside literals can open subscripts; the walk stops at
+    // quotes and parentheses alone.
+    std::size_t at = nextQuoteOrParen(text, static_cast<std::size_t>(i - 1));
+    if (at + 1 >= text.size()) break;
+    i = static_cast<long>(at) + 1;
+    char c = text[at];
     if (c == '"') quote = !quote;
     if (quote || c != '(') continue;
     // An entry ends with the name's last character and its '('.

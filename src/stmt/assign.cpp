@@ -133,7 +133,8 @@ std::string stringAssignment(Translator& t, Assignment& a) {
       std::string rest = restOfConcatenation(operands);
       return joinStatement(t, cTarget(t, a.target), printfmt(t, rest), true);
     }
-    PrintFormat pf = printfmt(t, right);
+    KnownItem known{rightCode, &operands};
+    PrintFormat pf = printfmt(t, right, false, &known);
     a.overlap = uses > 0;
     if (a.overlap && a.functionResult) functionNameOnBothSides(t);
     if (a.overlap || a.functionResult) {
@@ -143,7 +144,8 @@ std::string stringAssignment(Translator& t, Assignment& a) {
     }
     return joinStatement(t, cTarget(t, a.target), pf);
   }
-  PrintFormat pf = printfmt(t, right);
+  KnownItem known{rightCode, nullptr};
+  PrintFormat pf = printfmt(t, right, false, &known);
   // Each call's result leaves in a slot of the FUNCTION ring: a local ends
   // with the call, and two calls in one expression keep two values.
   if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";

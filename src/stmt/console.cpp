@@ -181,13 +181,20 @@ std::string throughDbl(Translator& t, const std::string& item) {
   return "DBL(" + item + ")";
 }
 
-void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf) {
-  int count = tokenix(t, item, '+');
-  for (int i = 1; i <= count; ++i) {
-    pf.format += "%s";
-    pf.args += ',';
-    pf.args += commandArgument(t, withOperators(t, t.tmp[i]));
+void addStringPiece(Translator& t, const std::string& piece, PrintFormat& pf) {
+  pf.format += "%s";
+  pf.args += ',';
+  pf.args += commandArgument(t, withOperators(t, piece));
+}
+
+void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf,
+                         const std::vector<std::string>* operands) {
+  if (operands) {
+    for (const std::string& operand : *operands) addStringPiece(t, operand, pf);
+    return;
   }
+  int count = tokenix(t, item, '+');
+  for (int i = 1; i <= count; ++i) addStringPiece(t, t.tmp[i], pf);
 }
 
 // A comparison prints as BASIC gives it: -1 for true, 0 for false.
@@ -223,7 +230,8 @@ bool isIntegerSum(const Translator& t, const std::string& item) {
 }
 
 // Adds the conversion and argument of one non-empty item.
-void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool integerSums) {
+void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool integerSums,
+             const KnownItem* known) {
   if (startsWith(item, "TAB("))
     fatal(t, 1, "vorn: TAB is not provided here (only in PRINT to the screen), in line No" +
                     fmtD(t.lineNumber) + " :" + t.stmt);
@@ -240,11 +248,11 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool 
     std::string inner = trimmed(item.substr(1, item.size() - 2));
     int code = vartyp(t, inner);
     if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
-      return addItem(t, inner, field, pf, integerSums);
+      return addItem(t, inner, field, pf, integerSums, nullptr);
     return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
   }
-  int code = vartyp(t, item);
-  if (code == kStringExpr) return addStringExpression(t, item, pf);
+  int code = known ? known->code : vartyp(t, item);
+  if (code == kStringExpr) return addStringExpression(t, item, pf, known ? known->operands : nullptr);
   if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
   if (isIntegerValued(code)) return add(kIntegerConversion, withOperators(t, item));
   if (isLongValued(code)) return add(kLongConversion, "(long)(" + withOperators(t, item) + ")");
@@ -273,8 +281,9 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool 
 // An empty item prints nothing after a ';' and an empty 14-column field
 // after a ','; a list that ends with ',' keeps the line open after its
 // field, as BASIC does.
-PrintFormat printfmt(Translator& t, std::string& list, bool integerSums) {
+PrintFormat printfmt(Translator& t, std::string& list, bool integerSums, const KnownItem* known) {
   PrintFormat pf;
+  long whole = static_cast<long>(list.size());
   char last = list.empty() ? '\0' : list.back();
   if (last == ';' || last == ',') pf.newline = false;
   if (last != ';') list += ';';
@@ -290,7 +299,10 @@ PrintFormat printfmt(Translator& t, std::string& list, bool integerSums) {
     if (depth != 0 || (c != ';' && c != ',')) continue;
     std::string item = trimmed(basic::midView(list, start, p - start));
     bool field = c == ',';
-    if (!item.empty()) addItem(t, std::move(item), field, pf, integerSums);
+    // The whole list, with no blank around it, is the item `known` tells of.
+    bool isWhole = start == 1 && static_cast<long>(item.size()) == whole;
+    if (!item.empty())
+      addItem(t, std::move(item), field, pf, integerSums, isWhole ? known : nullptr);
     else if (field) pf.format += "%-14s", pf.args += ",\"\"";
     start = p + 1;
   }

@@ -16,11 +16,21 @@ struct PrintFormat {
   bool newline = true; // false when the list ended with ";"
 };
 
+// What a caller already knows of a list that is one item: its TypeCode
+// and, for a string expression, its '+' operands (as splitItems gives
+// them), so that they are not worked out again.
+struct KnownItem {
+  int code = 0;
+  const std::vector<std::string>* operands = nullptr;
+};
+
 // Turns a BASIC print list (items separated by ';' and ',') into a printf
 // format and argument list. May append a ';' to `list`. With integerSums
 // (PRINT #), a sum or product of integers is printed as a long, without
-// the round trip through a double.
-PrintFormat printfmt(Translator& t, std::string& list, bool integerSums = false);
+// the round trip through a double. `known` applies when the whole list is
+// its only item.
+PrintFormat printfmt(Translator& t, std::string& list, bool integerSums = false,
+                     const KnownItem* known = nullptr);
 
 // Whether a print list must be printed item by item: it calls a FUNCTION
 // or DEF FN of the program, and C evaluates one call's arguments in any
