@@ -61,7 +61,17 @@ struct Collection {
       return static_cast<std::size_t>(h);
     }
   };
-  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+  // The same names compared in line, without a call for so few characters.
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
     NameSet seen;
@@ -78,7 +88,7 @@ struct Collection {
   std::vector<NameSet> collectedSets;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
+  std::unordered_map<std::string, int, NameHash, NameEqual> subsByName;
   // Their names by first character, for a line that may name one.
   std::array<std::vector<std::string>, 256> subsByFirst;
   bool emptySubName = false;
