@@ -3,7 +3,6 @@
 // 'sqrt', a bare 'TIMER' -> 'TIMER()'), and every BASIC intrinsic that the
 // line uses marks its run-time routine and the header features it needs.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -416,21 +415,6 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   return p + replacement.size();
 }
 
-// What the scan does at a character outside string literals: most
-// characters are passed over after one look-up.
-enum class Mark : unsigned char { kPass, kQuote, kRemark, kName };
-
-const std::array<Mark, 256> kMarks = [] {
-  std::array<Mark, 256> marks{};
-  for (int c = 0; c < 256; ++c)
-    if (partOfName(static_cast<char>(c))) marks[c] = Mark::kName;
-  marks['"'] = Mark::kQuote;
-  marks['\''] = Mark::kRemark;
-  return marks;
-}();
-
-Mark markOf(char c) { return kMarks[static_cast<unsigned char>(c)]; }
-
 }  // namespace
 
 bool isIntrinsicName(std::string_view name) {
@@ -451,27 +435,19 @@ void scanIntrinsics(Translator& t, std::string& line) {
   int stringResults = 0;
   bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
-    switch (markOf(line[p])) {
-      case Mark::kPass:
-        ++p;
-        break;
-      case Mark::kQuote:
-        p = literalEnd(line, p);
-        break;
-      case Mark::kRemark:
-        inRemark = true;
-        ++p;
-        break;
-      case Mark::kName:
-        if (p > 0 && partOfName(line[p - 1])) {
-          ++p;
-        } else if (const Intrinsic* row = intrinsicAt(line, p)) {
-          if (row->features & kStringRing) ++stringResults;
-          p = applyIntrinsic(t, line, p, *row, inRemark);
-        } else {
-          p = wordEnd(line, p);
-        }
-        break;
+    char c = line[p];
+    if (c == '"') {
+      p = literalEnd(line, p);
+    } else if (c == '\'') {
+      inRemark = true;
+      ++p;
+    } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
+      ++p;
+    } else if (const Intrinsic* row = intrinsicAt(line, p)) {
+      if (row->features & kStringRing) ++stringResults;
+      p = applyIntrinsic(t, line, p, *row, inRemark);
+    } else {
+      p = wordEnd(line, p);
     }
   }
   if (stringResults > t.stringSlots) t.stringSlots = stringResults;

@@ -33,6 +33,12 @@ inline bool isComparisonToken(std::string_view token) {
          token == "||";
 }
 
+// A literal of digits alone: vartyp classes it as an INTEGER whatever its
+// size, so the rules that only ask for its class need not ask.
+inline bool isDigitLiteral(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Calls visit(token) for each blank-separated token of the top level of
 // the text, outside literals and parentheses, empty ones included, until
 // it returns false.

@@ -190,8 +190,39 @@ static void groupAndsWithinOrs(std::string& text) {
   text = groupedAnds(text);
 }
 
+// Whether the rewrite below can change the text: it acts only at a
+// relational character, at the words OR, AND, NOT and EOF, and on "&&"
+// beside "||". Literals are not told apart here, which only lets more
+// texts through.
+static bool mayHoldLogic(const std::string& text) {
+  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
+    switch (text[static_cast<std::size_t>(i - 1)]) {
+      case '=':
+      case '<':
+      case '>':
+      case '|':
+      case '&': return true;
+      case 'O':
+        if (keywordAt(text, i, "OR")) return true;
+        break;
+      case 'A':
+        if (keywordAt(text, i, "AND")) return true;
+        break;
+      case 'N':
+        if (keywordAt(text, i, "NOT")) return true;
+        break;
+      case 'E':
+        if (keywordAt(text, i, "EOF")) return true;
+        break;
+      default: break;
+    }
+  }
+  return false;
+}
+
 void rewriteLogical(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
+  if (!mayHoldLogic(text)) return;
   rewriteStringComparisons(t, text);
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {

@@ -43,8 +43,7 @@ int OperandCode::get() {
 
 bool isIntegerOperand(std::string_view operand, OperandCode& code) {
   if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) return true;
-  // A literal of digits only is an integer; it needs no classing.
-  if (operand.find_first_not_of("0123456789") == std::string_view::npos) return true;
+  if (isDigitLiteral(operand)) return true;
   return isIntegerCode(code.get());
 }
 

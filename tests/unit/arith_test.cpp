@@ -151,6 +151,19 @@ TEST(Arithmetic, TextPastTheSlotStopsTheRun) {
                                tt.t.stmt + "\n");
 }
 
+// A text already past the slot stops the run at the first call whose
+// arguments are looked at, even when they need no change.
+TEST(Arithmetic, TextPastTheSlotStopsTheRunAtACall) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 4;
+  std::string text = "X = LEN(A$)";
+  while (text.size() <= 1024) text += " + LEN(A$)";
+  tt.t.stmt = text;
+  EXPECT_THROW(rewriteArithmeticOperators(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(), "vorn: expression longer than 1024 characters in line No 4 :" +
+                               tt.t.stmt + "\n");
+}
+
 TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
