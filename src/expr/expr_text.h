@@ -77,6 +77,12 @@ class OperandCode {
 // an integer value: an integer variable or literal, a rounded value, IDIV.
 bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode& code);
 
+// Whether rewriteLogical can change the text: it acts only at a
+// relational character, at the words OR, AND, NOT and EOF, and on "&&"
+// beside "||". Literals are not told apart here, which only lets more
+// texts through.
+bool mayHoldLogic(std::string_view text);
+
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);
 
