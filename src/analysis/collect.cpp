@@ -8,6 +8,7 @@
 // name and parameters, and whether the program uses GOSUB.
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -50,9 +51,15 @@ struct Collection {
   // The names each scope reads, in order, with the line of the first read;
   // they are settled when the scope closes, when all its arrays,
   // assignments and CONSTs are known.
+  // FNV-1a: names are a few characters long, for which it is cheaper
+  // than the library's hash; views look up without a copy.
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const {
+      std::uint64_t h = 14695981039346656037u;
+      for (char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+      return static_cast<std::size_t>(h);
+    }
   };
   using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
   struct Reads {
@@ -66,18 +73,24 @@ struct Collection {
   LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
   std::vector<std::pair<std::string, int>> mainDims;
+  // The names of each scope's `collected`, beside the list whose order
+  // the declarations keep: every assignment asks whether its name is one.
+  std::vector<NameSet> collectedSets;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
-  // The first characters of their names, for a line that may name one.
-  std::array<bool, 256> subFirsts{};
+  // Their names by first character, for a line that may name one.
+  std::array<std::vector<std::string>, 256> subsByFirst;
   bool emptySubName = false;
 };
 
 // Every statement is tested against a chain of prefixes: a comparison
 // the compiler can unfold for each literal.
+// The first characters are compared before the call: most differ.
 inline bool begins(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
+  if (prefix.empty()) return true;
+  return s.size() >= prefix.size() && s[0] == prefix[0] &&
+         std::memcmp(s.data() + 1, prefix.data() + 1, prefix.size() - 1) == 0;
 }
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
@@ -107,13 +120,29 @@ std::string_view arrayForm(std::string_view name, std::string& buffer) {
   return buffer;
 }
 
-void addCollected(Collection& c, Scope& scope, const std::string& name) {
+Collection::NameSet& collectedSet(Collection& c, int scope) {
+  if (c.collectedSets.size() <= static_cast<std::size_t>(scope)) c.collectedSets.resize(scope + 1);
+  return c.collectedSets[scope];
+}
+
+bool isCollected(Collection& c, int scope, std::string_view name) {
+  return collectedSet(c, scope).count(name) != 0;
+}
+
+void clearCollected(Collection& c, int scope) {
+  c.t.scopes[scope].collected.clear();
+  collectedSet(c, scope).clear();
+}
+
+void addCollected(Collection& c, int scopeIndex, const std::string& name) {
+  Scope& scope = c.t.scopes[scopeIndex];
   checkNameLength(c.t, name, c.lineNumber);
   checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,
              ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
               fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
                  .c_str());
   scope.collected.push_back(name);
+  collectedSet(c, scopeIndex).insert(name);
 }
 
 // A name of a DEF FN body that is no parameter is the main program's,
@@ -121,9 +150,7 @@ void addCollected(Collection& c, Scope& scope, const std::string& name) {
 void collectForDefFn(Collection& c, const std::string& name) {
   Translator& t = c.t;
   t.defFnNames.insert(name);
-  Scope& main = t.scopes[0];
-  if (!contains(main.collected, name) && !contains(t.globalShared, name))
-    addCollected(c, main, name);
+  if (!isCollected(c, 0, name) && !contains(t.globalShared, name)) addCollected(c, 0, name);
 }
 
 // A field of a record is declared with its record.
@@ -136,14 +163,17 @@ bool isField(const Translator& t, std::string_view name) {
 void nameRule(Collection& c, std::string_view candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
+  // Each test below only turns the name away, so their order is free: the
+  // most frequent one, a name already collected, comes first.
+  std::string buffer;
+  std::string_view name = arrayForm(candidate, buffer);
+  if (isCollected(c, t.scope, name)) return;
   if (candidate == c.functionName || contains(c.constNames, candidate)) return;
   char first = charAt(candidate, 1);
   if (!isLetter(first) && !isDigit(first)) return;
-  std::string buffer;
-  std::string_view name = arrayForm(candidate, buffer);
   // A CONST is no variable.
   if (contains(t.prescanConsts, name) || isField(t, name)) return;
-  if (contains(scope.collected, name) || contains(scope.staticNames, name)) return;
+  if (contains(scope.staticNames, name)) return;
   if (scope.isDefFn && !contains(scope.params, name)) {
     collectForDefFn(c, std::string(name));
     return;
@@ -152,7 +182,7 @@ void nameRule(Collection& c, std::string_view candidate) {
                    : contains(scope.shared, name) || contains(scope.params, name) ||
                          contains(t.dimShared, name))
     return;
-  addCollected(c, scope, std::string(name));
+  addCollected(c, t.scope, std::string(name));
 }
 
 // The dimension count of 'x(i, j)', kept for an array that no DIM
@@ -332,6 +362,7 @@ void staticRule(Collection& c, const std::string& text) {
     scope.staticNames.push_back(name);
     for (std::size_t i = 0; i < scope.collected.size(); ++i)
       if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
+    collectedSet(c, c.t.scope).erase(name);
   }
 }
 
@@ -339,19 +370,23 @@ void staticRule(Collection& c, const std::string& text) {
 void indexSubs(Collection& c) {
   const Translator& t = c.t;
   c.subsByName.clear();
-  c.subFirsts.fill(false);
+  for (auto& names : c.subsByFirst) names.clear();
   c.emptySubName = false;
   for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
     const std::string& name = t.scopes[s].name;
     if (t.scopes[s].isFunction) continue;
     c.subsByName.emplace(name, s);
     if (name.empty()) c.emptySubName = true;
-    else c.subFirsts[static_cast<unsigned char>(name[0])] = true;
+    else c.subsByFirst[static_cast<unsigned char>(name[0])].push_back(name);
   }
 }
 
 // The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
 int calledSub(const Collection& c, const std::string& stmt) {
+  // No SUB name begins as the first word does: no look-up.
+  bool emptyWord = stmt.empty() || stmt[0] == ' ';
+  if (emptyWord ? !c.emptySubName : c.subsByFirst[static_cast<unsigned char>(stmt[0])].empty())
+    return 0;
   std::string_view first(stmt);
   first = first.substr(0, first.find(' '));
   auto found = c.subsByName.find(first);
@@ -363,9 +398,10 @@ int calledSub(const Collection& c, const std::string& stmt) {
 bool namesSub(const Collection& c, const std::string& line) {
   if (c.emptySubName) return true;
   for (std::size_t p = 0; p < line.size(); ++p) {
-    if (!c.subFirsts[static_cast<unsigned char>(line[p])]) continue;
+    const auto& names = c.subsByFirst[static_cast<unsigned char>(line[p])];
+    if (names.empty()) continue;
     std::string_view rest = std::string_view(line).substr(p);
-    for (const auto& [name, s] : c.subsByName)
+    for (const std::string& name : names)
       if (begins(rest, name)) return true;
   }
   return false;
@@ -475,6 +511,8 @@ bool holdsCollectedText(const std::string& line) {
     for (std::string_view text : kCollectedTexts) firsts[static_cast<unsigned char>(text[0])] = true;
     return firsts;
   }();
+  // Most lines that hold one hold an '='.
+  if (line.find('=') != std::string::npos) return true;
   for (std::size_t p = 0; p < line.size(); ++p) {
     if (!kFirsts[static_cast<unsigned char>(line[p])]) continue;
     std::string_view rest = std::string_view(line).substr(p);
@@ -502,6 +540,27 @@ bool skippedLine(const Translator& t, const std::string& line) {
                           begins(line, "CH ") || begins(line, "CM "));
 }
 
+// Whether splitline would leave the trimmed line whole, as its one
+// statement: no line number to separate, no ':' (statements, a label),
+// no THEN (a single-line IF and its END IF), no REM, no IF whose GOTO
+// it would cut off. Most assignments are such lines.
+bool isOneStatement(const std::string& line) {
+  char first = line[0];
+  if (isDigit(first) || first == '-' || first == '+' || first == '.') return false;
+  if (begins(line, "REM") || begins(line, "IF ")) return false;
+  return line.find(':') == std::string::npos && line.find("THEN") == std::string::npos &&
+         line.find("REM ") == std::string::npos;
+}
+
+// What splitline makes of such a line, without cutting it.
+void setOneStatement(Translator& t) {
+  t.statements.resize(1);
+  t.statements[0] = t.line;
+  t.remark.clear();
+  t.remarkPending = false;
+  t.thenCount = 0;
+}
+
 void collectLine(Collection& c, std::string& line) {
   Translator& t = c.t;
   // A line whose statements all do nothing here is not split: splitline
@@ -512,7 +571,8 @@ void collectLine(Collection& c, std::string& line) {
     return;
   t.line.swap(line);
   t.lineNumber = c.lineNumber;
-  splitline(t);
+  if (isOneStatement(t.line)) setOneStatement(t);
+  else splitline(t);
   for (const std::string& stmt : t.statements) collectStatement(c, stmt);
 }
 
@@ -782,7 +842,7 @@ void changeScope(Collection& c, const std::string& line) {
   else c.mainDims.swap(c.dims);
   checkSubCount(c.t, c.procedures + 1);
   c.t.scope = ++c.procedures;
-  c.t.scopes[c.t.scope].collected.clear();
+  clearCollected(c, c.t.scope);
   c.t.scopes[c.t.scope].staticNames.clear();
   readHeader(c, line);
   indexSubs(c);
@@ -796,7 +856,7 @@ void openDefFnScope(Collection& c, const std::string& line) {
   c.mainDims.swap(c.dims);
   t.scope = ++c.procedures;
   Scope& scope = t.scopes[t.scope];
-  scope.collected.clear();
+  clearCollected(c, t.scope);
   scope.staticNames.clear();
   DefFnHead h = readDefFnHead(t, line, t.scope);
   scope.params = h.params;
@@ -821,7 +881,7 @@ void collectVariables(Translator& t) {
   Collection c(t);
   t.scope = 0;
   t.hdr.gosub = false;
-  t.scopes[0].collected.clear();
+  clearCollected(c, 0);
   indexSubs(c);
   {
     LineReader reader(t, t.inputName);

@@ -1,5 +1,7 @@
 // Third analysis pass: the numbers of all files the program OPENs, so that
-// the header can declare one FILE pointer per number ('*fp_1, *fp_3').
+// the header can declare one FILE pointer per number ('*fp_1, *fp_3'). It
+// looks at the source lines that hold "OPEN ", which the first pass keeps;
+// without a first pass it reads the source.
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,23 +71,27 @@ static void addFileNumber(Translator& t, const std::string& written) {
   t.fileNumbers.push_back(number);
 }
 
+// Only a line that holds "OPEN " can hold a statement that begins so.
+static void scanLine(Translator& t, const std::string& line, int lineNumber) {
+  if (t.opt.cLines && isCLine(line)) return;
+  if (line.find("OPEN ") == std::string::npos) return;
+  t.line = line;
+  t.lineNumber = lineNumber;
+  splitline(t);
+  for (const std::string& stmt : t.statements)
+    if (startsWith(stmt, "OPEN ")) addFileNumber(t, stmt);
+}
+
 void collectFileNumbers(Translator& t) {
   t.fileNumbers.clear();
   t.computedOpen = false;
   t.recordFiles = false;
-  {
+  if (t.openLines.noted) {
+    for (const auto& [number, line] : t.openLines.lines) scanLine(t, line, number);
+  } else {
     LineReader reader(t, t.inputName);
     std::string line;
-    while (reader.next(line)) {
-      if (t.opt.cLines && isCLine(line)) continue;
-      // Only a line that holds "OPEN " can hold a statement that begins so.
-      if (line.find("OPEN ") == std::string::npos) continue;
-      t.line = line;
-      t.lineNumber = reader.lineNumber();
-      splitline(t);
-      for (const std::string& stmt : t.statements)
-        if (startsWith(stmt, "OPEN ")) addFileNumber(t, stmt);
-    }
+    while (reader.next(line)) scanLine(t, line, reader.lineNumber());
   }
   t.filePointerList.clear();
   for (int n : t.fileNumbers)

@@ -212,21 +212,30 @@ struct IndexedRow {
   std::size_t length;  // of the name
 };
 
-// The rows whose name begins with each upper-case letter, in table order.
-struct RowsByLetter {
-  std::vector<IndexedRow> rows[26];
-  RowsByLetter() {
+// The rows by the first two characters of their name (every name begins
+// with an upper-case letter, the second character is one or else in the
+// last list), in table order.
+struct RowsByPrefix {
+  static constexpr std::size_t kOther = 26;
+  std::vector<IndexedRow> rows[26][kOther + 1];
+
+  static std::size_t second(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kOther;
+  }
+  RowsByPrefix() {
     for (const Intrinsic& row : kIntrinsics)
-      rows[row.name[0] - 'A'].push_back({&row, std::char_traits<char>::length(row.name)});
+      rows[row.name[0] - 'A'][second(row.name[1])].push_back(
+          {&row, std::char_traits<char>::length(row.name)});
   }
 };
 
 // The first row whose name stands at p as a word of its own, or nullptr.
 const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
-  static const RowsByLetter index;
+  static const RowsByPrefix index;
   char c = line[p];
   if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
-  for (const IndexedRow& r : index.rows[c - 'A']) {
+  // line[p + 1] is the string's NUL at the end of the line.
+  for (const IndexedRow& r : index.rows[c - 'A'][RowsByPrefix::second(line[p + 1])]) {
     std::size_t n = r.length;
     if (p + n > line.size() || line[p + 1] != r.row->name[1]) continue;
     if (line.compare(p, n, r.row->name) != 0) continue;
@@ -408,6 +417,12 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 
 }  // namespace
 
+bool isIntrinsicName(std::string_view name) {
+  for (const Intrinsic& in : kIntrinsics)
+    if (name == in.name) return true;
+  return false;
+}
+
 // One pass over the line: at every word start outside string literals the
 // rows are tried in table order. No replacement holds a quote or a later
 // row's name, so this treats every occurrence as a scan per row would.
@@ -415,12 +430,6 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
 // row is passed over whole.
 // Each string result of the line counts: the line's statements may need
 // them all at once.
-bool isIntrinsicName(std::string_view name) {
-  for (const Intrinsic& in : kIntrinsics)
-    if (name == in.name) return true;
-  return false;
-}
-
 void scanIntrinsics(Translator& t, std::string& line) {
   std::size_t p = 0;
   int stringResults = 0;

@@ -541,12 +541,15 @@ void prescanSubsAndShared(Translator& t) {
   // The first pass cleans every line: it takes the letters' first uses
   // from the clean-up.
   t.cleanedFile.clear();
+  t.openLines = {};
   {
     LineReader reader(t, t.inputName);
     std::string line;
     Prescan p;
     bool inProc = false;
     while (reader.next(line)) {
+      if (line.find("OPEN ") != std::string::npos)
+        t.openLines.lines.emplace_back(reader.lineNumber(), line);
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
@@ -554,6 +557,7 @@ void prescanSubsAndShared(Translator& t) {
         applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }
+    t.openLines.noted = true;
     applyLetterUses(t, 0, reader.defLetters().moduleUses());
     checkDefFnsClosed(t, p.defFn);
   }

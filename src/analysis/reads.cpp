@@ -3,6 +3,7 @@
 // which of its words can be variables.
 #include "analysis/reads.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -14,8 +15,23 @@ namespace vorn {
 
 namespace {
 
-bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
-bool isSuffix(char c) { return c != 0 && std::strchr("%&!#$?", c) != nullptr; }
+// Character classes as tables: the scan asks for every character.
+constexpr std::array<bool, 256> charClass(bool (*member)(unsigned char)) {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = member(static_cast<unsigned char>(c));
+  return table;
+}
+
+constexpr std::array<bool, 256> kWordChars = charClass([](unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '_';
+});
+constexpr std::array<bool, 256> kSuffixes = charClass([](unsigned char c) {
+  return c == '%' || c == '&' || c == '!' || c == '#' || c == '$' || c == '?';
+});
+
+bool isWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
+bool isSuffix(char c) { return kSuffixes[static_cast<unsigned char>(c)]; }
 
 // The upper-case form of `s`, in a buffer that the scan reuses.
 std::string_view upperInto(std::string_view s, std::string& buffer) {
@@ -33,6 +49,11 @@ bool mayBeReserved(std::string_view word) {
   for (std::size_t i = 0; i < letters; ++i)
     if (!isLetter(word[i])) return false;
   return true;
+}
+
+// 'FN' in any case: the name of a DEF FN.
+bool startsWithFn(std::string_view word) {
+  return word.size() >= 2 && (word[0] | 0x20) == 'f' && (word[1] | 0x20) == 'n';
 }
 
 // Which words of a statement can be variables, by its first word.
@@ -66,26 +87,43 @@ class Scanner {
     for (;;) {
       blanks();
       char c = at(p_);
-      if (c == 0 || c == '\'') return;
-      if (c == '"') {
-        skipString();
-      } else if (c == ':') {
-        ++p_;
-        newStatement();
-      } else if (isDigit(c) || (c == '.' && isDigit(at(p_ + 1)))) {
-        skipNumber();
-      } else if (c == '&') {
-        skipRadixNumber();
-      } else if (c == '.' && isLetter(at(p_ + 1))) {
-        ++p_;  // a field of a record element: 'c(1).Suit'
-        word();
-      } else if (isLetter(c)) {
-        if (!takeWord()) return;
-      } else {
-        if (c == '(') ++depth_;
-        if (c == ')') --depth_;
-        if (c == ',' && depth_ == 0) ++commas_;
-        ++p_;
+      switch (c) {
+        case 0: case '\'':
+          return;
+        case '"':
+          skipString();
+          break;
+        case ':':
+          ++p_;
+          newStatement();
+          break;
+        case '&':
+          skipRadixNumber();
+          break;
+        case '.':
+          if (isDigit(at(p_ + 1))) {
+            skipNumber();
+          } else if (isLetter(at(p_ + 1))) {
+            ++p_;  // a field of a record element: 'c(1).Suit'
+            word();
+          } else {
+            ++p_;
+          }
+          break;
+        case '(': ++depth_; ++p_; break;
+        case ')': --depth_; ++p_; break;
+        case ',':
+          if (depth_ == 0) ++commas_;
+          ++p_;
+          break;
+        default:
+          if (isDigit(c)) {
+            skipNumber();
+          } else if (isLetter(c)) {
+            if (!takeWord()) return;
+          } else {
+            ++p_;
+          }
       }
     }
   }
@@ -106,7 +144,7 @@ class Scanner {
 
   void skipString() {
     std::size_t close = s_.find('"', p_ + 1);
-    p_ = close == std::string::npos ? s_.size() : close + 1;
+    p_ = close == std::string_view::npos ? s_.size() : close + 1;
   }
 
   // '12', '.5', '1E-3', '2.5D+2', '70000&', '3#', and the C forms that
@@ -135,7 +173,7 @@ class Scanner {
     std::size_t start = p_;
     while (isWordChar(at(p_))) ++p_;
     if (isSuffix(at(p_))) ++p_;
-    return std::string_view(s_).substr(start, p_ - start);
+    return s_.substr(start, p_ - start);
   }
 
   bool nextIs(char c) const {
@@ -175,8 +213,7 @@ class Scanner {
     blanks();
     std::size_t start = p_;
     std::string_view name = word();
-    bool fn = name.size() >= 2 && (name[0] | 0x20) == 'f' && (name[1] | 0x20) == 'n';
-    if (!fn) {
+    if (!startsWithFn(name)) {
       p_ = start;
       return;
     }
@@ -185,7 +222,7 @@ class Scanner {
     ++p_;
     while (at(p_) != 0 && at(p_) != ')') {
       blanks();
-      if (isLetter(at(p_))) fnParams_.emplace_back(word());
+      if (isLetter(at(p_))) fnParams_.push_back(word());
       else ++p_;
     }
     if (at(p_) == ')') ++p_;
@@ -199,8 +236,11 @@ class Scanner {
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
     std::string_view w = word();
-    std::string_view up = upperInto(w, upper_);
-    bool reserved = mayBeReserved(w) && isReservedWord(up);
+    // Every word compared below is letters only: another word needs no
+    // upper-case form (and 'FN' is tested on the word itself).
+    bool letters = mayBeReserved(w);
+    std::string_view up = letters || w.size() == 1 ? upperInto(w, upper_) : w;
+    bool reserved = letters && isReservedWord(up);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
@@ -230,20 +270,20 @@ class Scanner {
       skipName_ = false;
       return true;
     }
-    if (startsWith(up, "FN") || w.find('.') != std::string_view::npos) return true;
+    if (startsWithFn(w) || w.find('.') != std::string_view::npos) return true;
     if (nextIs('(')) {
       if (int subscripts = subscriptCount()) reads_.elements.emplace_back(w, subscripts);
       return true;
     }
     // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
     if (lineStatement_ && commas_ >= 2 && (up == "B" || up == "BF") && endsStatement()) return true;
-    for (const std::string& p : fnParams_)
+    for (std::string_view p : fnParams_)
       if (p == w) return true;
     reads_.names.emplace_back(w);
     return true;
   }
 
-  const std::string& s_;
+  std::string_view s_;  // a view of its own: no reload of the line's size after each step
   LineReads& reads_;
   std::size_t p_ = 0;
   bool statementStart_ = true;
@@ -253,7 +293,7 @@ class Scanner {
   int commas_ = 0;  // at depth 0, in this statement
   bool lineStatement_ = false;
   bool skipName_ = false;
-  std::vector<std::string> fnParams_;
+  std::vector<std::string_view> fnParams_;
   std::string upper_;  // the current word in upper case
 };
 

@@ -12,6 +12,14 @@ namespace vorn {
 static const char kTmaxMessage[] =
     "vorn: tokenix: Dimension of tmp$() too small. Enlarge TMAX and recompile vorn!";
 
+// The text without its outer blanks, as a view into it.
+static std::string_view trimmedView(std::string_view s) {
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Items reach `store` as views: it copies them where they are kept.
 template <typename Store>
 static int split(Translator& t, std::string_view text, char d1, char d2,
                  Store store) {
@@ -31,7 +39,7 @@ static int split(Translator& t, std::string_view text, char d1, char d2,
     } else if ((c == d1 || (d2 && c == d2)) && depth == 0 && !inString) {
       if (p > start) {
         checkLimit(t, ++count, kTokenMax, kTmaxMessage);
-        store(count, trimmed(text.substr(start, p - start)));
+        store(count, trimmedView(text.substr(start, p - start)));
       }
       start = p + 1;
     }
@@ -42,7 +50,7 @@ static int split(Translator& t, std::string_view text, char d1, char d2,
 std::vector<std::string> splitItems(Translator& t, std::string_view text,
                                     char d1, char d2) {
   std::vector<std::string> items;
-  split(t, text, d1, d2, [&](int, std::string item) { items.push_back(std::move(item)); });
+  split(t, text, d1, d2, [&](int, std::string_view item) { items.emplace_back(item); });
   return items;
 }
 
@@ -63,7 +71,7 @@ std::vector<std::string> commaItems(std::string_view text) {
 
 int tokenix(Translator& t, std::string_view text, char d1, char d2) {
   return split(t, text, d1, d2,
-               [&](int slot, std::string item) { t.tmp[slot] = std::move(item); });
+               [&](int slot, std::string_view item) { t.tmp[slot].assign(item); });
 }
 
 void dblslash(std::string& s) {

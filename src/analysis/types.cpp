@@ -20,9 +20,16 @@ namespace vorn {
 // Scans the top level of the operand: a closing quote or a '$' makes it a
 // string, a blank or '+' an expression of several operands.
 static int expressionClass(const std::string& s, bool& isLiteral) {
+  // Only these characters decide anything: the others are skipped.
+  static constexpr std::array<bool, 256> kDeciding = [] {
+    std::array<bool, 256> deciding{};
+    for (unsigned char c : std::string_view("\"()$ +")) deciding[c] = true;
+    return deciding;
+  }();
   bool inString = false, isString = false, isExpr = false;
   int depth = 0;
   for (char c : s) {
+    if (!kDeciding[static_cast<unsigned char>(c)]) continue;
     if (c == '"') inString = !inString;
     else if (!inString && c == '(') ++depth;
     else if (!inString && c == ')') --depth;
@@ -64,15 +71,15 @@ static bool isSuffix(char k) {
 // take the DEFtype of their first letter (an intrinsic keeps its type).
 static bool takesLetterType(const Translator& t, int scope, const std::string& s,
                             std::size_t paren) {
-  std::string head = s.substr(0, paren + 1);
+  std::string_view head = std::string_view(s).substr(0, paren + 1);
   for (const std::string& a : t.arrayNames)
     if (a == head) return true;
-  if (findDeclared(t, scope, head + ")")) return true;
+  // A declared 'x()' has already given its type.
   for (const auto& [key, dims] : t.scopes[scope].implicitArrays)
     if (key.compare(0, head.size(), head) == 0 && key.size() == head.size() + 1) return true;
   for (const std::string& g : t.globalArrays)
     if (startsWith(g, head)) return true;
-  std::string name = s.substr(0, paren);
+  std::string_view name = head.substr(0, paren);
   for (int k = 1; k <= t.subCount && k <= kMaxSubs; ++k)
     if (t.scopes[k].name == name) return true;
   return false;
@@ -83,8 +90,10 @@ static bool takesLetterType(const Translator& t, int scope, const std::string& s
 static int declaredClass(const Translator& t, int scope, const std::string& s,
                          std::size_t paren) {
   bool element = paren != std::string::npos;
-  std::string key = element ? s.substr(0, paren) + "()" : s;
-  if (const DeclaredType* d = findDeclared(t, scope, key)) return d->code;
+  // A scalar is its own key: no copy of it.
+  const DeclaredType* d = element ? findDeclared(t, scope, concat(std::string_view(s).substr(0, paren), "()"))
+                                  : findDeclared(t, scope, s);
+  if (d) return d->code;
   // A DEF FN takes the type of the letter after FN (FNAB: A).
   bool defFn = s.size() > 2 && (s[0] == 'F' || s[0] == 'f') && (s[1] == 'N' || s[1] == 'n') &&
                isLetter(s[2]);

@@ -376,6 +376,13 @@ struct Translator {
   // The program opens one of QuickBASIC's graphics screens (SCREEN 12 ...):
   // its drawing, text and palette statements then mean what they mean there.
   bool qbGraphics = false;
+  // The lines of the source that hold "OPEN ", with their numbers, as the
+  // first pass read them: the file-number pass looks at these alone
+  // instead of reading (and cleaning) the source again.
+  struct OpenLines {
+    bool noted = false;  // the first pass has read the source
+    std::vector<std::pair<int, std::string>> lines;
+  } openLines;
 };
 
 bool used(const Translator& t, Routine r);

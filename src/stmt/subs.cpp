@@ -572,6 +572,9 @@ void translateCall(Translator& t) {
 // of the program named as the first word of a statement is called.
 void translateImpliedCall(Translator& t) {
   std::size_t end = t.stmt.find(' ');
+  // An assignment, the most common statement, is no call: no look-up.
+  std::size_t next = end == std::string::npos ? end : t.stmt.find_first_not_of(' ', end);
+  if (next != std::string::npos && t.stmt[next] == '=') return;
   std::string name = t.stmt.substr(0, end);
   int sub = findSub(t, name);
   if (sub == 0 || t.scopes[sub].isFunction) return;

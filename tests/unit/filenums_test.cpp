@@ -58,6 +58,31 @@ TEST(FileNumbers, PassThroughLinesCountOnlyWithoutC) {
   EXPECT_EQ(withC.run(source), "*fp_4");  // the test looks at the untrimmed line
 }
 
+// After the first pass the numbers come from the lines it kept, and they
+// are those a read of the source finds: also with blanks before a
+// pass-through line, and OPEN inside a literal or a remark.
+TEST(FileNumbers, LinesKeptByTheFirstPassGiveTheSameNumbers) {
+  const struct { const char* source; bool cLines; } cases[] = {
+      {"x = 1: OPEN \"a\" FOR INPUT AS #3: IF x THEN OPEN \"b\" FOR INPUT AS #12\n", false},
+      {"OPEN \"a\" FOR OUTPUT AS #4\nPRINT \"OPEN \": REM OPEN \"c\" FOR INPUT AS #9\n", false},
+      {"10 OPEN \"I\", 2, F$\nSUB s\nOPEN \"b\" FOR INPUT AS 7\nEND SUB\n", false},
+      {"C x: OPEN \"a\" FOR INPUT AS #6\n  C y: OPEN \"b\" FOR INPUT AS #4\n", true},
+  };
+  for (const auto& c : cases) {
+    FileNumbers read;
+    read.t.opt.cLines = c.cLines;
+    std::string expected = read.run(c.source);
+    FileNumbers kept;
+    kept.t.opt.cLines = c.cLines;
+    test::writeFile("prog.bas", c.source);
+    kept.t.inputName = "prog.bas";
+    prescanSubsAndShared(kept.t);
+    collectFileNumbers(kept.t);
+    EXPECT_EQ(kept.t.filePointerList, expected) << c.source;
+    EXPECT_FALSE(expected.empty()) << c.source;
+  }
+}
+
 TEST(FileNumbers, MoreThan23NumbersStopTheRun) {
   std::string source;
   for (int n = 1; n <= 24; ++n) source += "OPEN \"f\" FOR INPUT AS #" + std::to_string(n) + "\n";

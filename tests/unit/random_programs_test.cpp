@@ -24,6 +24,9 @@ const unsigned kFirstSeed = [] {
   const char* seed = std::getenv("VORN_RANDOM_SEED");
   return seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 1000u;
 }();
+// VORN_RANDOM_KEEP=dir keeps a copy of each program there, for comparing
+// what two versions of vorn make of them.
+const char* const kKeepDir = std::getenv("VORN_RANDOM_KEEP");
 
 class Generator {
  public:
@@ -323,6 +326,7 @@ TEST(RandomPrograms, WhatIsTranslatedCompiles) {
     std::string name = "p" + std::to_string(i);
     std::string source = Generator(kFirstSeed + i).program();
     writeFile(name + ".bas", source);
+    if (kKeepDir) writeFile(std::string(kKeepDir) + "/s" + std::to_string(kFirstSeed + i) + ".bas", source);
     RunResult r = runVornCaptured({name});
     if (r.status == 0) {
       translated.push_back(name);
