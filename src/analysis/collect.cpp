@@ -48,9 +48,6 @@ struct Collection {
   bool resultLast = false;
   bool exitFunction = false;
   std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
-  // The names each scope reads, in order, with the line of the first read;
-  // they are settled when the scope closes, when all its arrays,
-  // assignments and CONSTs are known.
   // FNV-1a: names are a few characters long, for which it is cheaper
   // than the library's hash; views look up without a copy.
   struct NameHash {
@@ -72,6 +69,9 @@ struct Collection {
     }
   };
   using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
+  // The names each scope reads, in order, with the line of the first read;
+  // they are settled when the scope closes, when all its arrays,
+  // assignments and CONSTs are known.
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
     NameSet seen;
@@ -94,9 +94,8 @@ struct Collection {
   bool emptySubName = false;
 };
 
-// Every statement is tested against a chain of prefixes: a comparison
-// the compiler can unfold for each literal.
-// Character by character: most texts differ within their first two.
+// Every statement is tested against a chain of prefixes, compared
+// character by character: most differ within their first two.
 inline bool begins(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -106,7 +105,7 @@ inline bool begins(std::string_view s, std::string_view prefix) {
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
   for (const std::string& n : list)
-    if (n.size() == name.size() && std::string_view(n) == name) return true;
+    if (std::string_view(n) == name) return true;
   return false;
 }
 
