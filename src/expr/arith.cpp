@@ -378,6 +378,11 @@ static void rewriteAssignedValue(Translator& t, std::string& text) {
     rewriteLogical(t, text);
     return;
   }
+  // A value the logical rewrite leaves as it is need not be taken out.
+  if (!mayHoldLogic(basic::midView(text, k + 2))) {
+    checkExpressionRoom(t, text);
+    return;
+  }
   std::string value = basic::mid(text, k + 2);
   rewriteLogical(t, value);
   text.resize(static_cast<std::size_t>(k + 1));  // LEFT$(text, k + 1)

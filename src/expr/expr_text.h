@@ -34,10 +34,9 @@ inline bool isComparisonToken(std::string_view token) {
 }
 
 // A literal of digits alone: vartyp classes it as an INTEGER whatever its
-// size, so the rules that only ask for its class need not ask.
-inline bool isDigitLiteral(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+// size (unless a CONST has been given that spelling as its name), so the
+// rules that only ask for its class need not ask.
+bool isDigitLiteral(const Translator& t, std::string_view text);
 
 // Calls visit(token) for each blank-separated token of the top level of
 // the text, outside literals and parentheses, empty ones included, until
@@ -76,7 +75,13 @@ class OperandCode {
 
 // Whether C gives an operand of the top level (no operator, no comparison)
 // an integer value: an integer variable or literal, a rounded value, IDIV.
-bool isIntegerOperand(std::string_view operand, OperandCode& code);
+bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode& code);
+
+// Whether rewriteLogical can change the text: it acts only at a
+// relational character, at the words OR, AND, NOT and EOF, and on "&&"
+// beside "||". Literals are not told apart here, which only lets more
+// texts through.
+bool mayHoldLogic(std::string_view text);
 
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);

@@ -122,7 +122,7 @@ TopLevel scanTopLevel(const Translator& t, const std::string& text, IntegerRange
       return true;
     }
     OperandCode code(t, token);
-    if (!isIntegerOperand(token, code)) top.allInteger = false;
+    if (!isIntegerOperand(t, token, code)) top.allInteger = false;
     if (operandMayLeave(token, code, range)) top.mayLeave = true;
     return true;
   });

@@ -50,7 +50,7 @@ void rewriteComparison(Translator& t, std::string& text, long& p, const std::str
 
 // A keyword counts only with no letter on either side; a missing
 // neighbour counts as a blank.
-static bool keywordAt(const std::string& text, long i, std::string_view word) {
+static bool keywordAt(std::string_view text, long i, std::string_view word) {
   if (charAt(text, i) != word[0] || !textAt(text, i, word)) return false;
   char before = i > 1 ? charAt(text, i - 1) : ' ';
   char after = charAt(text, i + static_cast<long>(word.size()));
@@ -190,11 +190,7 @@ static void groupAndsWithinOrs(std::string& text) {
   text = groupedAnds(text);
 }
 
-// Whether the rewrite below can change the text: it acts only at a
-// relational character, at the words OR, AND, NOT and EOF, and on "&&"
-// beside "||". Literals are not told apart here, which only lets more
-// texts through.
-static bool mayHoldLogic(const std::string& text) {
+bool mayHoldLogic(std::string_view text) {
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     switch (text[static_cast<std::size_t>(i - 1)]) {
       case '=':

@@ -98,7 +98,7 @@ bool holdsRelationalChar(const std::string& text) {
 }
 
 bool isSingleOperand(const Translator& t, const std::string& text) {
-  if (isDigitLiteral(text)) return true;
+  if (isDigitLiteral(t, text)) return true;
   int code = vartyp(t, text);
   return code != kStringExpr && code != kNumericExpr;
 }
@@ -106,7 +106,7 @@ bool isSingleOperand(const Translator& t, const std::string& text) {
 }  // namespace
 
 bool isStringText(const Translator& t, const std::string& text) {
-  if (text.empty() || isDigitLiteral(text)) return false;
+  if (text.empty() || isDigitLiteral(t, text)) return false;
   int code = vartyp(t, text);
   return code == kString || code == kStringElem || code == kStringExpr ||
          (code == kConstName && isStringConst(t, text));
@@ -187,7 +187,7 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   while (value.size() > 2 && value.front() == '(' &&
          closingParen(value, 0) == value.size() - 1)
     value = trimmed(value.substr(1, value.size() - 2));
-  if (isDigitLiteral(value)) return arg;  // a whole number already
+  if (isDigitLiteral(t, value)) return arg;  // a whole number already
   bool isLiteral = false;
   int code = vartyp(t, value, isLiteral);
   if (!isLiteral || code != kSingle) return arg;

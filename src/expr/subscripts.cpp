@@ -41,9 +41,14 @@ int OperandCode::get() {
   return code_;
 }
 
-bool isIntegerOperand(std::string_view operand, OperandCode& code) {
+bool isDigitLiteral(const Translator& t, std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+         !findConst(t, text);
+}
+
+bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode& code) {
   if (startsWith(operand, "((int)") || startsWith(operand, "IDIV(")) return true;
-  if (isDigitLiteral(operand)) return true;
+  if (isDigitLiteral(t, operand)) return true;
   return isIntegerCode(code.get());
 }
 
@@ -57,7 +62,7 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
     if (operand.empty() || operand == "+" || operand == "-" || operand == "*" || operand == "%")
       return true;
     OperandCode code(t, operand);
-    if (!isIntegerOperand(operand, code)) allInteger = false;
+    if (!isIntegerOperand(t, operand, code)) allInteger = false;
     return true;
   });
   return comparison || allInteger;

@@ -3,6 +3,7 @@
 // string tws__S when the target is also an operand of its right side), and inside
 // a FUNCTION an assignment to the FUNCTION's name a return statement.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -53,6 +54,13 @@ long findEquals(const std::string& text) {
   return 0;
 }
 
+// The text without its outer blanks, as trimmed gives it, in place.
+std::string_view withoutBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool isIntegerTarget(int code) {
   return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
          code == kIntElem || code == kLongElem || code == kByteElem;
@@ -72,9 +80,9 @@ bool holdsDivision(std::string_view text) {
 void roundQuotient(Translator& t, Assignment& a) {
   long equals = findEquals(a.text);
   if (equals == 0) return;
-  std::string value = trimmed(basic::mid(a.text, equals + 1));
+  std::string value = trimmed(basic::midView(a.text, equals + 1));
   if (!holdsDivision(value) && isIntegerValued(t, value)) return;
-  a.text = basic::left(a.text, equals) + " rint(" + trimmed(basic::mid(a.text, equals + 1)) + ")";
+  a.text = concat(basic::leftView(a.text, equals), " rint(", value, ")");
   t.hdr.math = true;
 }
 
@@ -85,9 +93,9 @@ void roundQuotient(Translator& t, Assignment& a) {
 void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
   long equals = findEquals(a.text);
   if (equals == 0) return;
-  std::string value = trimmed(basic::mid(a.text, equals + 1));
+  std::string value = trimmed(basic::midView(a.text, equals + 1));
   std::string stored = storedInteger(t, value, range);
-  if (stored != value) a.text = concat(basic::left(a.text, equals), " ", stored);
+  if (stored != value) a.text = concat(basic::leftView(a.text, equals), " ", stored);
 }
 
 [[noreturn]] void functionNameOnBothSides(Translator& t) {
@@ -168,9 +176,9 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
 // The right side without the parentheses that enclose all of it.
-std::string withoutOuterParens(std::string text) {
+std::string_view withoutOuterParens(std::string_view text) {
   while (text.size() >= 2 && text.front() == '(' && closingParen(text, 0) == text.size() - 1)
-    text = trimmed(text.substr(1, text.size() - 2));
+    text = withoutBlanks(text.substr(1, text.size() - 2));
   return text;
 }
 
@@ -178,7 +186,7 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   dblslash(a.text);
   // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
   if (!a.functionResult &&
-      withoutOuterParens(trimmed(basic::midView(a.text, a.equals + 1))) == a.target)
+      withoutOuterParens(withoutBlanks(basic::midView(a.text, a.equals + 1))) == a.target)
     return ";";
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
@@ -186,7 +194,9 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   if (std::optional<IntegerRange> range = integerRangeOf(targetCode)) checkIntegerValue(t, a, *range);
   else if (isIntegerTarget(targetCode)) roundQuotient(t, a);
   if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";
-  return a.text + ";";
+  // The statement's text is done with: it becomes the line.
+  a.text += ';';
+  return std::move(a.text);
 }
 
 void emitAssignment(Translator& t, const Assignment& a, std::string line);
@@ -241,11 +251,11 @@ void translateAssignmentText(Translator& t, const std::string& text) {
     emitAssignment(t, a, stringAssignment(t, a));
     return;
   }
-  std::string right = trimmed(basic::midView(text, equals + 1));
+  std::string_view right = withoutBlanks(basic::midView(text, equals + 1));
   if (startsWith(right, "XWINDOW ")) {
     std::string target = a.target;
     rewriteSubscripts(t, target);
-    translateWindowAssignment(t, target, right);
+    translateWindowAssignment(t, target, std::string(right));
     return;
   }
   emitAssignment(t, a, numericAssignment(t, a, targetCode));
