@@ -48,9 +48,6 @@ struct Collection {
   bool resultLast = false;
   bool exitFunction = false;
   std::vector<std::pair<std::string, int>> dims;  // 'x()' and its dimensions
-  // The names each scope reads, in order, with the line of the first read;
-  // they are settled when the scope closes, when all its arrays,
-  // assignments and CONSTs are known.
   // FNV-1a: names are a few characters long, for which it is cheaper
   // than the library's hash; views look up without a copy.
   struct NameHash {
@@ -72,6 +69,9 @@ struct Collection {
     }
   };
   using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
+  // The names each scope reads, in order, with the line of the first read;
+  // they are settled when the scope closes, when all its arrays,
+  // assignments and CONSTs are known.
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
     NameSet seen;
@@ -85,7 +85,7 @@ struct Collection {
   std::vector<std::pair<std::string, int>> mainDims;
   // The names of each scope's `collected`, beside the list whose order
   // the declarations keep: every assignment asks whether its name is one.
-  std::vector<NameSet> collectedSets;
+  std::array<NameSet, kMaxSubs + 1> collectedSets;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
   std::unordered_map<std::string, int, NameHash, NameEqual> subsByName;
@@ -94,9 +94,8 @@ struct Collection {
   bool emptySubName = false;
 };
 
-// Every statement is tested against a chain of prefixes: a comparison
-// the compiler can unfold for each literal.
-// Character by character: most texts differ within their first two.
+// Every statement is tested against a chain of prefixes, compared
+// character by character: most differ within their first two.
 inline bool begins(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -106,7 +105,7 @@ inline bool begins(std::string_view s, std::string_view prefix) {
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
   for (const std::string& n : list)
-    if (n.size() == name.size() && std::string_view(n) == name) return true;
+    if (std::string_view(n) == name) return true;
   return false;
 }
 
@@ -121,20 +120,22 @@ std::string_view trimmedView(std::string_view s) {
   fatal(c.t, 1, "SYNTAX ERROR in line No" + fmtD(c.lineNumber) + " :" + stmt);
 }
 
-// 'x(i, j)' -> 'x()', written into `buffer` where it differs from the
-// name.
-std::string_view arrayForm(std::string_view name, std::string& buffer) {
-  if (name.empty() || name.back() != ')') return name;
-  std::size_t paren = name.find('(');
-  buffer.assign(name.substr(0, paren + 1));
+// 'x(i, j)' -> 'x()' in `buffer`.
+std::string_view elementKey(std::string_view element, std::string& buffer) {
+  std::size_t paren = element.find('(');
+  buffer.assign(element.substr(0, paren + 1));
   buffer += ')';
   return buffer;
 }
 
-Collection::NameSet& collectedSet(Collection& c, int scope) {
-  if (c.collectedSets.size() <= static_cast<std::size_t>(scope)) c.collectedSets.resize(scope + 1);
-  return c.collectedSets[scope];
+// The name itself, or for an element 'x(i, j)' the array's 'x()' (in
+// `buffer`).
+inline std::string_view arrayForm(std::string_view name, std::string& buffer) {
+  if (name.empty() || name.back() != ')') return name;
+  return elementKey(name, buffer);
 }
+
+Collection::NameSet& collectedSet(Collection& c, int scope) { return c.collectedSets[scope]; }
 
 bool isCollected(Collection& c, int scope, std::string_view name) {
   return collectedSet(c, scope).count(name) != 0;
@@ -148,10 +149,12 @@ void clearCollected(Collection& c, int scope) {
 void addCollected(Collection& c, int scopeIndex, const std::string& name) {
   Scope& scope = c.t.scopes[scopeIndex];
   checkNameLength(c.t, name, c.lineNumber);
-  checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,
-             ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
-              fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
-                 .c_str());
+  // The message is only made for the run it stops.
+  if (scope.collected.size() + 1 > kMaxCollected)
+    checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,
+               ("vorn: more than 200 variables in one SUB, FUNCTION or main program (line No" +
+                fmtD(c.lineNumber) + " ). Enlarge the variable list and recompile vorn!")
+                   .c_str());
   scope.collected.push_back(name);
   collectedSet(c, scopeIndex).insert(name);
 }
