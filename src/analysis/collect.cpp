@@ -61,7 +61,17 @@ struct Collection {
       return static_cast<std::size_t>(h);
     }
   };
-  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+  // The same names compared in line, without a call for so few characters.
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
     NameSet seen;
@@ -78,7 +88,7 @@ struct Collection {
   std::vector<NameSet> collectedSets;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> subsByName;
+  std::unordered_map<std::string, int, NameHash, NameEqual> subsByName;
   // Their names by first character, for a line that may name one.
   std::array<std::vector<std::string>, 256> subsByFirst;
   bool emptySubName = false;
@@ -86,11 +96,12 @@ struct Collection {
 
 // Every statement is tested against a chain of prefixes: a comparison
 // the compiler can unfold for each literal.
-// The first characters are compared before the call: most differ.
+// Character by character: most texts differ within their first two.
 inline bool begins(std::string_view s, std::string_view prefix) {
-  if (prefix.empty()) return true;
-  return s.size() >= prefix.size() && s[0] == prefix[0] &&
-         std::memcmp(s.data() + 1, prefix.data() + 1, prefix.size() - 1) == 0;
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (s[i] != prefix[i]) return false;
+  return true;
 }
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
@@ -503,21 +514,30 @@ constexpr std::string_view kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "
                                                  "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
                                                  "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
 
-// One walk over the line: only where a text's first character stands are
-// the texts compared.
+// The texts by their first character: at most four begin alike; -1 ends
+// a row.
+constexpr auto kTextsByFirst = [] {
+  std::array<std::array<signed char, 4>, 256> rows{};
+  for (auto& row : rows) row.fill(-1);
+  for (std::size_t i = 0; i < std::size(kCollectedTexts); ++i) {
+    auto& row = rows[static_cast<unsigned char>(kCollectedTexts[i][0])];
+    std::size_t k = 0;
+    while (row[k] != -1) ++k;
+    row[k] = static_cast<signed char>(i);
+  }
+  return rows;
+}();
+
+// One walk over the line: only the texts that begin with the character
+// at hand are compared.
 bool holdsCollectedText(const std::string& line) {
-  static const std::array<bool, 256> kFirsts = [] {
-    std::array<bool, 256> firsts{};
-    for (std::string_view text : kCollectedTexts) firsts[static_cast<unsigned char>(text[0])] = true;
-    return firsts;
-  }();
   // Most lines that hold one hold an '='.
   if (line.find('=') != std::string::npos) return true;
   for (std::size_t p = 0; p < line.size(); ++p) {
-    if (!kFirsts[static_cast<unsigned char>(line[p])]) continue;
-    std::string_view rest = std::string_view(line).substr(p);
-    for (std::string_view text : kCollectedTexts)
-      if (begins(rest, text)) return true;
+    for (signed char i : kTextsByFirst[static_cast<unsigned char>(line[p])]) {
+      if (i < 0) break;
+      if (begins(std::string_view(line).substr(p), kCollectedTexts[i])) return true;
+    }
   }
   return false;
 }

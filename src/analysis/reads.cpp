@@ -4,6 +4,7 @@
 #include "analysis/reads.h"
 
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -79,7 +80,8 @@ bool isJump(std::string_view word) {
 
 class Scanner {
  public:
-  Scanner(const std::string& line, LineReads& reads) : s_(line), reads_(reads) {}
+  Scanner(const std::string& line, LineReads& reads)
+      : s_(line), text_(line.c_str()), reads_(reads) {}
 
   void run() {
     blanks();
@@ -129,7 +131,12 @@ class Scanner {
   }
 
  private:
-  char at(std::size_t p) const { return p < s_.size() ? s_[p] : 0; }
+  // The scan never steps past the end of the line, where c_str() has its
+  // NUL: every step is over a character other than NUL.
+  char at(std::size_t p) const {
+    assert(p <= s_.size());
+    return text_[p];
+  }
   void blanks() {
     while (at(p_) == ' ' || at(p_) == '\t') ++p_;
   }
@@ -220,10 +227,12 @@ class Scanner {
     blanks();
     if (at(p_) != '(') return;
     ++p_;
+    // A blank may stand before the ')': 'DEF FNArea (W, H ) = W * H * K'
+    // has the parameters W and H, and K is read.
     while (at(p_) != 0 && at(p_) != ')') {
       blanks();
       if (isLetter(at(p_))) fnParams_.push_back(word());
-      else ++p_;
+      else if (at(p_) != ')' && at(p_) != 0) ++p_;
     }
     if (at(p_) == ')') ++p_;
   }
@@ -284,6 +293,7 @@ class Scanner {
   }
 
   std::string_view s_;  // a view of its own: no reload of the line's size after each step
+  const char* text_;    // its characters, NUL-terminated
   LineReads& reads_;
   std::size_t p_ = 0;
   bool statementStart_ = true;

@@ -104,6 +104,22 @@ bool isQuietStatement(Key key) {
 
 bool isProcedure(Key key) { return key == Key::Sub || key == Key::Function; }
 
+// Whether ' AS ' follows in `text` from `p` on, after the bounds of an array.
+bool followedByAs(std::string_view text, std::size_t p) {
+  auto at = [text](std::size_t q) { return q < text.size() ? text[q] : '\0'; };
+  if (at(p) == '(') {
+    int depth = 0;
+    for (; p < text.size(); ++p) {
+      if (text[p] == '(') ++depth;
+      if (text[p] == ')' && --depth == 0) break;
+    }
+    ++p;
+  }
+  if (at(p) != ' ') return false;
+  while (at(p) == ' ') ++p;
+  return at(p) == 'A' && at(p + 1) == 'S' && at(p + 2) == ' ';
+}
+
 }  // namespace
 
 char DefLetters::letterType(char letter) const {
@@ -146,15 +162,16 @@ bool DefLetters::use(int letter) {
          (isSingle(used[letter]) && isSingle(current_[letter]));
 }
 
-DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool beforeAs,
-                                  bool beforeColon, std::string_view statement) {
+DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, char suffix) {
   Word result;
+  std::string_view word = rest.substr(0, length);
+  std::size_t after = length + (suffix != '\0');
   Key key = keyOf(word);
   bool first = atStart_;
   atStart_ = false;
   if (first) {
     quietStatement_ = isQuietStatement(key) || inType_;
-    if (char type = defTypeOf(key)) define(type, statement.substr(word.size()));
+    if (char type = defTypeOf(key)) define(type, rest.substr(length));
     if (isProcedure(key)) {
       carryChanges_ += module_ != current_ || !inProcedure_;
       module_ = current_;
@@ -168,7 +185,7 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
       inType_ = quietStatement_ = true;
     }
     afterEnd_ = key == Key::End;
-    if (beforeColon) return result;  // a label
+    if (after < rest.size() && rest[after] == ':') return result;  // a label
   } else if (afterEnd_) {
     afterEnd_ = false;
     if (isProcedure(key)) {
@@ -185,7 +202,7 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
   if (key == Key::Call || key == Key::As) skipNext_ = true;
   if (key != Key::None || isReservedWord(word, suffix)) return result;
-  bool skip = skipNext_ || skipRest_ || quietStatement_ || beforeAs;
+  bool skip = skipNext_ || skipRest_ || quietStatement_;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
   for (char c : word)  // most names are short: no library call
@@ -198,7 +215,8 @@ DefLetters::Word DefLetters::word(std::string_view word, char suffix, bool befor
   // variables of the scope.
   if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
   else if (suffix) result.dropSuffix = suffix == type;
-  if (!skip && !inType_) result.conflict = !use(letter);
+  // A name declared AS a type does not take its letter's.
+  if (!skip && !inType_ && !followedByAs(rest, after)) result.conflict = !use(letter);
   return result;
 }
 

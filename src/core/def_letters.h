@@ -29,11 +29,11 @@ class DefLetters {
     bool conflict = false;    // the letter had another type at its first use
   };
 
-  // `word` is the name without its suffix `suffix` ('\0' for none);
-  // `beforeAs` and `beforeColon` tell what follows it. `statement` is the
-  // rest of the line from the word on, read for a DEFtype statement.
-  Word word(std::string_view word, char suffix, bool beforeAs, bool beforeColon,
-            std::string_view statement);
+  // `rest` is the rest of the line from the word on, `length` the length
+  // of the name in it and `suffix` the suffix after the name ('\0' for
+  // none). What follows tells a label (':'), a name declared with AS, and
+  // the letters of a DEFtype statement.
+  Word word(std::string_view rest, std::size_t length, char suffix);
   // A ':' outside strings, or the end of the line, ends the statement.
   void endStatement();
 

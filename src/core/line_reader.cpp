@@ -73,6 +73,14 @@ bool LineReader::refill() {
   return n > 0;
 }
 
+// A line that the clean-up left alone on an earlier read of the file, and
+// that changed nothing the clean-up of later lines depends on (DEFtype
+// statements, procedures), is taken as it is.
+inline bool LineReader::knownClean(std::size_t i) const {
+  const std::vector<bool>& changes = t_.cleanedLineChanges;
+  return known_ && i < changes.size() && !changes[i];
+}
+
 bool LineReader::next(std::string& line) {
   const char* nl = nullptr;
   std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
@@ -104,16 +112,8 @@ bool LineReader::next(std::string& line) {
   line.clear();
   line.append(text, n);
   // Most lines of a file read again are clean already: the test is inline.
-  if (clean_ && !(known_ && knownClean(static_cast<std::size_t>(lineNumber_) - 1))) clean(line);
+  if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) clean(line);
   return true;
-}
-
-// A line that the clean-up left alone on an earlier read of the file, and
-// that changed nothing the clean-up of later lines depends on (DEFtype
-// statements, procedures), is taken as it is.
-bool LineReader::knownClean(std::size_t i) const {
-  const std::vector<bool>& changes = t_.cleanedLineChanges;
-  return i < changes.size() && !changes[i];
 }
 
 void LineReader::clean(std::string& line) {

@@ -143,6 +143,7 @@ class Cleaner {
     return p;
   }
 
+  // The end of the line ends its statement; true when the line changed.
   bool finish() {
     if (letters_) letters_->endStatement();
     if (!changed_) return false;
@@ -215,31 +216,13 @@ class Cleaner {
 
   // Whether the suffix of a name goes: 'I%' under DEFINT I is 'I'.
   bool dropsSuffix(std::size_t start, std::string_view word, char suffix) {
-    std::size_t after = i_ + (suffix != '\0');
-    DefLetters::Word w = letters_->word(word, suffix, followedByAs(after), at(after) == ':',
-                                        std::string_view(in_).substr(start));
+    std::string_view rest(in_.data() + start, in_.size() - start);
+    DefLetters::Word w = letters_->word(rest, word.size(), suffix);
     if (!w.conflict) return w.dropSuffix;
     std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
-    if (w.conflict)
-      sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
-                                      "here than where they were first used; put the DEFtype " +
-                                      "statements before them");
-    return w.dropSuffix;
-  }
-
-  // Whether ' AS ' follows from `p` on, after the bounds of an array.
-  bool followedByAs(std::size_t p) const {
-    if (at(p) == '(') {
-      int depth = 0;
-      for (; p < in_.size(); ++p) {
-        if (in_[p] == '(') ++depth;
-        if (in_[p] == ')' && --depth == 0) break;
-      }
-      ++p;
-    }
-    if (at(p) != ' ') return false;
-    while (at(p) == ' ') ++p;
-    return at(p) == 'A' && at(p + 1) == 'S' && at(p + 2) == ' ';
+    sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
+                                    "here than where they were first used; put the DEFtype " +
+                                    "statements before them");
   }
 
   // '3#' -> '3.', '2.5!' -> '2.5', '7%' -> '7', '1D3' -> '1E3'.

@@ -110,6 +110,7 @@ TEST(Collect, NamesOnlyReadAreVariables) {
       {"PRINT ABS(A) + INT(B) + TIMER + RND; INKEY$; DATE$\n", {"A", "B"}},
       {"PRINT A AND B OR NOT C MOD D\n", {"A", "B", "C", "D"}},
       {"DEF FNArea (W, H) = W * H * K\nPRINT FNArea(1, 2) + FNx\n", {"K"}},
+      {"DEF FNArea (W, H ) = W * H * K\n", {"K"}},
       {"CONST LIMIT = 4\nPRINT LIMIT\n", {}},
       {"DIM V(N), W%(2 TO M) AS INTEGER\nPRINT V(1); LBOUND(V); UBOUND(W%, 1)\n", {"N", "M"}},
       {"TYPE Card\nSuit AS INTEGER\nEND TYPE\nDIM c AS Card\nPRINT c.Suit\n", {"c"}},

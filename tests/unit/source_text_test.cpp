@@ -103,6 +103,18 @@ TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
   EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
 }
 
+// A TYPE block is part of what the clean-up of later lines depends on:
+// its fields are no variables of the module, on every read.
+TEST(SourceText, EveryReadFollowsTheTypeBlocks) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  test::writeFile("prog.bas", "DEFINT A-Z\nTYPE Rec\nV! AS SINGLE\nEND TYPE\nV% = 1: W! = 2\n");
+  const std::vector<std::string> clean = {"DEFINT A-Z", "TYPE Rec", "V AS SINGLE", "END TYPE",
+                                          "V = 1: W! = 2"};
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+}
+
 // Read in order, the lines follow their DEFtype statements: a name with
 // the suffix of its letter's type is the bare name; a procedure starts
 // with the module's letters and keeps its own to itself. Keywords and
