@@ -172,9 +172,11 @@ bool callNameChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c ==
 // a fractional literal is rounded for it (halves to even, as BASIC does),
 // where C would drop the fraction and warn.
 bool takesWholeNumbers(const std::string& text, std::size_t open) {
-  static const char* const kNames[] = {"LEFT$", "RIGHT$", "MID$", "SPACE$", "CHR$"};
-  for (const char* name : kNames) {
-    std::size_t n = std::char_traits<char>::length(name);
+  static constexpr std::string_view kNames[] = {"LEFT$", "RIGHT$", "MID$", "SPACE$", "CHR$"};
+  // Every one of them ends with '$'.
+  if (open == 0 || text[open - 1] != '$') return false;
+  for (std::string_view name : kNames) {
+    std::size_t n = name.size();
     if (open >= n && text.compare(open - n, n, name) == 0 &&
         (open == n || !callNameChar(text[open - n - 1])))
       return true;

@@ -88,10 +88,24 @@ std::size_t comparisonAt(const std::string& item) {
 // The logical operators, which C has no operator for on numbers.
 constexpr std::string_view kLogicalWords[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
 
+// Whether a logical operator starts at i, a blank or '(' or the end after it.
+bool logicalWordAt(std::string_view item, std::size_t i) {
+  char c = item[i];
+  if (c != 'A' && c != 'O' && c != 'X' && c != 'N' && c != 'E' && c != 'I') return false;
+  for (std::string_view w : kLogicalWords) {
+    std::size_t end = i + w.size();
+    if (item.substr(i, w.size()) == w &&
+        (end == item.size() || item[end] == ' ' || item[end] == '('))
+      return true;
+  }
+  return false;
+}
+
 // Whether a logical operator stands outside strings and parentheses. Only
-// a word that starts after a blank is compared, and only when its first
-// letter begins one of them.
+// a word that starts after a blank (or at the start) is looked at.
 bool holdsLogicalOperator(std::string_view item) {
+  if (item.empty()) return false;
+  if (item.find(' ') == std::string_view::npos) return logicalWordAt(item, 0);
   bool inString = false;
   int depth = 0;
   for (std::size_t i = 0; i < item.size(); ++i) {
@@ -101,13 +115,7 @@ bool holdsLogicalOperator(std::string_view item) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0 || (i > 0 && item[i - 1] != ' ')) continue;
-    if (c != 'A' && c != 'O' && c != 'X' && c != 'N' && c != 'E' && c != 'I') continue;
-    for (std::string_view w : kLogicalWords) {
-      std::size_t end = i + w.size();
-      if (item.substr(i, w.size()) == w &&
-          (end == item.size() || item[end] == ' ' || item[end] == '('))
-        return true;
-    }
+    if (logicalWordAt(item, i)) return true;
   }
   return false;
 }
@@ -128,6 +136,8 @@ bool isOperatorWord(std::string_view word) {
 // operator joins them. The words are the pieces between the blanks of the
 // top level.
 bool hasAdjacentOperands(std::string_view item) {
+  // Without a blank the item is one word.
+  if (item.find(' ') == std::string_view::npos) return false;
   bool inString = false, operandBefore = false;
   int depth = 0;
   std::size_t start = 0;
