@@ -156,7 +156,7 @@ void addressRecordArguments(Translator& t) {
     if (recordOperand(t, s.substr(i, end - i)) && functionArgument(t, s, i, end)) at.push_back(i);
     i = nameEnd > i ? nameEnd : i + 1;
   }
-  for (std::size_t k = at.size(); k-- > 0;) s.insert(at[k], "&");
+  for (std::size_t k = at.size(); k-- > 0;) s.insert(at[k], 1, '&');
 }
 
 void checkRecordUse(Translator& t) {
