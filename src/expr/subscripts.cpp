@@ -140,10 +140,13 @@ static std::size_t nextQuoteOrParen(const std::string& text, std::size_t from) {
 void rewriteSubscripts(Translator& t, std::string& text) {
   // Subscripts need a listed array and a '('; without them only the
   // trimming below is left to do.
-  if (text.find('(') != std::string::npos && (!t.descriptorTypes.empty() || !t.records.empty() ||
-                                              text.find("BOUND(") != std::string::npos))
+  bool paren = text.find('(') != std::string::npos;
+  if (paren && (!t.descriptorTypes.empty() || !t.records.empty() ||
+                text.find("BOUND(") != std::string::npos)) {
     rewriteArrayForms(t, text);
-  if (t.arrayNames.empty() || text.find('(') == std::string::npos) {
+    paren = text.find('(') != std::string::npos;
+  }
+  if (t.arrayNames.empty() || !paren) {
     trimBlanks(text);
     return;
   }
