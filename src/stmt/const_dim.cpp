@@ -52,6 +52,15 @@ std::string constantExpression(Translator& t, std::string value) {
   fatal(t, 1, "Please define one constant per line.");
 }
 
+// A name: a letter, then letters, digits and points, and a type suffix.
+bool isConstantName(const std::string& name) {
+  if (name.empty() || !isLetter(name[0])) return false;
+  std::size_t end = name.size() - (std::string_view("%&!#$").find(name.back()) != std::string_view::npos);
+  for (std::size_t i = 1; i < end; ++i)
+    if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '.' && name[i] != '_') return false;
+  return true;
+}
+
 void defineConstant(Translator& t, const std::string& definition, bool single) {
   std::vector<std::string> pieces = splitItems(t, definition, '=');
   if (pieces.size() != 2) oneConstantError(t);
@@ -62,6 +71,9 @@ void defineConstant(Translator& t, const std::string& definition, bool single) {
   }
   // A definition longer than its table slot is kept whole: the table holds
   // std::strings.
+  if (!isConstantName(pieces[0]))
+    fatal(t, 1, "vorn: CONST needs a name before its '=', in line No" + fmtD(t.lineNumber) +
+                    " :" + t.line);
   ConstEntry entry;
   std::string value = constantExpression(t, pieces[1]);
   dblslash(value);

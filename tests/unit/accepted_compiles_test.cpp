@@ -158,6 +158,8 @@ const Case kCases[] = {
     {"a DEF FN of several lines after a line number",
      "10 DEF FNA (X)\nFNA = X\nEND DEF\nPRINT FNA(1)\n", nullptr,
      "a DEF FN of several lines begins a line of the main program"},
+    {"a CONST without a name", "CONST 5 = 3\nPRINT 5\nEND\n", nullptr,
+     "vorn: CONST needs a name before its '=', in line No 1"},
     {"RESUME inside a SUB", "ON ERROR GOTO H\nCALL S\nEND\nH:\nRESUME NEXT\nSUB S\nRESUME NEXT\nEND SUB\n",
      nullptr, "in line No 7 :RESUME NEXT"},
 };
