@@ -219,7 +219,11 @@ class Cleaner {
     std::string_view rest(in_.data() + start, in_.size() - start);
     DefLetters::Word w = letters_->word(rest, word.size(), suffix);
     if (!w.conflict) return w.dropSuffix;
-    std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    // A DEF FN name takes its type from the letter after FN.
+    bool defFn = word.size() > 2 && std::toupper(static_cast<unsigned char>(word[0])) == 'F' &&
+                 std::toupper(static_cast<unsigned char>(word[1])) == 'N';
+    char first = word[defFn ? 2 : 0];
+    std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(first))));
     sourceError(t_, line_, in_, "names beginning with " + letter + " have another type " +
                                     "here than where they were first used; put the DEFtype " +
                                     "statements before them");

@@ -160,6 +160,9 @@ const Case kCases[] = {
      "a DEF FN of several lines begins a line of the main program"},
     {"a CONST without a name", "CONST 5 = 3\nPRINT 5\nEND\n", nullptr,
      "vorn: CONST needs a name before its '=', in line No 1"},
+    {"a DEF FN name whose letter changes its type",
+     "DEF FNX% (A) = A * 2\nDEFINT X\nY = FNX%(2)\nPRINT Y\n", nullptr,
+     "names beginning with X have another type"},
     {"RESUME inside a SUB", "ON ERROR GOTO H\nCALL S\nEND\nH:\nRESUME NEXT\nSUB S\nRESUME NEXT\nEND SUB\n",
      nullptr, "in line No 7 :RESUME NEXT"},
 };
