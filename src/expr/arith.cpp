@@ -4,6 +4,7 @@
 // Operands are found by the blanks of the canonical layout; blanks inside
 // parentheses or string literals do not end an operand.
 #include <array>
+#include <cmath>
 
 #include "core/basic_string.h"
 #include "analysis/types.h"
@@ -116,21 +117,40 @@ static void takeInProducts(Translator& t, const std::string& text, Operands& o) 
 }
 
 
-// A divisor that is a number literal which does not round to 0.
-static bool isNonzeroLiteral(const std::string& operand) {
+// A number literal without a sign: digits and a point.
+static bool isPlainLiteral(const std::string& operand) {
   if (operand.empty()) return false;
   for (char c : operand)
     if (!isDigit(c) && c != '.') return false;
-  return basic::val(operand) >= 0.5;
+  return true;
 }
 
-// "A MOD 3" -> "((int)(.5+A)) % ((int)(.5+3))"; any other divisor is
-// checked: "A MOD B" -> "q__mod((int)(.5+A), (int)(.5+B), line)".
+// A divisor that is a number literal which does not round to 0 (.5
+// rounds to 0, half to even).
+static bool isNonzeroLiteral(const std::string& operand) {
+  return isPlainLiteral(operand) && std::rint(basic::val(operand)) != 0;
+}
+
+// An operand of MOD rounded as BASIC rounds it: to the nearest integer,
+// half to even, below zero as above it. A literal that adding one half
+// rounds alike keeps that form.
+static std::string modOperand(Translator& t, const std::string& operand) {
+  if (isPlainLiteral(operand)) {
+    double v = basic::val(operand);
+    if (v - std::floor(v) != 0.5) return "(int)(.5+" + operand + ")";
+  }
+  t.hdr.math = true;
+  return "(int)lrint(" + operand + ")";
+}
+
+// "A MOD 3" -> "((int)lrint(A)) % ((int)(.5+3))"; any other divisor is
+// checked: "A MOD B" -> "q__mod((int)lrint(A), (int)lrint(B), line)".
 // The blanks around % keep the name renaming from reading it as a suffix.
 static std::string remainder(Translator& t, const Operands& o) {
-  if (isNonzeroLiteral(o.right)) return "((int)(.5+" + o.left + ")) % ((int)(.5+" + o.right + "))";
+  if (isNonzeroLiteral(o.right))
+    return "(" + modOperand(t, o.left) + ") % (" + modOperand(t, o.right) + ")";
   markUsed(t, Routine::q_mod);
-  return "q__mod((int)(.5+" + o.left + "), (int)(.5+" + o.right + "), " +
+  return "q__mod(" + modOperand(t, o.left) + ", " + modOperand(t, o.right) + ", " +
          std::to_string(t.lineNumber) + ")";
 }
 

@@ -28,7 +28,7 @@ TEST(Arithmetic, WorkedExamples) {
   const Case cases[] = {
       {"Y = (A + B) ^ 2", "Y = pow((A + B),2)"},
       {"Z = 2 * X ^ 3", "Z = 2 * pow(X,3)"},
-      {"K% = N% MOD 7", "K% = ((int)(.5+N%)) % ((int)(.5+7))"},
+      {"K% = N% MOD 7", "K% = ((int)lrint(N%)) % ((int)(.5+7))"},
       {"R = 2! * PI", "R = 2. * PI"},
       {"\"X ^ 2!\"", "\"X ^ 2!\""},
   };
@@ -47,11 +47,11 @@ TEST(Arithmetic, EdgeCases) {
       {"-X ^ 2", "-pow(X,2)"},  // ^ binds tighter than the sign
       {"2 ^ -1", "pow(2,-1)"},
       {"PRINT \"A MOD B\"; A MOD B",
-       "PRINT \"A MOD B\"; q__mod((int)(.5+A), (int)(.5+B), 0)"},
+       "PRINT \"A MOD B\"; q__mod((int)lrint(A), (int)lrint(B), 0)"},
       // Only a literal divisor that can not be 0 goes without the check.
-      {"A MOD 7", "((int)(.5+A)) % ((int)(.5+7))"},
-      {"A MOD 0", "q__mod((int)(.5+A), (int)(.5+0), 0)"},
-      {"A MOD .4", "q__mod((int)(.5+A), (int)(.5+.4), 0)"},
+      {"A MOD 7", "((int)lrint(A)) % ((int)(.5+7))"},
+      {"A MOD 0", "q__mod((int)lrint(A), (int)(.5+0), 0)"},
+      {"A MOD .4", "q__mod((int)lrint(A), (int)(.5+.4), 0)"},
   };
   for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
 }
@@ -61,9 +61,9 @@ TEST(Arithmetic, OperandsInListsStopAtTheComma) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A("};
   const Case cases[] = {
-      {"A(I MOD 3, J)", "A[S__(((int)(.5+I)) % ((int)(.5+3)), A, 0)][S__((int)lrint(J), A[0], 0)]"},
-      {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)) + 1, 1)"},
-      {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)(.5+N)) % ((int)(.5+3)), 1)"},
+      {"A(I MOD 3, J)", "A[S__(((int)lrint(I)) % ((int)(.5+3)), A, 0)][S__((int)lrint(J), A[0], 0)]"},
+      {"MID$(A$, N MOD 3 + 1, 1)", "MID$(A$, ((int)lrint(N)) % ((int)(.5+3)) + 1, 1)"},
+      {"MID$(A$, N MOD 3, 1)", "MID$(A$, ((int)lrint(N)) % ((int)(.5+3)), 1)"},
       {"F(X ^ 2, Y)", "F(pow(X,2), Y)"},
       {"F(Y, X ^ 2)", "F(Y, pow(X,2))"},
   };

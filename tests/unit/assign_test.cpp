@@ -42,7 +42,7 @@ TEST(Assignment, EmittedForms) {
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
       {"A(I, J) = X ^ 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J), A[0], 0)] = pow(X,2);\n"},
-      {"K% = N% MOD 3", "K% = ((int)(.5+N%)) % ((int)(.5+3));\n"},
+      {"K% = N% MOD 3", "K% = ((int)lrint(N%)) % ((int)(.5+3));\n"},
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
@@ -54,7 +54,7 @@ TEST(Assignment, EmittedForms) {
       {"N$ = N$ + N$", "s__join(tws__S, 0, 2,N$,N$);\nstrcpy(N$,tws__S);\n"},
       {"A$ = A$", ";\n"},  // strcpy must not copy a string onto itself
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
-      {"S$(I MOD 2) = B$", "strcpy(S$[S__(((int)(.5+I)) % ((int)(.5+2)), S$, 0)],B$);\n"},
+      {"S$(I MOD 2) = B$", "strcpy(S$[S__(((int)lrint(I)) % ((int)(.5+2)), S$, 0)],B$);\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
   EXPECT_TRUE(tt.t.hdr.textBuffer);
@@ -131,7 +131,7 @@ TEST(Assignment, IntegerTargetsKeepTheirRange) {
       {"X% = ASC(A$)", "X% = ASC(A$);\n"},
       {"X% = A% = B%", "X% = A% == B%;\n"},
       {"X% = A% + 1 > B%", "X% = A% + 1 > B%;\n"},
-      {"X% = A% MOD 7", "X% = ((int)(.5+A%)) % ((int)(.5+7));\n"},
+      {"X% = A% MOD 7", "X% = ((int)lrint(A%)) % ((int)(.5+7));\n"},
       {"L& = M%", "L& = M%;\n"},
       {"L& = M&", "L& = M&;\n"},
       {"X% = 40000", "X% = q__intl(40000, 0);\n"},

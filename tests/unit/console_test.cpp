@@ -44,8 +44,8 @@ TEST(Print, EdgeCases) {
       {"EPRINT", " fprintf(stderr,\"\\n\");\n"},
       {"PRINT X ^ 2", " printf(\"% .7G \\n\",DBL(pow(X,2)));\n"},
       {"PRINT 7 / 2", " printf(\"% .7G \\n\",DBL((double)7 / 2));\n"},
-      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[S__(((int)(.5+I)) % ((int)(.5+2)), A%, 0)]);\n"},
-      {"PRINT LEFT$(A$, N MOD 3)", " printf(\"%s\\n\",LEFT$(A$, ((int)(.5+N)) % ((int)(.5+3))));\n"},
+      {"PRINT A%(I MOD 2)", " printf(\"% d \\n\",A%[S__(((int)lrint(I)) % ((int)(.5+2)), A%, 0)]);\n"},
+      {"PRINT LEFT$(A$, N MOD 3)", " printf(\"%s\\n\",LEFT$(A$, ((int)lrint(N)) % ((int)(.5+3))));\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
   tt.t.scope = 1;
@@ -225,7 +225,7 @@ TEST(Screen, LocateColorCls) {
   } cases[] = {
       {translateLocate, "LOCATE 5, C%", " printf(\"\\033[%d;%d;f\",(int)(5),(int)(C%));\n"},
       {translateLocate, "LOCATE R MOD 24, 1",
-       " printf(\"\\033[%d;%d;f\",(int)(((int)(.5+R)) % ((int)(.5+24))),(int)(1));\n"},
+       " printf(\"\\033[%d;%d;f\",(int)(((int)lrint(R)) % ((int)(.5+24))),(int)(1));\n"},
       {translateColor, "COLOR 14", " COLOR((int)(14), -1);\n"},
       {translateColor, "COLOR 7, 1", " COLOR((int)(7), (int)(1));\n"},
       {translateColor, "COLOR", " printf(\"\\033[0m\");\n"},

@@ -96,7 +96,7 @@ TEST(ControlFlow, EdgeCases) {
   const Case cases[] = {
       {translateIf, "IF X THEN", ".if(X) / .{"},
       {translateIf, "IF A$ = \"THEN\" THEN", ".if(strcmp(A$, \"THEN\") == 0) / .{"},
-      {translateIf, "IF A MOD 2 = 1 THEN", ".if(((int)(.5+A)) % ((int)(.5+2)) == 1) / .{"},
+      {translateIf, "IF A MOD 2 = 1 THEN", ".if(((int)lrint(A)) % ((int)(.5+2)) == 1) / .{"},
       {translateWhile, "DO WHILE X$ <> \"\"", ".while(strcmp(X$, \"\") != 0) / .{"},
       {translateFor, "FOR I = 1 TO 10 STEP 2", ".for(I = 1; I <= 10; I = I + 2) / .{"},
       {translateFor, "FOR I = 1 TO 10 STEP 2 * K",

@@ -250,7 +250,7 @@ TEST_F(SubsTest, ArgumentsGetTheExpressionRewriting) {
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I), K%(2), N$)"),
             " Plot(&A[S__((int)lrint(I), A, 0)], &K%[S__(2, K%, 0)], N$);\n");
   EXPECT_EQ(tt.statement(translateCall, "CALL Plot(A(I) + 1, J MOD 3, \"s\")"),
-            " Plot(&(float){A[S__((int)lrint(I), A, 0)] + 1}, &(int){((int)(.5+J)) % ((int)(.5+3))}, "
+            " Plot(&(float){A[S__((int)lrint(I), A, 0)] + 1}, &(int){((int)lrint(J)) % ((int)(.5+3))}, "
             "strcpy((char[LMAX]){0}, \"s\"));\n");
 }
 
