@@ -139,11 +139,14 @@ static std::string modOperand(Translator& t, const std::string& operand) {
     double v = basic::val(operand);
     if (v - std::floor(v) != 0.5) return "(int)(.5+" + operand + ")";
   }
+  // An INTEGER or LONG value needs no rounding.
+  if (isIntegerValued(t, operand)) return "(int)(" + operand + ")";
   t.hdr.math = true;
   return "(int)lrint(" + operand + ")";
 }
 
-// "A MOD 3" -> "((int)lrint(A)) % ((int)(.5+3))"; any other divisor is
+// "A MOD 3" -> "((int)lrint(A)) % ((int)(.5+3))", "N% MOD 3" -> "((int)(N%)) %
+// ((int)(.5+3))"; any other divisor is
 // checked: "A MOD B" -> "q__mod((int)lrint(A), (int)lrint(B), line)".
 // The blanks around % keep the name renaming from reading it as a suffix.
 static std::string remainder(Translator& t, const Operands& o) {

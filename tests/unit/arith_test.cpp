@@ -28,7 +28,7 @@ TEST(Arithmetic, WorkedExamples) {
   const Case cases[] = {
       {"Y = (A + B) ^ 2", "Y = pow((A + B),2)"},
       {"Z = 2 * X ^ 3", "Z = 2 * pow(X,3)"},
-      {"K% = N% MOD 7", "K% = ((int)lrint(N%)) % ((int)(.5+7))"},
+      {"K% = N% MOD 7", "K% = ((int)(N%)) % ((int)(.5+7))"},
       {"R = 2! * PI", "R = 2. * PI"},
       {"\"X ^ 2!\"", "\"X ^ 2!\""},
   };

@@ -42,7 +42,7 @@ TEST(Assignment, EmittedForms) {
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
       {"A(I, J) = X ^ 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J), A[0], 0)] = pow(X,2);\n"},
-      {"K% = N% MOD 3", "K% = ((int)lrint(N%)) % ((int)(.5+3));\n"},
+      {"K% = N% MOD 3", "K% = ((int)(N%)) % ((int)(.5+3));\n"},
       {"F% = A > B AND P > Q", "F% = A > B && P > Q;\n"},
       {"T% = A = B", "T% = A == B;\n"},
       {"N$ = \"C:\\DIR\"", "strcpy(N$,\"C:\\\\DIR\");\n"},
@@ -131,7 +131,7 @@ TEST(Assignment, IntegerTargetsKeepTheirRange) {
       {"X% = ASC(A$)", "X% = ASC(A$);\n"},
       {"X% = A% = B%", "X% = A% == B%;\n"},
       {"X% = A% + 1 > B%", "X% = A% + 1 > B%;\n"},
-      {"X% = A% MOD 7", "X% = ((int)lrint(A%)) % ((int)(.5+7));\n"},
+      {"X% = A% MOD 7", "X% = ((int)(A%)) % ((int)(.5+7));\n"},
       {"L& = M%", "L& = M%;\n"},
       {"L& = M&", "L& = M&;\n"},
       {"X% = 40000", "X% = q__intl(40000, 0);\n"},

@@ -263,7 +263,7 @@ TEST(Drawing, ArgumentsGetTheOperatorRewritingAndTheirTypes) {
       {translatePline, "PLINE N, P%, C%", {"ixsetlc(C%);", "ixline((int)(N),P%);", "ixupdwi(0);"}},
       {translateXcls, "XCLS B + 1", {"ixsetbg((int)(B + 1)); ixclrwi();", "ixupdwi(0);"}},
       {translateLine, "LINE (0, 0)-(9, 9), 9 + I% MOD 6",
-       {"ixsetlc((int)(9 + ((int)lrint(I%)) % ((int)(.5+6))));",
+       {"ixsetlc((int)(9 + ((int)(I%)) % ((int)(.5+6))));",
         "xy__pos[1][0]=0; xy__pos[1][1]=0;", "xy__pos[0][0]=9; xy__pos[0][1]=9;",
         "ixline(2,xy__pos);", "ixupdwi(0);"}},
       {translateCircle, "CIRCLE (X, Y), R ^ 2",
