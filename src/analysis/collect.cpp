@@ -109,13 +109,6 @@ bool contains(const std::vector<std::string>& list, std::string_view name) {
   return false;
 }
 
-// The text without its outer blanks, as a view into it.
-std::string_view trimmedView(std::string_view s) {
-  std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 [[noreturn]] void syntaxError(Collection& c, const std::string& stmt) {
   fatal(c.t, 1, "SYNTAX ERROR in line No" + fmtD(c.lineNumber) + " :" + stmt);
 }

@@ -161,13 +161,6 @@ static bool scanType(Translator& t, Prescan& p, const std::string& line) {
   return true;
 }
 
-// The text without its outer blanks, as a view into it.
-static std::string_view trimmedView(std::string_view s) {
-  std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // The statement from `start` up to `end`; a line number at the start of
 // the line is no part of it ('100 DATA 1').
 static std::string_view statementAt(std::string_view line, std::size_t start, std::size_t end) {

@@ -12,13 +12,6 @@ namespace vorn {
 static const char kTmaxMessage[] =
     "vorn: tokenix: Dimension of tmp$() too small. Enlarge TMAX and recompile vorn!";
 
-// The text without its outer blanks, as a view into it.
-static std::string_view trimmedView(std::string_view s) {
-  std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Items reach `store` as views: it copies them where they are kept.
 template <typename Store>
 static int split(Translator& t, std::string_view text, char d1, char d2,

@@ -32,11 +32,13 @@ std::size_t closingParen(std::string_view s, std::size_t open) {
   return std::string_view::npos;
 }
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
   std::size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
+
+std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
 
 namespace basic {
 

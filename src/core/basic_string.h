@@ -13,6 +13,8 @@ namespace vorn {
 // Removes leading and trailing blanks (code 32 only; a tab stays).
 void trimBlanks(std::string& s);
 std::string trimmed(std::string_view s);
+// The same without a copy: a view into `s`.
+std::string_view trimmedView(std::string_view s);
 
 // Position (0-based) of the ')' that closes the '(' at `open`, outside
 // string literals, or npos when it is not closed.

@@ -28,13 +28,6 @@ static void separateLineNumber(std::string& line) {
   line = number + ": " + line.substr(basic::valLength(line));
 }
 
-// The text without its outer blanks, as a view into it.
-static std::string_view trimmedView(std::string_view s) {
-  std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 static bool isRemark(std::string_view text) {
   return text == "REM" || startsWith(text, "REM ");
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorn {
 
@@ -25,6 +26,8 @@ void rewriteSubscripts(Translator& t, std::string& text);
 // at its top level is of an integer type (a MOD's and a comparison's value
 // are) and no operator divides.
 bool isIntegerValued(const Translator& t, const std::string& text);
+// Whether a '/' outside literals divides somewhere in the text.
+bool holdsDivision(std::string_view text);
 
 // The range of a BASIC integer target: INTEGER or LONG.
 enum class IntegerRange { kInteger, kLong };

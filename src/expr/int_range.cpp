@@ -63,15 +63,6 @@ bool operandMayLeave(std::string_view operand, OperandCode& code, IntegerRange r
   return false;
 }
 
-bool holdsDivision(std::string_view text) {
-  bool quote = false;
-  for (char c : text) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '/') return true;
-  }
-  return false;
-}
-
 // The text inside parentheses that enclose all of it: "(A%)" is "A%".
 std::string unwrapped(const std::string& value) {
   std::string text = value;
@@ -130,6 +121,16 @@ TopLevel scanTopLevel(const Translator& t, const std::string& text, IntegerRange
 }
 
 }  // namespace
+
+// Whether a '/' outside literals divides somewhere in the text.
+bool holdsDivision(std::string_view text) {
+  bool quote = false;
+  for (char c : text) {
+    if (c == '"') quote = !quote;
+    if (!quote && c == '/') return true;
+  }
+  return false;
+}
 
 std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
   std::string inner = unwrapped(value);

@@ -54,25 +54,9 @@ long findEquals(const std::string& text) {
   return 0;
 }
 
-// The text without its outer blanks, as trimmed gives it, in place.
-std::string_view withoutBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool isIntegerTarget(int code) {
   return code == kInteger || code == kLong || code == kByte || code == kShortElem ||
          code == kIntElem || code == kLongElem || code == kByteElem;
-}
-
-bool holdsDivision(std::string_view text) {
-  bool quote = false;
-  for (char c : text) {
-    if (c == '"') quote = !quote;
-    if (!quote && c == '/') return true;
-  }
-  return false;
 }
 
 // An integer target takes a quotient or any value that is not an integer
@@ -178,7 +162,7 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
 // The right side without the parentheses that enclose all of it.
 std::string_view withoutOuterParens(std::string_view text) {
   while (text.size() >= 2 && text.front() == '(' && closingParen(text, 0) == text.size() - 1)
-    text = withoutBlanks(text.substr(1, text.size() - 2));
+    text = trimmedView(text.substr(1, text.size() - 2));
   return text;
 }
 
@@ -186,7 +170,7 @@ std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
   dblslash(a.text);
   // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
   if (!a.functionResult &&
-      withoutOuterParens(withoutBlanks(basic::midView(a.text, a.equals + 1))) == a.target)
+      withoutOuterParens(trimmedView(basic::midView(a.text, a.equals + 1))) == a.target)
     return ";";
   if (t.opt.qb)
     if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
@@ -251,7 +235,7 @@ void translateAssignmentText(Translator& t, const std::string& text) {
     emitAssignment(t, a, stringAssignment(t, a));
     return;
   }
-  std::string_view right = withoutBlanks(basic::midView(text, equals + 1));
+  std::string_view right = trimmedView(basic::midView(text, equals + 1));
   if (startsWith(right, "XWINDOW ")) {
     std::string target = a.target;
     rewriteSubscripts(t, target);
