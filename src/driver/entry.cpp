@@ -21,6 +21,7 @@ Translator::~Translator() {
   if (mainOutput) backToMain(*this);
   if (output) closeOutput(*this);
   if (procOutput) std::fclose(procOutput);
+  if (cleanedCopy) std::fclose(cleanedCopy);
   if (workFileLock >= 0) releaseWorkFile(*this);
 }
 
