@@ -232,6 +232,11 @@ std::string_view dereferenceParams(const Translator& t, const std::vector<Pointe
                                    std::string_view line, std::string& scratch) {
   if (params.empty()) return line;
   if (t.opt.cLines && startsWith(line, "C ")) return line;
+  // Most lines name none of them: a search for each is cheaper than the
+  // walk through the line that decides each use.
+  bool named = false;
+  for (const PointerParam& p : params) named = named || line.find(*p.name) != line.npos;
+  if (!named) return line;
   scratch.assign(line);
   for (const PointerParam& p : params) dereference(scratch, *p.name, p.record);
   return scratch;
