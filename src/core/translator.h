@@ -387,6 +387,9 @@ struct Translator {
   // temporary file: the later reads take them from there instead of
   // cleaning the source's lines again.
   std::FILE* cleanedCopy = nullptr;
+  // The buffer the subscript rewrite writes a statement into; the text it
+  // replaces becomes the next statement's buffer, so no statement allocates.
+  std::string subscriptText;
 };
 
 bool used(const Translator& t, Routine r);
