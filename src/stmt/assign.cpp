@@ -46,7 +46,6 @@ struct Assignment {
   bool returnsBuffer = false;  // a FUNCTION's concatenation, joined in tws__S
   std::string cTarget;         // the target as C, once it is worked out
   bool cTargetKnown = false;
-  bool lineDone = false;  // the C line needs no subscript rewrite
 };
 
 // Position of the first = outside string literals; 0 when there is none
@@ -152,19 +151,6 @@ bool isPlainStringName(std::string_view right) {
   return true;
 }
 
-// strcpy(N$,B$); with the C target. Its subscripts are rewritten already,
-// and a rewrite leaves them as they are: when the value holds no '(' and
-// no array is called strcpy, the line is done (array forms aside).
-std::string copyStatement(Translator& t, Assignment& a, std::string_view args,
-                          std::string_view more) {
-  std::string line = concat("strcpy(", cTargetOf(t, a), args, more, ");");
-  a.lineDone = args.find('(') == std::string_view::npos &&
-               more.find('(') == std::string_view::npos && t.descriptorTypes.empty() &&
-               t.records.empty() && line.find("BOUND(") == std::string::npos &&
-               !opensArraySubscripts(t, line, 7);
-  return line;
-}
-
 // A concatenation: B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);
 // N$ + "x" -> s__append1(N$, line, "x");  N$ + B$ + "x" -> s__append(N$, line, 2, B$, "x");
 // (N$ nowhere else on the right)
@@ -210,12 +196,12 @@ std::string stringAssignment(Translator& t, Assignment& a) {
   // with the call, and two calls in one expression keep two values.
   if (rightCode == kString && isPlainStringName(right)) {
     if (a.functionResult) return "return " + functionResultSlot(t, right) + ";";
-    return copyStatement(t, a, ",", right);
+    return concat("strcpy(", cTargetOf(t, a), ",", right, ");");
   }
   KnownItem known{rightCode, nullptr};
   PrintFormat pf = printfmt(t, right, false, &known);
   if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
-  return copyStatement(t, a, pf.args, "");
+  return concat("strcpy(", cTargetOf(t, a), pf.args, ");");
 }
 
 // -Q: N% = X / 2 -> N% = qb__cint((float)qb__div(X, 2, 7), 7); the value
@@ -300,7 +286,7 @@ void emitAssignment(Translator& t, Assignment& a, std::string line) {
 
 void emitStringAssignment(Translator& t, Assignment& a) {
   std::string line = stringAssignment(t, a);
-  if (!a.lineDone) rewriteSubscripts(t, line);
+  rewriteSubscripts(t, line);
   emitAssignment(t, a, std::move(line));
 }
 
