@@ -64,22 +64,80 @@ bool startsWithFn(std::string_view word) {
 // Which words of a statement can be variables, by its first word.
 enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
-Part partOf(std::string_view first) {
-  // Every declaration word begins with one of these letters.
-  if (first.empty() || !std::strchr("DCSEOTRdcseotr", first[0])) return Part::kExpressions;
-  static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
-                                              "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
-                                              "ERASE",   "OPTION", "TYPE"};
-  for (std::string_view word : kDeclarations)
-    if (isWord(first, word)) return Part::kNothing;
-  if (isWord(first, "DIM") || isWord(first, "REDIM")) return Part::kSubscriptsOnly;
-  return Part::kExpressions;
+char upperFirst(std::string_view word) {
+  char c = word[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// What the first word of a statement makes of the words after it. Each
+// keyword is compared only with words of its first letter.
+struct FirstWord {
+  Part part = Part::kExpressions;
+  bool remark = false;    // REM
+  bool data = false;      // DATA
+  bool line = false;      // LINE
+  bool skipName = false;  // the SUB after CALL, the attribute after SET
+  bool def = false;       // DEF FN
+};
+
+FirstWord firstWord(std::string_view w) {
+  FirstWord f;
+  switch (upperFirst(w)) {
+    case 'R':
+      f.remark = isWord(w, "REM");
+      if (isWord(w, "REDIM")) f.part = Part::kSubscriptsOnly;
+      break;
+    case 'D':
+      if (isWord(w, "DATA")) f.data = true;
+      else if (isWord(w, "DIM")) f.part = Part::kSubscriptsOnly;
+      else if (isWord(w, "DEF")) f.def = true;
+      else if (isWord(w, "DECLARE") || isWord(w, "DEFINT") || isWord(w, "DEFLNG") ||
+               isWord(w, "DEFSNG") || isWord(w, "DEFDBL") || isWord(w, "DEFSTR"))
+        f.part = Part::kNothing;
+      break;
+    case 'C':
+      if (isWord(w, "CONST") || isWord(w, "COMMON")) f.part = Part::kNothing;
+      f.skipName = isWord(w, "CALL");
+      break;
+    case 'S':
+      if (isWord(w, "SHARED") || isWord(w, "STATIC")) f.part = Part::kNothing;
+      f.skipName = isWord(w, "SET");
+      break;
+    case 'E':
+      if (isWord(w, "ERASE")) f.part = Part::kNothing;
+      break;
+    case 'O':
+      if (isWord(w, "OPTION")) f.part = Part::kNothing;
+      break;
+    case 'T':
+      if (isWord(w, "TYPE")) f.part = Part::kNothing;
+      break;
+    case 'L':
+      f.line = isWord(w, "LINE");
+      break;
+    default:
+      break;
+  }
+  return f;
 }
 
 // The rest of the statement after one of these names labels.
-bool isJump(std::string_view word) {
-  return isWord(word, "GOTO") || isWord(word, "GOSUB") || isWord(word, "RESTORE") ||
-         isWord(word, "RESUME") || isWord(word, "RETURN") || isWord(word, "RUN");
+bool isJump(std::string_view w) {
+  switch (upperFirst(w)) {
+    case 'G':
+      return isWord(w, "GOTO") || isWord(w, "GOSUB");
+    case 'R':
+      return isWord(w, "RESTORE") || isWord(w, "RESUME") || isWord(w, "RETURN") ||
+             isWord(w, "RUN");
+    default:
+      return false;
+  }
+}
+
+// THEN and ELSE begin a statement.
+bool beginsStatement(std::string_view w) {
+  char first = upperFirst(w);
+  return (first == 'T' && isWord(w, "THEN")) || (first == 'E' && isWord(w, "ELSE"));
 }
 
 class Scanner {
@@ -259,22 +317,22 @@ class Scanner {
       bool label = lineStart_ && at(p_) == ':' && !reserved;
       lineStart_ = false;
       if (label) return true;
-      if (isWord(w, "REM")) return false;
-      if (isWord(w, "DATA")) {
+      FirstWord first = firstWord(w);
+      if (first.remark) return false;
+      if (first.data) {
         skipData();
         return true;
       }
-      part_ = partOf(w);
-      lineStatement_ = isWord(w, "LINE");
-      // The SUB after CALL, the attribute after SET.
-      skipName_ = isWord(w, "CALL") || isWord(w, "SET");
-      if (isWord(w, "DEF")) skipFunctionHead();
+      part_ = first.part;
+      lineStatement_ = first.line;
+      skipName_ = first.skipName;
+      if (first.def) skipFunctionHead();
       // A word alone: a label after THEN or ELSE, or a SUB without
       // arguments.
       if (!reserved && endsStatement()) return true;
     }
     if (reserved) {
-      if (isWord(w, "THEN") || isWord(w, "ELSE")) newStatement();
+      if (beginsStatement(w)) newStatement();
       if (isJump(w)) part_ = Part::kNothing;
       return true;
     }
