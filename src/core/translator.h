@@ -383,6 +383,9 @@ struct Translator {
     bool noted = false;  // the first pass has read the source
     std::vector<std::pair<int, std::string>> lines;
   } openLines;
+  // The buffer the subscript rewrite writes a statement into; the text it
+  // replaces becomes the next statement's buffer, so no statement allocates.
+  std::string subscriptText;
 };
 
 bool used(const Translator& t, Routine r);
