@@ -34,6 +34,20 @@ constexpr std::array<bool, 256> kSuffixes = charClass([](unsigned char c) {
 bool isWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 bool isSuffix(char c) { return kSuffixes[static_cast<unsigned char>(c)]; }
 
+// The characters of a name, with what the scan asks of a word: the walk
+// over its characters tells whether they are all letters and whether
+// one is a '.', without a second walk.
+enum : unsigned char { kNameChar = 1, kLetterChar = 2, kDotChar = 4 };
+constexpr std::array<unsigned char, 256> kNameClasses = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if (kWordChars[c]) table[c] |= kNameChar;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) table[c] |= kLetterChar;
+    if (c == '.') table[c] |= kDotChar;
+  }
+  return table;
+}();
+
 // Whether `word` is `upper` (capitals only) in any case: the scan
 // compares words with keywords without an upper-case copy.
 bool isWord(std::string_view word, std::string_view upper) {
@@ -43,16 +57,6 @@ bool isWord(std::string_view word, std::string_view upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c != upper[i]) return false;
   }
-  return true;
-}
-
-// Every reserved word is two letters or more, with at most a '$' at its
-// end: names such as 'X', 'I%' or 'A1' need no look-up.
-bool mayBeReserved(std::string_view word) {
-  if (word.size() < 2) return false;
-  std::size_t letters = word.back() == '$' ? word.size() - 1 : word.size();
-  for (std::size_t i = 0; i < letters; ++i)
-    if (!isLetter(word[i])) return false;
   return true;
 }
 
@@ -247,6 +251,24 @@ class Scanner {
     return s_.substr(start, p_ - start);
   }
 
+  // The same for a word the scan judges: every reserved word is two
+  // letters or more, with at most a '$' at its end, so that names such
+  // as 'X', 'I%' or 'A1' need no look-up.
+  std::string_view word(bool& mayBeReserved, bool& dotted) {
+    std::size_t start = p_;
+    unsigned char all = kLetterChar, any = 0;
+    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(at(p_))]) & kNameChar; ++p_) {
+      all &= k;
+      any |= k;
+    }
+    char suffix = at(p_);
+    bool suffixed = isSuffix(suffix);
+    if (suffixed) ++p_;
+    mayBeReserved = p_ - start >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
+    dotted = any & kDotChar;
+    return s_.substr(start, p_ - start);
+  }
+
   bool nextIs(char c) const {
     std::size_t p = p_;
     while (at(p) == ' ') ++p;
@@ -308,10 +330,11 @@ class Scanner {
 
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
-    std::string_view w = word();
+    bool mayBeReserved, dotted;
+    std::string_view w = word(mayBeReserved, dotted);
     // Every word compared below is letters only, in any case; 'FN' is
     // tested on the word itself.
-    bool reserved = mayBeReserved(w) && isReservedWord(w);
+    bool reserved = mayBeReserved && isReservedWord(w);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
@@ -341,7 +364,7 @@ class Scanner {
       skipName_ = false;
       return true;
     }
-    if (startsWithFn(w) || w.find('.') != std::string_view::npos) return true;
+    if (startsWithFn(w) || dotted) return true;
     if (nextIs('(')) {
       if (int subscripts = subscriptCount()) reads_.elements.emplace_back(w, subscripts);
       return true;
