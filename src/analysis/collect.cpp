@@ -527,6 +527,9 @@ void noteResultUse(Collection& c, const std::string& stmt) {
 
 // GOSUB, ON n GOSUB or IF ... THEN GOSUB, outside string literals.
 bool holdsGosub(const std::string& stmt) {
+  // Most statements hold no GOSUB at all: the quotes matter only where
+  // one stands.
+  if (stmt.find("GOSUB") == std::string::npos) return false;
   bool quote = false;
   for (std::size_t p = 0; p < stmt.size(); ++p) {
     char ch = stmt[p];
