@@ -31,8 +31,10 @@ int OperandCode::get() {
 }
 
 bool isDigitLiteral(const Translator& t, std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
-         !findConst(t, text);
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!isDigit(c)) return false;
+  return !findConst(t, text);
 }
 
 bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode& code) {
@@ -76,6 +78,9 @@ class SubscriptWriter {
   // The listed array whose entry ("A(") ends with the '(' at `open` of
   // `text`, or none.
   const std::string* arrayOpenedAt(std::string_view text, std::size_t open) const;
+  std::size_t nextSubscripts(std::string_view text, std::size_t from, bool& quote,
+                             const std::string*& entry) const;
+  void appendFrom(std::string_view text, std::size_t at, const std::string* entry, bool quote);
 
  private:
   std::size_t appendSubscripts(std::string_view text, std::size_t open,
@@ -105,20 +110,34 @@ const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
   return nullptr;
 }
 
-void SubscriptWriter::append(std::string_view text) {
-  // Only a '(' outside literals can open subscripts. A '(' that ends the
-  // text opens nothing.
-  bool quote = false;
-  std::size_t copied = 0;
-  for (std::size_t at = nextOutsideLiterals(text, 0, '(', quote);
+// The position of the next '(' from `from` on that opens the subscripts
+// of a listed array, with the array's entry, or npos. Only a '(' outside
+// literals can open subscripts; one that ends the text opens nothing.
+std::size_t SubscriptWriter::nextSubscripts(std::string_view text, std::size_t from,
+                                            bool& quote, const std::string*& entry) const {
+  for (std::size_t at = nextOutsideLiterals(text, from, '(', quote);
        at != std::string_view::npos && at + 1 < text.size();
-       at = nextOutsideLiterals(text, at + 1, '(', quote)) {
-    const std::string* entry = arrayOpenedAt(text, at);
-    if (!entry) continue;
+       at = nextOutsideLiterals(text, at + 1, '(', quote))
+    if ((entry = arrayOpenedAt(text, at))) return at;
+  return std::string_view::npos;
+}
+
+void SubscriptWriter::append(std::string_view text) {
+  bool quote = false;
+  const std::string* entry = nullptr;
+  std::size_t at = nextSubscripts(text, 0, quote, entry);
+  appendFrom(text, at, entry, quote);
+}
+
+// Appends the text, rewritten, whose first subscripts nextSubscripts has
+// found at `at`.
+void SubscriptWriter::appendFrom(std::string_view text, std::size_t at,
+                                 const std::string* entry, bool quote) {
+  std::size_t copied = 0;
+  for (; at != std::string_view::npos; at = nextSubscripts(text, copied, quote, entry)) {
     out_.append(text.substr(copied, at - copied));
     out_ += '[';
-    at = appendSubscripts(text, at, *entry);
-    copied = at + 1;
+    copied = appendSubscripts(text, at, *entry) + 1;
   }
   out_.append(text.substr(copied));
 }
@@ -225,13 +244,22 @@ void rewriteSubscripts(Translator& t, std::string& text) {
     paren = text.find('(') != std::string::npos;
   }
   if (!t.arrayNames.empty() && paren) {
-    // The buffer is taken from the Translator while it is written, so that
-    // a rewrite inside this one would have a buffer of its own.
+    // A text without subscripts stays where it is. The buffer is taken
+    // from the Translator while it is written, so that a rewrite inside
+    // this one would have a buffer of its own.
     std::string out = std::move(t.subscriptText);
     out.clear();
-    SubscriptWriter(t, out).append(text);
-    t.subscriptText = std::move(text);
-    text = std::move(out);
+    SubscriptWriter writer(t, out);
+    bool quote = false;
+    const std::string* entry = nullptr;
+    std::size_t at = writer.nextSubscripts(text, 0, quote, entry);
+    if (at != std::string::npos) {
+      writer.appendFrom(text, at, entry, quote);
+      t.subscriptText = std::move(text);
+      text = std::move(out);
+    } else {
+      t.subscriptText = std::move(out);
+    }
   }
   trimBlanks(text);
 }
