@@ -88,6 +88,16 @@ Operands findOperands(Translator& t, const std::string& text, long p, long n) {
   return o;
 }
 
+Operands findLeftOperandOf(Translator& t, const std::string& text, long p) {
+  Operands o;
+  findLeftOperand(t, text, p, o);
+  return o;
+}
+
+void findRightOperandOf(const std::string& text, long p, long n, Operands& o) {
+  findRightOperand(text, p, n, o);
+}
+
 void spliceOperation(Translator& t, std::string& text, const Operands& o,
                      const std::string& replacement) {
   // Keeps LEFT$(text, leftStart) and the text from rightEnd on.
