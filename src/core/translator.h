@@ -383,6 +383,9 @@ struct Translator {
     bool noted = false;  // the first pass has read the source
     std::vector<std::pair<int, std::string>> lines;
   } openLines;
+  // The first characters of the names in subByName, filled with it: a
+  // statement that begins with none of them names no SUB.
+  std::array<bool, 256> subInitials{};
 };
 
 bool used(const Translator& t, Routine r);

@@ -105,8 +105,9 @@ void dispatch(Translator& t) {
     checkRecordUse(t);
     addressRecordArguments(t);
   }
-  const std::vector<DispatchRow>& table = dispatchTable();
-  for (std::size_t i : dispatchRowsFor(charAt(t.stmt, 1))) {
+  static const std::vector<DispatchRow>& table = dispatchTable();
+  static const auto& rowsByFirst = dispatchRowsByFirst();
+  for (std::size_t i : rowsByFirst[static_cast<unsigned char>(charAt(t.stmt, 1))]) {
     if (table[i].matches(t.stmt)) table[i].translate(t);
     // The remark row lets the end-of-main row look at its line too.
     if (i > 0 && t.handled) return;
@@ -157,7 +158,11 @@ void translateWorkFile(Translator& t) {
   fillArrayNames(t);
   fillDescriptorArrays(t);
   t.subByName.clear();
-  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) t.subByName.emplace(t.scopes[s].name, s);
+  t.subInitials.fill(false);
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
+    t.subByName.emplace(t.scopes[s].name, s);
+    if (!t.scopes[s].name.empty()) t.subInitials[static_cast<unsigned char>(t.scopes[s].name[0])] = true;
+  }
   {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {
