@@ -3,6 +3,7 @@
 // 'sqrt', a bare 'TIMER' -> 'TIMER()'), and every BASIC intrinsic that the
 // line uses marks its run-time routine and the header features it needs.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,7 +188,21 @@ bool singleArgument(const std::string& line, std::size_t open) {
   return true;
 }
 
-bool partOfName(char c) { return isLetter(c) || c == '_'; }
+// What a character means to the scan: most are passed over one by one.
+enum class ScanClass : unsigned char { kOther, kQuote, kApostrophe, kName };
+
+constexpr std::array<ScanClass, 256> kScanClass = [] {
+  std::array<ScanClass, 256> a{};
+  for (int c = 0; c < 256; ++c)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') a[c] = ScanClass::kName;
+  a['"'] = ScanClass::kQuote;
+  a['\''] = ScanClass::kApostrophe;
+  return a;
+}();
+
+ScanClass scanClass(char c) { return kScanClass[static_cast<unsigned char>(c)]; }
+
+bool partOfName(char c) { return scanClass(c) == ScanClass::kName; }
 
 void markFeatures(Translator& t, const Intrinsic& row) {
   if (row.routine) markUsed(t, *row.routine);
@@ -229,9 +244,13 @@ struct RowsByPrefix {
   }
 };
 
-// The first row whose name stands at p as a word of its own, or nullptr.
-const Intrinsic* intrinsicAt(const std::string& line, std::size_t p) {
+const RowsByPrefix& rowsByPrefix() {
   static const RowsByPrefix index;
+  return index;
+}
+
+// The first row whose name stands at p as a word of its own, or nullptr.
+const Intrinsic* intrinsicAt(const RowsByPrefix& index, const std::string& line, std::size_t p) {
   char c = line[p];
   if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
   // line[p + 1] is the string's NUL at the end of the line.
@@ -252,7 +271,9 @@ std::size_t literalEnd(const std::string& line, std::size_t p) {
 }
 
 std::size_t wordEnd(const std::string& line, std::size_t p) {
-  while (p < line.size() && partOfName(line[p])) ++p;
+  const char* text = line.data();
+  std::size_t size = line.size();
+  while (p < size && partOfName(text[p])) ++p;
   return p;
 }
 
@@ -415,6 +436,7 @@ std::size_t applyIntrinsic(Translator& t, std::string& line, std::size_t p,
   return p + replacement.size();
 }
 
+
 }  // namespace
 
 bool isIntrinsicName(std::string_view name) {
@@ -431,19 +453,31 @@ bool isIntrinsicName(std::string_view name) {
 // Each string result of the line counts: the line's statements may need
 // them all at once.
 void scanIntrinsics(Translator& t, std::string& line) {
+  const RowsByPrefix& index = rowsByPrefix();
   std::size_t p = 0;
   int stringResults = 0;
   bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
-    char c = line[p];
-    if (c == '"') {
-      p = literalEnd(line, p);
-    } else if (c == '\'') {
-      inRemark = true;
+    const char* text = line.data();  // the line changes at a rewrite
+    std::size_t size = line.size();
+    while (p < size && scanClass(text[p]) == ScanClass::kOther) ++p;
+    if (p == size) break;
+    switch (scanClass(text[p])) {
+      case ScanClass::kOther:
+        continue;
+      case ScanClass::kQuote:
+        p = literalEnd(line, p);
+        continue;
+      case ScanClass::kApostrophe:
+        inRemark = true;
+        ++p;
+        continue;
+      case ScanClass::kName:
+        break;
+    }
+    if (p > 0 && partOfName(line[p - 1])) {
       ++p;
-    } else if (!partOfName(c) || (p > 0 && partOfName(line[p - 1]))) {
-      ++p;
-    } else if (const Intrinsic* row = intrinsicAt(line, p)) {
+    } else if (const Intrinsic* row = intrinsicAt(index, line, p)) {
       if (row->features & kStringRing) ++stringResults;
       p = applyIntrinsic(t, line, p, *row, inRemark);
     } else {

@@ -227,14 +227,15 @@ static bool continuesName(char p) {
   return (u >= 48 && u <= 57) || (u >= 65 && u <= 90) || (u >= 95 && u <= 122);
 }
 
-static const char* suffixText(char c) {
+// The C spelling of a suffix; empty for other characters.
+static std::string_view suffixText(char c) {
   switch (c) {
     case '%': return "_int";
     case '&': return "_long";
     case '#': return "_double";
     case '?': return "_byte";
     case '!': return "_single";  // 'X!' beside an X of another DEFtype
-    default: return nullptr;
+    default: return {};
   }
 }
 
@@ -272,19 +273,81 @@ static constexpr CharSet charSet(std::string_view chars) {
   return set;
 }
 
-// Characters that mangle rewrites, and those at which it has something to
-// decide.
-static constexpr CharSet kSuffixChars = charSet("$%&#?!");
-static constexpr CharSet kMangleStops = charSet("\"/*$%&#?!");
+// The characters at which mangle has something to decide, and the NUL
+// that std::string keeps after the last one: the scan needs no bound.
+static constexpr CharSet kMangleStops = charSet(std::string_view("\"/*$%&#?!\0", 10));
 
-// Position of the first character of `set` at or after `from`, or the
-// size of `s`.
-static std::size_t findAny(const std::string& s, std::size_t from, const CharSet& set) {
-  while (from < s.size() && !set[static_cast<unsigned char>(s[from])]) ++from;
-  return std::min(from, s.size());
+// What mangle carries along the line. The text is copied in runs: a
+// character that stays as it is waits in the run that ends at the next
+// one rewritten.
+namespace {
+struct MangleScan {
+  MangleScan(const std::string& line, std::string& result) : s(line), out(result) {}
+  const std::string& s;
+  std::string& out;
+  std::size_t copied = 0;  // s[copied, i) waits to be copied
+  std::size_t i = 0;       // the next character to look at
+  bool inString = false, inComment = false;
+  std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
+
+  void copyUpTo(std::size_t end) {
+    out.append(s.data() + copied, end - copied);
+    copied = end;
+  }
+
+  // The next stop at or after i: inside a string only its closing quote.
+  std::size_t nextStop() const {
+    const char* text = s.c_str();
+    if (inString) {
+      const void* quote = std::memchr(text + i, '"', s.size() - i);
+      return quote ? static_cast<const char*>(quote) - text : s.size();
+    }
+    const char* p = text + i;
+    while (!kMangleStops[static_cast<unsigned char>(*p)]) ++p;
+    return p - text;
+  }
+
+  // ", LMAX" before each ')' of a two-argument MID$ up to `stop`; a
+  // position already passed waits for good.
+  void insertLengths(std::size_t stop) {
+    while (!lmaxBefore.empty() && lmaxBefore.back() >= i && lmaxBefore.back() < stop) {
+      copyUpTo(lmaxBefore.back());
+      lmaxBefore.pop_back();
+      out += ", LMAX";
+      i = copied + 1;
+    }
+  }
+
+  // The character at `at`, which is a stop outside any string.
+  void rewrite(const Translator& t, std::size_t at);
+};
+
+void MangleScan::rewrite(const Translator& t, std::size_t at) {
+  char c = s[at];
+  char next = s.c_str()[at + 1];
+  if (c == '/' && next == '*') {
+    inComment = true;
+  } else if (c == '*' && next == '/') {
+    inComment = false;
+  } else if (!inComment && c == '$') {
+    std::size_t close = midLengthInsert(s, at);
+    if (close != std::string::npos) lmaxBefore.push_back(close);
+    copyUpTo(at);
+    out += "_S";
+    copied = at + 1;
+  } else if (!inComment) {
+    // 'X!=' is C's comparison.
+    char prev = at > 0 ? s[at - 1] : ' ';
+    bool comparison = c == '!' && next == '=';
+    std::string_view suffix = continuesName(prev) && !comparison ? suffixText(c) : "";
+    if (!suffix.empty()) {
+      copyUpTo(at);
+      if (!t.opt.stripSuffixes) out += suffix;
+      copied = at + 1;
+    }
+  }
 }
-
-static bool mangleStop(char c) { return kMangleStops[static_cast<unsigned char>(c)]; }
+}  // namespace
 
 void mangle(const Translator& t, std::string& line) {
   std::string out;
@@ -292,58 +355,20 @@ void mangle(const Translator& t, std::string& line) {
   line = std::move(out);
 }
 
+// One walk over the line: only the stops are looked at, and only the
+// rewritten ones end a run of copied text.
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
-  // Only these characters are ever rewritten.
-  if (findAny(s, 0, kSuffixChars) == s.size()) {
-    out = s;
-    return;
-  }
   out.clear();
-  std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
-  bool inString = false, inComment = false;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    // Copy the run of ordinary characters up to the next one that matters
-    // (or up to a ')' that gets ", LMAX").
-    std::size_t limit = lmaxBefore.empty() ? s.size() : lmaxBefore.back();
-    std::size_t j = std::max(i, std::min(findAny(s, i, kMangleStops), limit));
-    out.append(s, i, j - i);
-    i = j;
-    if (i == s.size()) break;
-    if (!lmaxBefore.empty() && lmaxBefore.back() == i) {
-      lmaxBefore.pop_back();
-      out += ", LMAX";
-      if (!mangleStop(s[i])) {
-        out += s[i++];
-        continue;
-      }
-    }
-    char c = s[i];
-    char prev = i > 0 ? s[i - 1] : ' ';
-    char next = i + 1 < s.size() ? s[i + 1] : '\0';
-    ++i;
-    if (c == '"') inString = !inString;
-    if (!inString && c == '/' && next == '*') {
-      inComment = true;
-    } else if (!inString && c == '*' && next == '/') {
-      inComment = false;
-    } else if (!inString && !inComment) {
-      if (c == '$') {
-        std::size_t close = midLengthInsert(s, i - 1);
-        if (close != std::string::npos) lmaxBefore.push_back(close);
-        out += "_S";
-        continue;
-      }
-      // 'X!=' is C's comparison.
-      bool comparison = c == '!' && next == '=';
-      const char* suffix = continuesName(prev) && !comparison ? suffixText(c) : nullptr;
-      if (suffix) {
-        if (!t.opt.stripSuffixes) out += suffix;
-        continue;
-      }
-    }
-    out += c;
+  MangleScan scan(s, out);
+  for (;;) {
+    std::size_t stop = scan.nextStop();
+    scan.insertLengths(stop);
+    if (stop >= s.size()) break;
+    scan.i = stop + 1;
+    if (s[stop] == '"') scan.inString = !scan.inString;
+    else if (s[stop] != '\0' && !scan.inString) scan.rewrite(t, stop);
   }
+  scan.copyUpTo(s.size());
 }
 
 const ConstEntry* findConst(const Translator& t, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -74,11 +75,20 @@ constexpr std::array<unsigned char, 27> kKeysFrom = [] {
   return from;
 }();
 
+// The lengths of the keys of each first letter, as bits: most words are
+// ruled out by their first letter and length alone.
+constexpr std::array<std::uint16_t, 26> kKeyLengths = [] {
+  std::array<std::uint16_t, 26> lengths{};
+  for (const KeyWord& k : kKeys)
+    lengths[static_cast<std::size_t>(k.text[0] - 'A')] |= static_cast<std::uint16_t>(1u << k.text.size());
+  return lengths;
+}();
+
 // The key of `word` in any case; Key::None for every other word.
 Key keyOf(std::string_view word) {
   if (word.size() < 2 || word.size() > 8) return Key::None;
   int letter = letterIndex(word[0]);
-  if (letter < 0) return Key::None;
+  if (letter < 0 || ((kKeyLengths[letter] >> word.size()) & 1u) == 0) return Key::None;
   for (int k = kKeysFrom[letter]; k < kKeysFrom[letter + 1]; ++k)
     if (equalsUpper(word, kKeys[k].text)) return kKeys[k].key;
   return Key::None;
@@ -198,10 +208,13 @@ DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, cha
       inType_ = false;
     }
   }
-  if (key == Key::Then || key == Key::Else) atStart_ = true;
-  if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
-  if (key == Key::Call || key == Key::As) skipNext_ = true;
-  if (key != Key::None || isReservedWord(word, suffix)) return result;
+  if (key != Key::None) {
+    if (key == Key::Then || key == Key::Else) atStart_ = true;
+    if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
+    if (key == Key::Call || key == Key::As) skipNext_ = true;
+    return result;
+  }
+  if (isReservedWord(word, suffix)) return result;
   bool skip = skipNext_ || skipRest_ || quietStatement_;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.

@@ -125,19 +125,56 @@ constexpr std::size_t kShortestSuffixed = [] {
   return n;
 }();
 
+// Most words that are asked about are names, and most names begin with
+// two characters that no reserved word of their length begins with: the
+// lengths of the reserved words by their first two letters rule them out
+// before any hashing. Every reserved word begins with two letters.
+constexpr std::size_t kOtherSecond = 26;
+
+constexpr std::size_t secondIndex(char c) {
+  char u = upperAscii(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<std::size_t>(u - 'A') : kOtherSecond;
+}
+
+static_assert(kLongest < 32);
+
+constexpr std::array<std::array<std::uint32_t, kOtherSecond + 1>, 26> kLengthsByStart = [] {
+  std::array<std::array<std::uint32_t, kOtherSecond + 1>, 26> lengths{};
+  for (std::string_view w : kReserved)
+    lengths[static_cast<std::size_t>(w[0] - 'A')][secondIndex(w[1])] |= 1u << w.size();
+  return lengths;
+}();
+
+// Whether some reserved word of `size` characters begins with `first` and
+// `second`.
+constexpr bool mayBeReserved(char first, char second, std::size_t size) {
+  char u = upperAscii(first);
+  if (u < 'A' || u > 'Z' || size > kLongest) return false;
+  return (kLengthsByStart[static_cast<std::size_t>(u - 'A')][secondIndex(second)] >> size) & 1u;
+}
+
+static_assert([] {
+  for (std::string_view w : kReserved)
+    if (!mayBeReserved(w[0], w[1], w.size()) || secondIndex(w[1]) == kOtherSecond) return false;
+  return true;
+}());
+
 }  // namespace
 
 bool isReservedWord(std::string_view word) {
-  if (word.size() < 2 || word.size() > kLongest) return false;
+  if (word.size() < 2 || !mayBeReserved(word[0], word[1], word.size())) return false;
   return inTable(hashOf(word), word, '\0');
 }
 
 bool isReservedWord(std::string_view word, char suffix) {
   if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
   if (word.size() + 1 < kShortestSuffixed) return isReservedWord(word);
+  bool bare = word.size() >= 2 && mayBeReserved(word[0], word[1], word.size());
+  bool suffixed = mayBeReserved(word[0], word[1], word.size() + 1);
+  if (!bare && !suffixed) return false;
   std::uint32_t hash = hashOf(word);
-  return inTable(hashStep(hash, upperAscii(suffix)), word, suffix) ||
-         (word.size() >= 2 && inTable(hash, word, '\0'));
+  return (suffixed && inTable(hashStep(hash, upperAscii(suffix)), word, suffix)) ||
+         (bare && inTable(hash, word, '\0'));
 }
 
 bool isLabelName(std::string_view text) {

@@ -65,8 +65,6 @@ constexpr std::array<Class, 256> kClass = [] {
   return a;
 }();
 
-bool isPlain(char c) { return kClass[static_cast<unsigned char>(c)] == Class::Plain; }
-
 constexpr std::array<bool, 256> kNameChar = [] {
   std::array<bool, 256> a{};
   for (int c = 0; c < 256; ++c)
@@ -91,16 +89,30 @@ class Cleaner {
       : t_(t), in_(in), line_(line), letters_(letters) {}
 
   // False when the line stays as it is; else result() is the clean line.
+  // Blanks, operators and the characters of names are passed over in
+  // loops on locals; the members follow at each word and each literal.
   bool run() {
-    while (i_ < in_.size()) {
-      char c = in_[i_];
-      switch (kClass[static_cast<unsigned char>(c)]) {
-        case Class::Plain:
-          i_ = endOf(i_ + 1, isPlain);
-          break;
-        case Class::Letter:
-          if (!name()) return finish();  // the rest is a remark or DATA
-          break;
+    const char* text = in_.data();
+    const std::size_t size = in_.size();
+    std::size_t p = 0;
+    while (p < size) {
+      char c = text[p];
+      Class k = kClass[static_cast<unsigned char>(c)];
+      if (k == Class::Plain) {
+        ++p;
+        continue;
+      }
+      if (k == Class::Letter) {
+        std::size_t start = p;
+        do ++p;
+        while (p < size && nameChar(text[p]));
+        i_ = p;
+        if (!name(start)) return finish();  // the rest is a remark or DATA
+        p = i_;
+        continue;
+      }
+      i_ = p;
+      switch (k) {
         case Class::Digit:
           number();
           break;
@@ -124,8 +136,13 @@ class Cleaner {
           break;
         case Class::Stray:
           sourceError(t_, line_, in_, std::string("Character '") + c + "' outside a string");
+        case Class::Plain:
+        case Class::Letter:
+          break;
       }
+      p = i_;
     }
+    i_ = p;
     return finish();
   }
 
@@ -133,15 +150,6 @@ class Cleaner {
 
  private:
   char at(std::size_t p) const { return p < in_.size() ? in_[p] : '\0'; }
-
-  // The end of the run of characters from `p` on that `in` holds; a loop
-  // on locals, which the compiler keeps in registers.
-  std::size_t endOf(std::size_t p, bool (*in)(char)) const {
-    const char* text = in_.data();
-    std::size_t size = in_.size();
-    while (p < size && in(text[p])) ++p;
-    return p;
-  }
 
   // The end of the line ends its statement; true when the line changed.
   bool finish() {
@@ -193,17 +201,16 @@ class Cleaner {
     skipped();
   }
 
-  // Passes a name; false when it begins a remark or DATA, whose text
-  // stays as it stands.
-  bool name() {
-    std::size_t start = i_;
-    i_ = endOf(i_ + 1, nameChar);
+  // Deals with the name from `start` up to i_; false when it begins a
+  // remark or DATA, whose text stays as it stands.
+  bool name(std::size_t start) {
     std::string_view word(in_.data() + start, i_ - start);
-    if ((word == "REM" || word == "DATA") && (i_ == in_.size() || in_[i_] == ' ')) {
+    char next = at(i_);
+    if ((i_ == in_.size() || next == ' ') && (word == "REM" || word == "DATA")) {
       i_ = in_.size();
       return false;
     }
-    char suffix = isTypeSuffix(at(i_)) || at(i_) == '$' ? at(i_) : '\0';
+    char suffix = isTypeSuffix(next) || next == '$' ? next : '\0';
     bool drop = suffix == '!';  // single precision is the default
     if (letters_) drop = dropsSuffix(start, word, suffix);
     if (drop) {
@@ -238,10 +245,10 @@ class Cleaner {
     bool point = false, exponent = false, doubleExponent = false;
     std::size_t first = i_;
     int digits = 0;
-    while (isDigit(at(i_)) || (at(i_) == '.' && !point)) {
-      point = point || at(i_) == '.';
-      digits += isDigit(at(i_));
-      ++i_;
+    for (const char* text = in_.data(); i_ < in_.size(); ++i_) {
+      if (isDigit(text[i_])) ++digits;
+      else if (text[i_] == '.' && !point) point = true;
+      else break;
     }
     std::size_t mantissa = i_ - first;
     char e = at(i_);
@@ -257,7 +264,8 @@ class Cleaner {
     char suffix = at(i_);
     bool hasSuffix = isTypeSuffix(suffix) && !nameChar(at(i_ + 1));
     if (hasSuffix) ++i_;
-    if (!t_.opt.qb && !hasSuffix && (!exponent || e == 'E')) return;  // stays as written
+    if (!hasSuffix && (!exponent || e == 'E') && (!t_.opt.qb || !qbDropsZeros(first, mantissa, point, exponent)))
+      return;  // stays as written
     // The number is written anew from `first` on.
     std::size_t next = i_;
     i_ = first;
@@ -275,6 +283,11 @@ class Cleaner {
                                      exponent, doubleExponent, digits);
     bool real = suffix == '!' || suffix == '#';
     if (real && !point && !exponent) out_ += '.';
+  }
+  // With -Q, whether a decimal integer loses leading zeros (see below):
+  // the only change to a literal without suffix and 'D' exponent.
+  bool qbDropsZeros(std::size_t first, std::size_t mantissa, bool point, bool exponent) const {
+    return !point && !exponent && mantissa > 1 && in_[first] == '0';
   }
   // The -Q forms of a number literal written from `start` on.
   void markQbType(std::size_t start, std::size_t mantissaEnd, char suffix, bool point,

@@ -52,18 +52,13 @@ static bool splitAfterThen(Translator& t, long p) {
   return true;
 }
 
-// Statement strings of the line before are kept for their buffers: a new
-// statement is copied into one of them instead of into a fresh string.
-static void recycleStatements(Translator& t) {
-  for (std::string& s : t.statements) t.spareStatements.push_back(std::move(s));
-  t.statements.clear();
-}
-
 [[noreturn]] static void tooManyStatements(Translator& t) {
   fatal(t, 1, "vorn: more than 30 statements in line No" + fmtD(t.lineNumber) +
                   " . Split the line!");
 }
 
+// A statement after the cut: its string comes from the spares, which keep
+// the buffers of earlier lines' statements.
 static void addStatement(Translator& t, std::string_view s) {
   if (t.statements.size() + 1 > kMaxStatements) tooManyStatements(t);
   if (t.spareStatements.empty()) {
@@ -72,12 +67,45 @@ static void addStatement(Translator& t, std::string_view s) {
   }
   t.statements.push_back(std::move(t.spareStatements.back()));
   t.spareStatements.pop_back();
-  t.statements.back().assign(s);
+  std::string& stmt = t.statements.back();
+  stmt.clear();
+  stmt.append(s);
 }
 
+// The cut writes the line's statements over those of the line before, in
+// their strings, which have room by now; the strings left over go to the
+// spares when the cut ends.
+class StatementWriter {
+ public:
+  explicit StatementWriter(Translator& t) : t_(t) {}
+
+  void add(std::string_view s) {
+    if (used_ + 1 > kMaxStatements) tooManyStatements(t_);
+    if (used_ >= t_.statements.size()) {
+      addStatement(t_, s);
+    } else {
+      std::string& stmt = t_.statements[used_];
+      stmt.clear();
+      stmt.append(s);
+    }
+    ++used_;
+  }
+
+  void finish() {
+    while (t_.statements.size() > used_) {
+      t_.spareStatements.push_back(std::move(t_.statements.back()));
+      t_.statements.pop_back();
+    }
+  }
+
+ private:
+  Translator& t_;
+  std::size_t used_ = 0;
+};
+
 // The statement from 0-based `start` up to `end`, without outer blanks.
-static void addPiece(Translator& t, std::size_t start, std::size_t end) {
-  addStatement(t, trimmedView(std::string_view(t.line).substr(start, end - start)));
+static void addPiece(Translator& t, StatementWriter& out, std::size_t start, std::size_t end) {
+  out.add(trimmedView(std::string_view(t.line).substr(start, end - start)));
 }
 
 // Characters at which cutting has something to decide outside strings,
@@ -102,7 +130,7 @@ static std::size_t nextStop(const std::string& line, std::size_t i, bool inStrin
 // are never looked at), rewriting THEN as it goes; a remark after "REM "
 // is set aside. A piece is cut when its colon is reached: rewriting only
 // touches the text after THEN, so earlier pieces are final by then.
-static void cutStatements(Translator& t) {
+static void cutStatements(Translator& t, StatementWriter& out) {
   bool inString = false;
   std::size_t start = 0;
   for (std::size_t i = nextStop(t.line, 0, false); i + 3 < t.line.size();
@@ -111,7 +139,7 @@ static void cutStatements(Translator& t) {
     if (c == '"') {
       inString = !inString;
     } else if (c == ':') {
-      addPiece(t, start, i);
+      addPiece(t, out, start, i);
       start = i + 1;
     } else if (c == 'T' && t.line.compare(i, 4, "THEN") == 0) {
       if (!splitAfterThen(t, static_cast<long>(i) + 1)) break;
@@ -122,7 +150,7 @@ static void cutStatements(Translator& t) {
   }
   std::string_view last = trimmedView(std::string_view(t.line).substr(start));
   if (t.remarkPending) t.remark = basic::mid(last, 5);
-  else addStatement(t, last);
+  else out.add(last);
 }
 
 // Position (0-based) of the first GOTO or GOSUB outside strings, or npos.
@@ -207,17 +235,18 @@ static void separateLabel(Translator& t) {
 
 void splitline(Translator& t) {
   trimBlanks(t.line);
-  recycleStatements(t);
   t.remark.clear();
   t.remarkPending = false;
   t.thenCount = 0;
-  if (t.line.empty()) return;
-  if (startsWith(t.line, "REM")) {
-    t.statements.push_back(t.line);
+  StatementWriter out(t);
+  if (t.line.empty() || startsWith(t.line, "REM")) {
+    if (!t.line.empty()) out.add(t.line);
+    out.finish();
     return;
   }
   separateLineNumber(t.line);
-  cutStatements(t);
+  cutStatements(t, out);
+  out.finish();
   separateLabel(t);
   splitIfJumps(t);
   splitSingleLineElse(t);

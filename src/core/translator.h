@@ -386,6 +386,9 @@ struct Translator {
   // The first characters of the names in subByName, filled with it: a
   // statement that begins with none of them names no SUB.
   std::array<bool, 256> subInitials{};
+  // The buffer the subscript rewrite writes a statement into; the text it
+  // replaces becomes the next statement's buffer, so no statement allocates.
+  std::string subscriptText;
 };
 
 bool used(const Translator& t, Routine r);

@@ -26,6 +26,7 @@ void rewriteSubscripts(Translator& t, std::string& text);
 // at its top level is of an integer type (a MOD's and a comparison's value
 // are) and no operator divides.
 bool isIntegerValued(const Translator& t, const std::string& text);
+bool isIntegerValued(const Translator& t, std::string_view text);
 // Whether a '/' outside literals divides somewhere in the text.
 bool holdsDivision(std::string_view text);
 

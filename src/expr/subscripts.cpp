@@ -25,17 +25,6 @@ static bool entryEndsAt(const std::string& text, long p, const std::string& entr
   return textAt(text, start, entry) && !isLetter(charAt(text, p - n));
 }
 
-bool opensArraySubscripts(const Translator& t, const std::string& text, long p) {
-  for (const std::string& entry : t.arrayNames)
-    if (entryEndsAt(text, p, entry)) return true;
-  return false;
-}
-
-[[noreturn]] static void missingParenthesis(Translator& t, const std::string& entry) {
-  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
-                  "\nvorn: Missing ) after the subscripts of " + entry);
-}
-
 int OperandCode::get() {
   if (!known_) code_ = vartyp(t_, std::string(operand_)), known_ = true;
   return code_;
@@ -53,6 +42,10 @@ bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode
 }
 
 bool isIntegerValued(const Translator& t, const std::string& text) {
+  return isIntegerValued(t, std::string_view(text));
+}
+
+bool isIntegerValued(const Translator& t, std::string_view text) {
   bool comparison = false, allInteger = true;
   forEachTopLevelToken(text, [&](std::string_view operand) {
     if (isComparisonToken(operand)) {
@@ -68,73 +61,167 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
   return comparison || allInteger;
 }
 
+namespace {
+
+// Writes a text with the subscripts of every listed array bracketed and
+// checked into one output buffer: A(I, J) -> A[S__(I, A, 7)][S__(J, A[0], 7)].
+// The subscripts themselves go through the same rewrite, so A(B(1)) has
+// both arrays checked.
+class SubscriptWriter {
+ public:
+  SubscriptWriter(Translator& t, std::string& out) : t_(t), out_(out) {}
+
+  // Appends `text`, rewritten, to the output.
+  void append(std::string_view text);
+  // The listed array whose entry ("A(") ends with the '(' at `open` of
+  // `text`, or none.
+  const std::string* arrayOpenedAt(std::string_view text, std::size_t open) const;
+
+ private:
+  std::size_t appendSubscripts(std::string_view text, std::size_t open,
+                               const std::string& entry);
+  void appendCheckedSubscript(std::string_view item, const std::string& array,
+                              const std::string& offset, const std::string& line);
+
+  Translator& t_;
+  std::string& out_;
+};
+
+// Position of the first '"' or '(' from `from` on, or the size.
+std::size_t nextQuoteOrParen(std::string_view text, std::size_t from) {
+  const char* data = text.data();
+  std::size_t size = text.size();
+  while (from < size && data[from] != '"' && data[from] != '(') ++from;
+  return from;
+}
+
+// An entry ("A(") matches when it ends at the '(' at `open` and no letter
+// stands before it: XA(1) is not A, 1A(1) is.
+const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
+                                                  std::size_t open) const {
+  char last = open > 0 ? text[open - 1] : '\0';
+  for (const std::string& entry : t_.arrayNames) {
+    std::size_t n = entry.size();
+    // Most entries differ in the name's last character, compared first.
+    if (n >= 2 && entry[n - 2] != last) continue;
+    if (n > open + 1) continue;
+    std::size_t start = open + 1 - n;
+    if (text.substr(start, n) != entry) continue;
+    if (start > 0 && isLetter(text[start - 1])) continue;
+    return &entry;
+  }
+  return nullptr;
+}
+
+void SubscriptWriter::append(std::string_view text) {
+  // Only a '(' outside literals can open subscripts; the walk stops at
+  // quotes and parentheses alone. A '(' that ends the text opens nothing.
+  bool quote = false;
+  std::size_t copied = 0;
+  for (std::size_t at = nextQuoteOrParen(text, 0); at + 1 < text.size();
+       at = nextQuoteOrParen(text, at + 1)) {
+    if (text[at] == '"') quote = !quote;
+    if (quote || text[at] != '(') continue;
+    const std::string* entry = arrayOpenedAt(text, at);
+    if (!entry) continue;
+    out_.append(text.substr(copied, at - copied));
+    out_ += '[';
+    at = appendSubscripts(text, at, *entry);
+    copied = at + 1;
+  }
+  out_.append(text.substr(copied));
+}
+
 // A subscript of another type is rounded to an integer, as BASIC does
 // (halves to even). Appends "S__(I, A[0], line)" for the subscript `item`
 // of the dimension whose size `array` ("A", "A[0]" ...) gives.
-static void appendCheckedSubscript(Translator& t, std::string& list, std::string_view item,
-                                   const std::string& array, const std::string& offset,
-                                   const std::string& line) {
-  std::string text = trimmed(item);
-  bool rounded = !isIntegerValued(t, text);
-  if (rounded) t.hdr.math = true;
-  list += "S__(";
-  if (!offset.empty()) list += '(';
-  if (rounded) list.append("(int)lrint(").append(text).append(")");
-  else list += item;
-  if (!offset.empty()) list.append(")").append(offset);
-  list.append(", ").append(array).append(", ").append(line).append(")");
+void SubscriptWriter::appendCheckedSubscript(std::string_view item, const std::string& array,
+                                             const std::string& offset,
+                                             const std::string& line) {
+  std::string_view text = trimmedView(item);
+  bool rounded = !isIntegerValued(t_, text);
+  if (rounded) t_.hdr.math = true;
+  out_ += "S__(";
+  if (!offset.empty()) out_ += '(';
+  if (rounded) {
+    out_ += "(int)lrint(";
+    append(text);
+    out_ += ')';
+  } else {
+    append(item);
+  }
+  if (!offset.empty()) out_.append(")").append(offset);
+  out_.append(", ").append(array).append(", ").append(line).append(")");
 }
 
-// From the '(' at p (already a '['): every comma of the list, with the
-// blank after it, becomes "][" and the closing ')' becomes ']', each
-// subscript wrapped in its check. Commas of calls inside the list stay, or
-// F(1, 2) would not be a call any more.
-static void bracketSubscripts(Translator& t, std::string& text, long p,
-                              const std::string& entry) {
-  std::string array = entry.substr(0, entry.size() - 1);
-  std::string line = std::to_string(t.lineNumber);
-  // Element 1 of a 1-to-10 array is its C element 0.
-  std::string offset;
-  for (const std::string& b : t.baseOneArrays)
-    if (b == entry) offset = " - 1";
-  markUsed(t, Routine::q_sub);
+[[noreturn]] void missingParenthesis(Translator& t, const std::string& entry) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                  "\nvorn: Missing ) after the subscripts of " + entry);
+}
+
+// The ')' that closes the subscripts opened at `open`, and their count.
+// Commas of calls inside the list do not count.
+std::size_t closeOfSubscripts(Translator& t, std::string_view text, std::size_t open,
+                              const std::string& entry, std::size_t& count) {
   int depth = 1;
   bool quote = false;
-  std::size_t itemStart = static_cast<std::size_t>(p);  // after the '['
-  std::string list;
-  std::size_t count = 1;
-  for (std::size_t j = itemStart; j < text.size(); ++j) {
+  count = 1;
+  for (std::size_t j = open + 1; j < text.size(); ++j) {
+    char c = text[j];
+    if (c == '"') quote = !quote;
+    if (quote) continue;
+    if (c == '(') ++depth;
+    else if (c == ')' && --depth == 0) return j;
+    else if (c == ',' && depth == 1) ++count;
+  }
+  missingParenthesis(t, entry);
+}
+
+// From the '(' at `open`: every comma of the list, with the blank after
+// it, becomes "][" and the closing ')' becomes ']', each subscript wrapped
+// in its check. Returns the position of the ')'. The dimensions are checked
+// before the subscripts are rewritten, outer arrays before inner ones.
+std::size_t SubscriptWriter::appendSubscripts(std::string_view text, std::size_t open,
+                                              const std::string& entry) {
+  std::string array = entry.substr(0, entry.size() - 1);
+  std::string line = std::to_string(t_.lineNumber);
+  // Element 1 of a 1-to-10 array is its C element 0.
+  std::string offset;
+  for (const std::string& b : t_.baseOneArrays)
+    if (b == entry) offset = " - 1";
+  markUsed(t_, Routine::q_sub);
+  std::size_t count = 0;
+  std::size_t close = closeOfSubscripts(t_, text, open, entry, count);
+  checkDimensions(t_, entry, count);
+  int depth = 1;
+  bool quote = false;
+  std::size_t itemStart = open + 1;
+  for (std::size_t j = itemStart; j <= close; ++j) {
     char c = text[j];
     if (c == '"') quote = !quote;
     if (quote) continue;
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      checkDimensions(t, entry, count);
-      std::string_view item = std::string_view(text).substr(itemStart, j - itemStart);
-      appendCheckedSubscript(t, list, item, array, offset, line);
-      list += ']';
-      text.replace(static_cast<std::size_t>(p), j + 1 - static_cast<std::size_t>(p), list);
-      return;
+      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset, line);
+      out_ += ']';
     } else if (c == ',' && depth == 1) {
-      std::string_view item = std::string_view(text).substr(itemStart, j - itemStart);
-      appendCheckedSubscript(t, list, item, array, offset, line);
-      list += "][";
+      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset, line);
+      out_ += "][";
       array += "[0]";
-      ++count;
       itemStart = j + 1;
       if (itemStart < text.size() && text[itemStart] == ' ') ++itemStart;
     }
   }
-  missingParenthesis(t, entry);
+  return close;
 }
 
-// Position (0-based) of the first '"' or '(' from `from` on, or the size.
-static std::size_t nextQuoteOrParen(const std::string& text, std::size_t from) {
-  const char* data = text.data();
-  std::size_t size = text.size();
-  while (from < size && data[from] != '"' && data[from] != '(') ++from;
-  return from;
+}  // namespace
+
+bool opensArraySubscripts(const Translator& t, const std::string& text, long p) {
+  for (const std::string& entry : t.arrayNames)
+    if (entryEndsAt(text, p, entry)) return true;
+  return false;
 }
 
 void rewriteSubscripts(Translator& t, std::string& text) {
@@ -146,29 +233,14 @@ void rewriteSubscripts(Translator& t, std::string& text) {
     rewriteArrayForms(t, text);
     paren = text.find('(') != std::string::npos;
   }
-  if (t.arrayNames.empty() || !paren) {
-    trimBlanks(text);
-    return;
-  }
-  text.insert(text.begin(), ' ');
-  bool quote = false;
-  for (long i = 1; i < static_cast<long>(text.size()); ++i) {
-    // Only a '(' outside literals can open subscripts; the walk stops at
-    // quotes and parentheses alone.
-    std::size_t at = nextQuoteOrParen(text, static_cast<std::size_t>(i - 1));
-    if (at + 1 >= text.size()) break;
-    i = static_cast<long>(at) + 1;
-    char c = text[at];
-    if (c == '"') quote = !quote;
-    if (quote || c != '(') continue;
-    // An entry ends with the name's last character and its '('.
-    char last = i > 1 ? text[static_cast<std::size_t>(i - 2)] : '\0';
-    for (const std::string& entry : t.arrayNames) {
-      if (entry.size() >= 2 && entry[entry.size() - 2] != last) continue;
-      if (charAt(text, i) != '(' || !entryEndsAt(text, i, entry)) continue;
-      text[i - 1] = '[';
-      bracketSubscripts(t, text, i, entry);
-    }
+  if (!t.arrayNames.empty() && paren) {
+    // The buffer is taken from the Translator while it is written, so that
+    // a rewrite inside this one would have a buffer of its own.
+    std::string out = std::move(t.subscriptText);
+    out.clear();
+    SubscriptWriter(t, out).append(text);
+    t.subscriptText = std::move(text);
+    text = std::move(out);
   }
   trimBlanks(text);
 }

@@ -81,6 +81,9 @@ TEST(Mangle, RewritesSuffixesOutsideStringsAndComments) {
       {"n% = 5 /* i% */", "n_int = 5 /* i% */"},
       {"5% )% k % 3", "5_int )% k % 3"},
       {"x$(1)", "x_S(1)"},
+      {"x! = 1; if (a!=b)", "x_single = 1; if (a!=b)"},
+      {"MID$(a$, 2) + \"(x%)\" + b%", "MID_S(a_S, 2, LMAX) + \"(x%)\" + b_int"},
+      {"t$ = \"a\" /* \"b%\" */ + c#", "t_S = \"a\" /* \"b%\" */ + c_double"},
   };
   for (const Case& c : cases) {
     std::string s = c.in;
