@@ -5,6 +5,7 @@
 // statements reuse.
 #include "stmt/console.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,8 +124,26 @@ struct ItemShape {
   std::size_t comparison = std::string::npos;
 };
 
+// Whether the item holds a character the shape depends on: a blank, a
+// quote or a relational operator. Without one, only a logical operator
+// that the whole item begins with matters.
+bool holdsShapeCharacter(std::string_view item) {
+  static constexpr auto kShaping = [] {
+    std::array<bool, 256> shaping{};
+    for (unsigned char c : std::string_view(" \"=<>")) shaping[c] = true;
+    return shaping;
+  }();
+  for (char c : item)
+    if (kShaping[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
 ItemShape itemShape(std::string_view item) {
   ItemShape shape;
+  if (!holdsShapeCharacter(item)) {
+    shape.untranslatable = logicalWordAt(item, 0);
+    return shape;
+  }
   bool inString = false, operandBefore = false;
   int depth = 0;
   std::size_t start = 0;
