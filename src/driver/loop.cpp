@@ -143,7 +143,9 @@ void translateWorkLine(Translator& t) {
       t.sourceComment = "   /* " + commentText(t.remark) + " */";
       t.remarkPending = false;
     }
-    t.stmt = t.statements[i];
+    // The statement's string goes back to the cut, which writes the next
+    // line's statements into the strings it holds.
+    t.stmt.swap(t.statements[i]);
     checkParentheses(t, t.stmt);
     if (!t.stmt.empty()) {
       bool resumable = beginResumePoint(t);

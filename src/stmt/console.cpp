@@ -544,7 +544,9 @@ bool callsProcedure(const Translator& t, std::string_view list) {
     std::string_view name = list.substr(p, end - p);
     if (name.size() > 2 && (name.compare(0, 2, "FN") == 0 || name.compare(0, 2, "fn") == 0))
       return true;
-    for (int i = 1; i <= t.subCount; ++i)
+    // A name no SUB's name begins like is looked for no further.
+    bool mayBeProcedure = t.subByName.empty() || t.subInitials[static_cast<unsigned char>(name[0])];
+    for (int i = 1; mayBeProcedure && i <= t.subCount; ++i)
       if (t.scopes[i].isFunction && t.scopes[i].name == name) return true;
     p = end - 1;
   }

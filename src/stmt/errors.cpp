@@ -35,7 +35,7 @@ namespace {
 bool isOwnStatement(const std::string& s, std::initializer_list<std::string_view> others) {
   if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
   for (std::string_view word : others)
-    if (startsWith(s, word)) return false;
+    if (word[0] == s[0] && startsWith(s, word)) return false;
   return true;
 }
 
