@@ -386,6 +386,10 @@ struct Translator {
   // The first characters of the names in subByName, filled with it: a
   // statement that begins with none of them names no SUB.
   std::array<bool, 256> subInitials{};
+  // The clean lines of `cleanedFile` as its first read left them, in a
+  // temporary file: the later reads take them from there instead of
+  // cleaning the source's lines again.
+  std::FILE* cleanedCopy = nullptr;
   // The buffer the subscript rewrite writes a statement into; the text it
   // replaces becomes the next statement's buffer, so no statement allocates.
   std::string subscriptText;
