@@ -114,6 +114,12 @@ void dispatch(Translator& t) {
   }
 }
 
+// Whether the line is one that noteErrorLine may write the number of.
+static bool marksErrorLine(const Translator& t) {
+  std::size_t n = static_cast<std::size_t>(t.lineNumber);
+  return n < t.errorLines.size() && t.errorLines[n];
+}
+
 static void emitEmptyLine(Translator& t) {
   emit(t, "");
   if (t.scope == 0) ++t.mainLineCount;
@@ -148,8 +154,10 @@ void translateWorkLine(Translator& t) {
     t.stmt.swap(t.statements[i]);
     checkParentheses(t, t.stmt);
     if (!t.stmt.empty()) {
-      bool resumable = beginResumePoint(t);
-      noteErrorLine(t);
+      // Resume points and error lines are written only in programs and
+      // lines that have them: the tests spare the calls.
+      bool resumable = (t.errorFrames || used(t, Routine::ONERROR)) && beginResumePoint(t);
+      if (marksErrorLine(t)) noteErrorLine(t);
       dispatch(t);
       if (resumable) endResumePoint(t);
     } else if (t.statements.size() == 1) emitEmptyLine(t);
