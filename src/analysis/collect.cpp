@@ -346,18 +346,6 @@ void dimRule(Collection& c, const std::string& stmt, long from) {
   }
 }
 
-// Whether a statement that begins with `first` can have a rule of its own
-// (FOR, LET, GIFINFO, GETCOL, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT,
-// CALL); every other statement can only be an assignment.
-bool mayHaveOwnRule(char first) {
-  switch (first) {
-    case 'F': case 'L': case 'G': case 'X': case 'I': case 'C': case 'D': case 'R': case 'S':
-      return true;
-    default:
-      return false;
-  }
-}
-
 // 'STATIC n%, t$': the names keep their values from call to call; the
 // SUB header declares them static, apart from the other variables.
 void staticRule(Collection& c, const std::string& text) {
@@ -370,6 +358,89 @@ void staticRule(Collection& c, const std::string& text) {
     for (std::size_t i = 0; i < scope.collected.size(); ++i)
       if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
     collectedSet(c, c.t.scope).erase(name);
+  }
+}
+
+// The statements with a rule of their own, by their first letter: a
+// statement is compared only with the words that begin as it does.
+bool ownRuleF(Collection& c, const std::string& stmt) {
+  if (!begins(stmt, "FOR")) return false;
+  assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  return true;
+}
+
+bool ownRuleL(Collection& c, const std::string& stmt) {
+  if (begins(stmt, "LET ")) {
+    // 'LET X = 1' declares X just as 'X = 1' does.
+    assignmentRule(c, trimmed(basic::mid(stmt, 4)));
+  } else if (begins(stmt, "LINE INPUT")) {
+    inputRule(c, stmt);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ownRuleS(Collection& c, const std::string& stmt) {
+  if (begins(stmt, "STATIC ")) staticRule(c, basic::mid(stmt, 8));
+  else if (begins(stmt, "SWAP ")) listRule(c, basic::mid(stmt, 6));
+  else return false;
+  return true;
+}
+
+bool ownRuleG(Collection& c, const std::string& stmt) {
+  if (begins(stmt, "GIFINFO ")) {
+    std::size_t comma = stmt.find(',', 8);
+    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
+  } else if (begins(stmt, "GETCOL ")) {
+    // 'GETCOL i, r, g, b' assigns its last three items.
+    std::size_t comma = stmt.find(',', 7);
+    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
+  } else if (begins(stmt, "GCGET ")) {
+    gcgetRule(c, stmt);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ownRuleX(Collection& c, const std::string& stmt) {
+  if (begins(stmt, "XPOINTER ")) pointerRule(c, stmt, 10);
+  else if (begins(stmt, "XGETGE ")) pointerRule(c, stmt, 8);
+  else if (begins(stmt, "XREQST ")) xreqstRule(c, stmt);
+  else return false;
+  return true;
+}
+
+// Whether `stmt` has a rule of its own (FOR, LET, STATIC, SWAP, GIFINFO,
+// GETCOL, GCGET, XPOINTER, XGETGE, XREQST, LINE INPUT, INPUT, DIM, COMMON,
+// READ), applied here; every other statement can only be a CALL or an
+// assignment.
+bool ownRule(Collection& c, const std::string& stmt) {
+  switch (charAt(stmt, 1)) {
+    case 'F': return ownRuleF(c, stmt);
+    case 'L': return ownRuleL(c, stmt);
+    case 'S': return ownRuleS(c, stmt);
+    case 'G': return ownRuleG(c, stmt);
+    case 'X': return ownRuleX(c, stmt);
+    case 'I':
+      if (!begins(stmt, "INPUT")) return false;
+      inputRule(c, stmt);
+      return true;
+    case 'D':
+      if (!begins(stmt, "DIM ")) return false;
+      dimRule(c, stmt, 4);
+      return true;
+    case 'C':
+      if (!begins(stmt, "COMMON ")) return false;
+      dimRule(c, stmt, 7);
+      return true;
+    case 'R':
+      if (!begins(stmt, "READ ")) return false;
+      listRule(c, stmt.substr(5));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -463,41 +534,7 @@ void collectStatement(Collection& c, const std::string& stmt) {
   }
   if (begins(stmt, "RETURN")) c.t.hdr.gosub = true;
   if (c.t.scope != 0 && holdsGosub(stmt)) c.t.scopes[c.t.scope].holdsGosub = true;
-  if (!mayHaveOwnRule(charAt(stmt, 1))) {
-    assignmentRule(c, stmt);
-  } else if (begins(stmt, "FOR")) {
-    assignmentRule(c, trimmed(basic::mid(stmt, 4)));
-  } else if (begins(stmt, "LET ")) {
-    // 'LET X = 1' declares X just as 'X = 1' does.
-    assignmentRule(c, trimmed(basic::mid(stmt, 4)));
-  } else if (begins(stmt, "STATIC ")) {
-    staticRule(c, basic::mid(stmt, 8));
-  } else if (begins(stmt, "SWAP ")) {
-    listRule(c, basic::mid(stmt, 6));
-  } else if (begins(stmt, "GIFINFO ")) {
-    std::size_t comma = stmt.find(',', 8);
-    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
-  } else if (begins(stmt, "GETCOL ")) {
-    // 'GETCOL i, r, g, b' assigns its last three items.
-    std::size_t comma = stmt.find(',', 7);
-    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
-  } else if (begins(stmt, "GCGET ")) {
-    gcgetRule(c, stmt);
-  } else if (begins(stmt, "XPOINTER ")) {
-    pointerRule(c, stmt, 10);
-  } else if (begins(stmt, "XGETGE ")) {
-    pointerRule(c, stmt, 8);
-  } else if (begins(stmt, "XREQST ")) {
-    xreqstRule(c, stmt);
-  } else if (begins(stmt, "LINE INPUT") || begins(stmt, "INPUT")) {
-    inputRule(c, stmt);
-  } else if (begins(stmt, "DIM ")) {
-    dimRule(c, stmt, 4);
-  } else if (begins(stmt, "COMMON ")) {
-    dimRule(c, stmt, 7);
-  } else if (begins(stmt, "READ ")) {
-    listRule(c, stmt.substr(5));
-  } else {
+  if (!ownRule(c, stmt)) {
     if (begins(stmt, "CALL")) callRule(c, stmt);
     assignmentRule(c, stmt);
   }

@@ -161,10 +161,10 @@ static bool scanType(Translator& t, Prescan& p, const std::string& line) {
   return true;
 }
 
-// The statement from `start` up to `end`; a line number at the start of
-// the line is no part of it ('100 DATA 1').
-static std::string_view statementAt(std::string_view line, std::size_t start, std::size_t end) {
-  std::string_view stmt = trimmedView(line.substr(start, end - start));
+// The statement `stmt` that begins at `start` in the line, without its
+// outer blanks; a line number at the start of the line is no part of it
+// ('100 DATA 1').
+static std::string_view statementAt(std::string_view stmt, std::size_t start) {
   if (start != 0 || !isDigit(charAt(stmt, 1))) return stmt;
   std::size_t n = stmt.find_first_not_of("0123456789");
   return n == std::string_view::npos ? std::string_view() : trimmedView(stmt.substr(n));
@@ -192,7 +192,7 @@ static void lineStatements(std::string_view line, std::vector<std::string_view>&
     std::size_t end = colon == std::string_view::npos ? line.size() : colon;
     std::string_view whole = trimmedView(line.substr(start, end - start));
     if (whole == "REM" || startsWith(whole, "REM ")) return;
-    out.push_back(statementAt(line, start, end));
+    out.push_back(statementAt(whole, start));
     if (colon == std::string_view::npos) return;
     start = from = colon + 1;
   }
@@ -401,19 +401,31 @@ static bool isMainStatement(const std::string& line) {
   return true;
 }
 
+// 'END SUB' and 'END FUNCTION' close a procedure.
+static bool endsProcedure(const std::string& line) {
+  return line[0] == 'E' && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"));
+}
+
+// 'SUB Name' and 'FUNCTION Name' open one.
+static bool opensProcedure(const std::string& line) {
+  return (line[0] == 'S' && startsWith(line, "SUB ")) ||
+         (line[0] == 'F' && startsWith(line, "FUNCTION "));
+}
+
+// The words the line begins with are tried only where its first letter
+// can begin them: most lines begin none of them.
 static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber,
                         bool& inProc) {
-  if (scanType(t, p, line)) return;
+  if ((p.record || line[0] == 'T') && scanType(t, p, line)) return;
   if (scanDefFnLine(t, p.defFn, line, lineNumber, inProc)) return;
-  if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION")) {
+  if (endsProcedure(line)) {
     inProc = false;
     t.prescanScope = 0;  // main-program lines may follow
     return;
   }
-  if (!inProc && t.subCount > 0 && !startsWith(line, "SUB ") && !startsWith(line, "FUNCTION ") &&
-      isMainStatement(line))
-    t.lateMain = true;
-  if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) {
+  bool opens = opensProcedure(line);
+  if (!inProc && t.subCount > 0 && !opens && isMainStatement(line)) t.lateMain = true;
+  if (opens) {
     inProc = true;
     checkSubCount(t, ++t.subCount);
     t.prescanScope = t.subCount;
@@ -429,7 +441,7 @@ static void prescanLine(Translator& t, Prescan& p, const std::string& line, int 
       t.mainEndLine = lineNumber - 1;
     }
   }
-  if (startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
+  if (line[0] == 'S' && startsWith(line, "SHARED")) addSharedNames(t, line, lineNumber);
   else scanDeclarations(t, p, line, lineNumber);
 }
 
@@ -546,7 +558,7 @@ void prescanSubsAndShared(Translator& t) {
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
       t.line = line;
-      if (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))
+      if (!line.empty() && endsProcedure(line))
         applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);
     }

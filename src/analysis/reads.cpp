@@ -34,12 +34,16 @@ constexpr std::array<bool, 256> kSuffixes = charClass([](unsigned char c) {
 bool isWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 bool isSuffix(char c) { return kSuffixes[static_cast<unsigned char>(c)]; }
 
-// The upper-case form of `s`, in a buffer that the scan reuses.
-std::string_view upperInto(std::string_view s, std::string& buffer) {
-  buffer.assign(s);
-  for (char& c : buffer)
+// Whether `word` is `upper` (capitals only) in any case: the scan
+// compares words with keywords without an upper-case copy.
+bool isWord(std::string_view word, std::string_view upper) {
+  if (word.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return buffer;
+    if (c != upper[i]) return false;
+  }
+  return true;
 }
 
 // Every reserved word is two letters or more, with at most a '$' at its
@@ -62,20 +66,20 @@ enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
 Part partOf(std::string_view first) {
   // Every declaration word begins with one of these letters.
-  if (first.empty() || !std::strchr("DCSEOTR", first[0])) return Part::kExpressions;
+  if (first.empty() || !std::strchr("DCSEOTRdcseotr", first[0])) return Part::kExpressions;
   static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
                                               "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
                                               "ERASE",   "OPTION", "TYPE"};
   for (std::string_view word : kDeclarations)
-    if (first == word) return Part::kNothing;
-  if (first == "DIM" || first == "REDIM") return Part::kSubscriptsOnly;
+    if (isWord(first, word)) return Part::kNothing;
+  if (isWord(first, "DIM") || isWord(first, "REDIM")) return Part::kSubscriptsOnly;
   return Part::kExpressions;
 }
 
 // The rest of the statement after one of these names labels.
 bool isJump(std::string_view word) {
-  return word == "GOTO" || word == "GOSUB" || word == "RESTORE" || word == "RESUME" ||
-         word == "RETURN" || word == "RUN";
+  return isWord(word, "GOTO") || isWord(word, "GOSUB") || isWord(word, "RESTORE") ||
+         isWord(word, "RESUME") || isWord(word, "RETURN") || isWord(word, "RUN");
 }
 
 class Scanner {
@@ -87,9 +91,11 @@ class Scanner {
     blanks();
     while (isDigit(at(p_))) ++p_;  // a line number
     for (;;) {
-      blanks();
       char c = at(p_);
       switch (c) {
+        case ' ': case '\t':
+          ++p_;
+          break;
         case 0: case '\'':
           return;
         case '"':
@@ -245,33 +251,31 @@ class Scanner {
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
     std::string_view w = word();
-    // Every word compared below is letters only: another word needs no
-    // upper-case form (and 'FN' is tested on the word itself).
-    bool letters = mayBeReserved(w);
-    std::string_view up = letters || w.size() == 1 ? upperInto(w, upper_) : w;
-    bool reserved = letters && isReservedWord(up);
+    // Every word compared below is letters only, in any case; 'FN' is
+    // tested on the word itself.
+    bool reserved = mayBeReserved(w) && isReservedWord(w);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
       lineStart_ = false;
       if (label) return true;
-      if (up == "REM") return false;
-      if (up == "DATA") {
+      if (isWord(w, "REM")) return false;
+      if (isWord(w, "DATA")) {
         skipData();
         return true;
       }
-      part_ = partOf(up);
-      lineStatement_ = up == "LINE";
+      part_ = partOf(w);
+      lineStatement_ = isWord(w, "LINE");
       // The SUB after CALL, the attribute after SET.
-      skipName_ = up == "CALL" || up == "SET";
-      if (up == "DEF") skipFunctionHead();
+      skipName_ = isWord(w, "CALL") || isWord(w, "SET");
+      if (isWord(w, "DEF")) skipFunctionHead();
       // A word alone: a label after THEN or ELSE, or a SUB without
       // arguments.
       if (!reserved && endsStatement()) return true;
     }
     if (reserved) {
-      if (up == "THEN" || up == "ELSE") newStatement();
-      if (isJump(up)) part_ = Part::kNothing;
+      if (isWord(w, "THEN") || isWord(w, "ELSE")) newStatement();
+      if (isJump(w)) part_ = Part::kNothing;
       return true;
     }
     if (part_ == Part::kNothing || (part_ == Part::kSubscriptsOnly && depth_ == 0)) return true;
@@ -285,7 +289,8 @@ class Scanner {
       return true;
     }
     // 'LINE (a, b)-(c, d), k, BF': the box, no variable.
-    if (lineStatement_ && commas_ >= 2 && (up == "B" || up == "BF") && endsStatement()) return true;
+    if (lineStatement_ && commas_ >= 2 && (isWord(w, "B") || isWord(w, "BF")) && endsStatement())
+      return true;
     for (std::string_view p : fnParams_)
       if (p == w) return true;
     reads_.names.emplace_back(w);
@@ -304,7 +309,6 @@ class Scanner {
   bool lineStatement_ = false;
   bool skipName_ = false;
   std::vector<std::string_view> fnParams_;
-  std::string upper_;  // the current word in upper case
 };
 
 }  // namespace

@@ -162,7 +162,7 @@ void DefLetters::define(char type, std::string_view letters) {
 
 // False when names of this letter had another type at their first use in
 // the scope: QuickBASIC would give them two types, vorn one per scope.
-bool DefLetters::use(int letter) {
+inline bool DefLetters::use(int letter) {
   std::array<char, 26>& used = inProcedure_ ? procedureUsed_ : moduleUsed_;
   if (used[letter] == 0) {
     used[letter] = current_[letter];
@@ -172,41 +172,54 @@ bool DefLetters::use(int letter) {
          (isSingle(used[letter]) && isSingle(current_[letter]));
 }
 
+// The first word of a statement; true when nothing more is to be done
+// with it (a procedure's head, a label).
+bool DefLetters::startStatement(int key, std::string_view rest, std::size_t length,
+                                std::size_t after) {
+  Key k = static_cast<Key>(key);
+  quietStatement_ = isQuietStatement(k) || inType_;
+  if (char type = defTypeOf(k)) define(type, rest.substr(length));
+  if (isProcedure(k)) {
+    carryChanges_ += module_ != current_ || !inProcedure_;
+    module_ = current_;
+    procedureUsed_ = {};
+    inProcedure_ = true;
+    skipNext_ = k == Key::Sub;
+    return true;
+  }
+  if (k == Key::Type) {
+    carryChanges_ += !inType_;
+    inType_ = quietStatement_ = true;
+  }
+  afterEnd_ = k == Key::End;
+  return after < rest.size() && rest[after] == ':';  // a label
+}
+
+// The word after END: 'END SUB' leaves the procedure, 'END TYPE' the TYPE.
+void DefLetters::endWord(int key) {
+  Key k = static_cast<Key>(key);
+  afterEnd_ = false;
+  if (isProcedure(k)) {
+    carryChanges_ += current_ != module_ || inProcedure_;
+    current_ = module_;
+    inProcedure_ = false;
+  }
+  if (k == Key::Type) {
+    carryChanges_ += inType_;
+    inType_ = false;
+  }
+}
+
 DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, char suffix) {
   Word result;
   std::string_view word = rest.substr(0, length);
   std::size_t after = length + (suffix != '\0');
   Key key = keyOf(word);
-  bool first = atStart_;
-  atStart_ = false;
-  if (first) {
-    quietStatement_ = isQuietStatement(key) || inType_;
-    if (char type = defTypeOf(key)) define(type, rest.substr(length));
-    if (isProcedure(key)) {
-      carryChanges_ += module_ != current_ || !inProcedure_;
-      module_ = current_;
-      procedureUsed_ = {};
-      inProcedure_ = true;
-      skipNext_ = key == Key::Sub;
-      return result;
-    }
-    if (key == Key::Type) {
-      carryChanges_ += !inType_;
-      inType_ = quietStatement_ = true;
-    }
-    afterEnd_ = key == Key::End;
-    if (after < rest.size() && rest[after] == ':') return result;  // a label
+  if (atStart_) {
+    atStart_ = false;
+    if (startStatement(static_cast<int>(key), rest, length, after)) return result;
   } else if (afterEnd_) {
-    afterEnd_ = false;
-    if (isProcedure(key)) {
-      carryChanges_ += current_ != module_ || inProcedure_;
-      current_ = module_;
-      inProcedure_ = false;
-    }
-    if (key == Key::Type) {
-      carryChanges_ += inType_;
-      inType_ = false;
-    }
+    endWord(static_cast<int>(key));
   }
   if (key != Key::None) {
     if (key == Key::Then || key == Key::Else) atStart_ = true;
@@ -214,12 +227,16 @@ DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, cha
     if (key == Key::Call || key == Key::As) skipNext_ = true;
     return result;
   }
-  if (isReservedWord(word, suffix)) return result;
+  // One letter, the commonest name, is no reserved word, with or without
+  // a suffix, and has neither a '.' nor FN.
+  bool single = length == 1;
+  if (!single && isReservedWord(word, suffix)) return result;
   bool skip = skipNext_ || skipRest_ || quietStatement_;
   skipNext_ = false;
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
-  for (char c : word)  // most names are short: no library call
-    if (c == '.') return result;
+  if (!single)
+    for (char c : word)  // most names are short: no library call
+      if (c == '.') return result;
   bool defFn = word.size() > 2 && upperAscii(word[0]) == 'F' && upperAscii(word[1]) == 'N';
   int letter = letterIndex(word[defFn ? 2 : 0]);
   if (letter < 0) return result;

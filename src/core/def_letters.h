@@ -51,6 +51,9 @@ class DefLetters {
  private:
   void define(char type, std::string_view letters);
   bool use(int letter);
+  // `key` is the word's steering key (def_letters.cpp), 0 for none.
+  bool startStatement(int key, std::string_view rest, std::size_t length, std::size_t after);
+  void endWord(int key);
 
   std::array<char, 26> current_{};
   std::array<char, 26> module_{};

@@ -413,7 +413,9 @@ static void checkStatementEnd(Translator& t, const std::string& stmt) {
 }
 
 void checkParentheses(Translator& t, const std::string& stmt) {
-  if (stmt.empty() || startsWith(stmt, "REM") || startsWith(stmt, "DATA ")) return;
+  if (stmt.empty()) return;
+  if ((stmt[0] == 'R' && startsWith(stmt, "REM")) || (stmt[0] == 'D' && startsWith(stmt, "DATA ")))
+    return;
   checkStatementEnd(t, stmt);
   if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
   bool inString = false;

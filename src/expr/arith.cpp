@@ -352,29 +352,56 @@ bool levelAt(const std::string& text, long i, Level level) {
   return false;
 }
 
-void rewriteLevel(Translator& t, std::string& text, Level level) {
+// The power level: '^', and '!' after a literal, which becomes its point.
+void rewritePowerLevel(Translator& t, std::string& text) {
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
     if (c == '"') quote = !quote;
     if (quote || c == '"') continue;
-    if (level == Level::kPower && c == '!') {
+    if (c == '!') {
       if (!afterName(text, i)) text[i - 1] = '.';  // 2! is the C literal 2.
       continue;
     }
+    if (i > static_cast<long>(text.size()) - 2 || !levelAt(text, i, Level::kPower)) continue;
+    rewriteOperator(t, text, i, "^");
+    t.hdr.math = true;
+  }
+}
+
+// The character a search for the operators of a level looks for: MOD is
+// found by its 'M', the blank before it being where the level's test looks.
+char levelChar(Level level) {
+  switch (level) {
+    case Level::kDivision: return '/';
+    case Level::kIntegerDivision: return '\\';
+    default: return 'M';
+  }
+}
+
+// The levels after the first. Each rewrite leaves `i` where the scan goes
+// on, outside literals.
+void rewriteLevel(Translator& t, std::string& text, Level level) {
+  if (level == Level::kPower) {
+    rewritePowerLevel(t, text);
+    return;
+  }
+  bool quote = false;
+  char c = levelChar(level);
+  for (std::size_t at = nextOutsideLiterals(text, 0, c, quote); at != std::string::npos;
+       at = nextOutsideLiterals(text, at, c, quote)) {
+    long i = static_cast<long>(level == Level::kModulo ? at : at + 1);
+    ++at;  // without a rewrite the search goes on after the character found
     if (i > static_cast<long>(text.size()) - 2 || !levelAt(text, i, level)) continue;
     switch (level) {
-      case Level::kPower:
-        rewriteOperator(t, text, i, "^");
-        t.hdr.math = true;
-        break;
       case Level::kDivision: rewriteDivision(t, text, i); break;
       case Level::kIntegerDivision: rewriteIntegerDivision(t, text, i); break;
-      case Level::kModulo:
+      default:
         ++i;
         rewriteOperator(t, text, i, "MOD");
         break;
     }
+    at = static_cast<std::size_t>(i);
   }
 }
 

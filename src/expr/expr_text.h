@@ -59,6 +59,24 @@ void forEachTopLevelToken(std::string_view text, Visit visit) {
   }
 }
 
+// Position of the first `c` (not a '"') outside literals from `from` on,
+// or npos. `quote` tells whether `from` lies inside a literal and follows
+// the walk. The text is searched with find, not character by character:
+// most statements hold few of the characters a rewrite acts at.
+inline std::size_t nextOutsideLiterals(std::string_view text, std::size_t from, char c,
+                                       bool& quote) {
+  for (;;) {
+    std::size_t q = text.find('"', from);
+    if (!quote) {
+      std::size_t at = text.find(c, from);
+      if (at < q) return at;
+    }
+    if (q == std::string_view::npos) return q;
+    quote = !quote;
+    from = q + 1;
+  }
+}
+
 // The TypeCode of one operand, asked of vartyp once and only when a rule
 // needs it.
 class OperandCode {

@@ -1,6 +1,7 @@
 // Logical and relational expressions, rewritten in place: = and <> become
 // == and != (a strcmp test when the left operand is a string), OR, AND and
 // NOT become ||, && and !, and EOF(n) a call of eof on the stream fp_n.
+#include <array>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -190,28 +191,34 @@ static void groupAndsWithinOrs(std::string& text) {
   text = groupedAnds(text);
 }
 
+namespace {
+
+// What each character can start for rewriteLogical: a relational or
+// connective character (1), or the initial of OR, AND, NOT or EOF (2).
+constexpr std::array<unsigned char, 256> kLogicChars = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (unsigned char c : {'=', '<', '>', '|', '&'}) kinds[c] = 1;
+  for (unsigned char c : {'O', 'A', 'N', 'E'}) kinds[c] = 2;
+  return kinds;
+}();
+
+std::string_view logicWordOf(char initial) {
+  switch (initial) {
+    case 'O': return "OR";
+    case 'A': return "AND";
+    case 'N': return "NOT";
+    default: return "EOF";
+  }
+}
+
+}  // namespace
+
 bool mayHoldLogic(std::string_view text) {
-  for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
-    switch (text[static_cast<std::size_t>(i - 1)]) {
-      case '=':
-      case '<':
-      case '>':
-      case '|':
-      case '&': return true;
-      case 'O':
-        if (keywordAt(text, i, "OR")) return true;
-        break;
-      case 'A':
-        if (keywordAt(text, i, "AND")) return true;
-        break;
-      case 'N':
-        if (keywordAt(text, i, "NOT")) return true;
-        break;
-      case 'E':
-        if (keywordAt(text, i, "EOF")) return true;
-        break;
-      default: break;
-    }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char kind = kLogicChars[static_cast<unsigned char>(text[i])];
+    if (kind == 1) return true;
+    if (kind == 2 && keywordAt(text, static_cast<long>(i + 1), logicWordOf(text[i])))
+      return true;
   }
   return false;
 }

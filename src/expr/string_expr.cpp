@@ -5,6 +5,7 @@
 #include "expr/string_expr.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -198,15 +199,50 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
 
 // Whether the argument, from its first non-blank at `lead`, can be an
 // expression of several operands: only a blank or a '+' in it makes one.
-bool mayBeExpression(const std::string& arg, std::size_t lead) {
+bool mayBeExpression(std::string_view arg, std::size_t lead) {
   std::size_t last = arg.find_last_not_of(' ');
   return last > lead && arg.find_first_of(" +", lead) <= last;
 }
 
-// The arguments of a call, each with its own calls rewritten and a
-// concatenation turned into its CAT_S value.
-std::string rewrittenArguments(Translator& t, const std::string& list, bool wholeNumbers) {
-  std::string out;
+// Whether rewriteStringArguments can change the text: it needs a call and
+// a concatenation or a fraction in it.
+bool mayHoldStringArguments(std::string_view text) {
+  constexpr auto npos = std::string_view::npos;
+  return text.find('(') != npos &&
+         (text.find('+') != npos || text.find('.') != npos || text.find('E') != npos);
+}
+
+// The argument of a call as the call takes it: its own calls rewritten, a
+// concatenation turned into its CAT_S value, a fraction rounded for a
+// routine that takes whole numbers. Nothing when it stays as it is.
+std::optional<std::string> changedArgument(Translator& t, std::string_view arg,
+                                           bool wholeNumbers) {
+  std::string own;
+  std::string_view text = arg;
+  if (mayHoldStringArguments(arg)) {
+    own.assign(arg);
+    rewriteStringArguments(t, own);
+    text = own;
+  }
+  std::size_t lead = text.find_first_not_of(' ');
+  if (lead != std::string_view::npos) {
+    if (mayBeExpression(text, lead) && vartyp(t, trimmed(text)) == kStringExpr)
+      return concat(text.substr(0, lead), cStringValue(t, std::string(text)));
+    if (wholeNumbers) {
+      std::string whole(text);
+      std::string rounded = roundedLiteral(t, whole);
+      if (rounded != whole) return concat(text.substr(0, lead), rounded);
+    }
+  }
+  if (text != arg) return std::string(text);
+  return std::nullopt;
+}
+
+// The arguments of a call, each as changedArgument makes it; false when
+// none changes, and `out` is then left as it is.
+bool rewrittenArguments(Translator& t, std::string_view list, bool wholeNumbers,
+                        std::string& out) {
+  bool changed = false;
   int depth = 0;
   bool quote = false;
   std::size_t start = 0;
@@ -217,53 +253,42 @@ std::string rewrittenArguments(Translator& t, const std::string& list, bool whol
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (c != ',' || depth != 0) continue;
-    std::string arg = list.substr(start, p - start);
-    rewriteStringArguments(t, arg);
-    std::size_t lead = arg.find_first_not_of(' ');
-    if (lead == std::string::npos) {
-      out += arg;
-    } else if (mayBeExpression(arg, lead) && vartyp(t, trimmed(arg)) == kStringExpr) {
-      out.append(arg, 0, lead);
-      out += cStringValue(t, arg);
-    } else if (std::string rounded = wholeNumbers ? roundedLiteral(t, arg) : std::string();
-               wholeNumbers && rounded != arg) {
-      out.append(arg, 0, lead);
-      out += rounded;
-    } else {
-      out += arg;
+    std::string_view arg = list.substr(start, p - start);
+    std::optional<std::string> argument = changedArgument(t, arg, wholeNumbers);
+    if (argument && !changed) out.assign(list.substr(0, start));
+    changed = changed || argument;
+    if (changed) {
+      if (argument) out += *argument;
+      else out += arg;
+      if (p < list.size()) out += ',';
     }
-    if (p < list.size()) out += ',';
     start = p + 1;
   }
-  return out;
+  return changed;
 }
 
 }  // namespace
 
 void rewriteStringArguments(Translator& t, std::string& text) {
-  if (text.find('(') == std::string::npos) return;
-  if (text.find('+') == std::string::npos && text.find('.') == std::string::npos &&
-      text.find('E') == std::string::npos)
-    return;
+  if (!mayHoldStringArguments(text)) return;
   bool quote = false;
-  for (std::size_t p = 0; p < text.size(); ++p) {
-    if (text[p] == '"') quote = !quote;
-    if (quote || text[p] != '(' || p == 0 || !callNameChar(text[p - 1])) continue;
+  std::string args;
+  for (std::size_t p = nextOutsideLiterals(text, 0, '(', quote); p != std::string::npos;
+       p = nextOutsideLiterals(text, p + 1, '(', quote)) {
+    if (p == 0 || !callNameChar(text[p - 1])) continue;
     std::size_t close = closingParen(text, p);
     if (close == std::string::npos) return;
     bool wholeNumbers = takesWholeNumbers(text, p);
     // Arguments without a call, a '+' or a blank are single operands that
     // stay as they are, unless a fraction in them is to be rounded.
     std::string_view list = std::string_view(text).substr(p + 1, close - p - 1);
-    if (!wholeNumbers && list.find_first_of("(+ ") == std::string_view::npos) {
-      checkExpressionRoom(t, text);
-      p = close;
-      continue;
+    if ((wholeNumbers || list.find_first_of("(+ ") != std::string_view::npos) &&
+        rewrittenArguments(t, list, wholeNumbers, args)) {
+      text.replace(p + 1, close - p - 1, args);
+      close = p + args.size() + 1;
     }
-    std::string args = rewrittenArguments(t, std::string(list), wholeNumbers);
-    if (text.compare(p + 1, close - p - 1, args) != 0) text.replace(p + 1, close - p - 1, args);
     checkExpressionRoom(t, text);
-    p += args.size() + 1;
+    p = close;
   }
 }
 

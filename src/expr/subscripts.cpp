@@ -87,14 +87,6 @@ class SubscriptWriter {
   std::string& out_;
 };
 
-// Position of the first '"' or '(' from `from` on, or the size.
-std::size_t nextQuoteOrParen(std::string_view text, std::size_t from) {
-  const char* data = text.data();
-  std::size_t size = text.size();
-  while (from < size && data[from] != '"' && data[from] != '(') ++from;
-  return from;
-}
-
 // An entry ("A(") matches when it ends at the '(' at `open` and no letter
 // stands before it: XA(1) is not A, 1A(1) is.
 const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
@@ -114,14 +106,13 @@ const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
 }
 
 void SubscriptWriter::append(std::string_view text) {
-  // Only a '(' outside literals can open subscripts; the walk stops at
-  // quotes and parentheses alone. A '(' that ends the text opens nothing.
+  // Only a '(' outside literals can open subscripts. A '(' that ends the
+  // text opens nothing.
   bool quote = false;
   std::size_t copied = 0;
-  for (std::size_t at = nextQuoteOrParen(text, 0); at + 1 < text.size();
-       at = nextQuoteOrParen(text, at + 1)) {
-    if (text[at] == '"') quote = !quote;
-    if (quote || text[at] != '(') continue;
+  for (std::size_t at = nextOutsideLiterals(text, 0, '(', quote);
+       at != std::string_view::npos && at + 1 < text.size();
+       at = nextOutsideLiterals(text, at + 1, '(', quote)) {
     const std::string* entry = arrayOpenedAt(text, at);
     if (!entry) continue;
     out_.append(text.substr(copied, at - copied));
