@@ -357,6 +357,7 @@ class Cleaner {
   std::string out_;
 };
 
+// With -c, a line of C for the output ('C ...', 'CG ...', ...).
 bool isCLine(const Translator& t, const std::string& line) {
   if (!t.opt.cLines) return false;
   std::size_t p = line.find_first_not_of(' ');
@@ -385,7 +386,7 @@ bool cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
 }
 
 bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
-  if (isCLine(t, line)) return false;
+  if (t.opt.cLines && isCLine(t, line)) return false;
   Cleaner cleaner(t, line, lineNumber, &letters);
   if (!cleaner.run()) return false;
   line = std::move(cleaner.result());
