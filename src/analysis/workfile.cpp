@@ -5,6 +5,7 @@
 // goes through the intrinsic scan.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,12 +92,13 @@ void writeWorkFile(Translator& t) {
   std::vector<bool> rewritten;
   bool bareCalls = hasParameterlessFunction(t);
   const FunctionRounding rounding = functionRounding(t);
-  std::string line, clean;
+  std::string line;
+  std::string_view clean;  // the line as read, valid until the next read
   int procedures = 0;
-  while (reader.next(line)) {
-    trimBlanks(line);
+  while (reader.next(clean)) {
+    clean = trimmedView(clean);
+    line.assign(clean);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
-    clean = line;
     // The scope whose names the line reads, as the variable collection
     // settled them.
     if (startsWith(line, "SUB ") || startsWith(line, "FUNCTION ")) t.scope = ++procedures;

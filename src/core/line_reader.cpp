@@ -26,6 +26,8 @@ void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> c
   if (stat(name.c_str(), &st) != 0) return;
   t.cleanedFile = identity(name, st);
   t.cleanedLineChanges = std::move(changes);
+  if (t.cleanedCopy) std::fclose(t.cleanedCopy);
+  t.cleanedCopy = nullptr;
 }
 
 void cantOpen(Translator& t, const std::string& name) {
@@ -46,6 +48,8 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
   if (clean_) {
     identity_ = identity(name, st);
     known_ = identity_ == t.cleanedFile;
+    if (known_ && t.cleanedCopy) takeCopy();
+    else if (!known_) startCopy();
   }
   // The reader does its own buffering in blocks of kStreamBuffer.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -53,7 +57,41 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
 }
 
 LineReader::~LineReader() {
-  if (file_) std::fclose(file_);
+  if (!readsCopy_) std::fclose(file_);
+  copy_.reset();
+  if (copyFile_) std::fclose(copyFile_);
+}
+
+// The copy holds the clean lines, checked against the source limits
+// already: they are taken as they stand, '\r' at their ends included.
+void LineReader::takeCopy() {
+  std::fclose(file_);
+  file_ = t_.cleanedCopy;
+  std::rewind(file_);
+  readsCopy_ = true;
+  clean_ = false;
+  sourceLimits_ = false;
+}
+
+// Without a temporary file the later reads clean the lines again.
+void LineReader::startCopy() {
+  copyFile_ = std::tmpfile();
+  if (!copyFile_) return;
+  std::setvbuf(copyFile_, nullptr, _IONBF, 0);
+  copy_ = std::make_unique<LineWriter>(copyFile_);
+}
+
+// A copy that did not reach its file whole is no copy.
+void LineReader::keepCopy() {
+  if (!copy_) return;
+  copy_.reset();
+  if (std::ferror(copyFile_)) {
+    std::fclose(copyFile_);
+  } else {
+    if (t_.cleanedCopy) std::fclose(t_.cleanedCopy);
+    t_.cleanedCopy = copyFile_;
+  }
+  copyFile_ = nullptr;
 }
 
 // Moves the unread rest to the front and reads the next block behind it;
@@ -81,7 +119,9 @@ inline bool LineReader::knownClean(std::size_t i) const {
   return known_ && i < changes.size() && !changes[i];
 }
 
-bool LineReader::next(std::string& line) {
+// The next line as the file holds it, checked against the limits; inline
+// in both forms of next(), as it runs for every line of every pass.
+[[gnu::always_inline]] inline bool LineReader::nextRaw(std::string_view& line) {
   const char* nl = nullptr;
   std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
   while (!(nl = static_cast<const char*>(
@@ -103,16 +143,36 @@ bool LineReader::next(std::string& line) {
   const char* text = buf_.data() + start;
   std::size_t n = nl ? static_cast<std::size_t>(nl - text) : end_ - start;
   pos_ += nl ? n + 1 : n;
-  if (n > 0 && text[n - 1] == '\r') --n;
+  if (n > 0 && text[n - 1] == '\r' && !readsCopy_) --n;
   ++lineNumber_;
   bool withinLimits = lineNumber_ < kMaxLines && n <= static_cast<std::size_t>(kMaxLineLength) &&
                       nul_ >= start + n;
   if (sourceLimits_ && !withinLimits) sourceLineError(n);
+  line = std::string_view(text, n);
+  return true;
+}
+
+bool LineReader::next(std::string& line) {
+  std::string_view raw;
+  if (!nextRaw(raw)) return false;
   // Cheaper than assign() into the caller's buffer, which has room by now.
   line.clear();
-  line.append(text, n);
+  line.append(raw);
   // Most lines of a file read again are clean already: the test is inline.
   if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) clean(line);
+  if (copy_) copy_->put(line);
+  return true;
+}
+
+bool LineReader::next(std::string_view& line) {
+  if (!nextRaw(line)) return false;
+  if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) {
+    cleaned_.clear();
+    cleaned_.append(line);
+    clean(cleaned_);
+    line = cleaned_;
+  }
+  if (copy_) copy_->put(line);
   return true;
 }
 
@@ -132,6 +192,7 @@ void LineReader::keepLineChanges() {
   t_.cleanedFile = identity_;
   t_.cleanedLineChanges = std::move(changes_);
   known_ = true;
+  keepCopy();
 }
 
 // The first limit that the line of length n breaks, in this order.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,32 @@ struct Translator;
 // per pass instead of many small ones.
 inline constexpr std::size_t kStreamBuffer = 1 << 16;
 
+// Collects lines and hands them to the stream in blocks of kStreamBuffer.
+// What is collected reaches the stream also when a run stops half-way.
+class LineWriter {
+ public:
+  explicit LineWriter(std::FILE* file) : file_(file) { buf_.reserve(kStreamBuffer + 1024); }
+  ~LineWriter() { flush(); }
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  // Writes `line` and a line end.
+  void put(std::string_view line) {
+    buf_.append(line);
+    buf_ += '\n';
+    if (buf_.size() >= kStreamBuffer) flush();
+  }
+  // Writes what is collected and closes the stream; false on failure.
+  bool close();
+  // Hands what is collected to the stream, which stays open.
+  void flush();
+
+ private:
+
+  std::FILE* file_;
+  std::string buf_;
+};
+
 class LineReader {
  public:
   // Opens `name` for reading; "Can't open file" and status 1 on failure,
@@ -32,6 +59,9 @@ class LineReader {
 
   // Reads the next line into `line`; false at the end of the file.
   bool next(std::string& line);
+  // The same without a copy: `line` views the reader's own text and stays
+  // valid until the next call.
+  bool next(std::string_view& line);
   int lineNumber() const { return lineNumber_; }
   // Whether an earlier read left the marks of the lines the clean-up
   // changes in the translator's cleanedLineChanges.
@@ -41,13 +71,20 @@ class LineReader {
 
  private:
   bool refill();
+  bool nextRaw(std::string_view& line);
   bool knownClean(std::size_t i) const;
+  void takeCopy();
+  void startCopy();
+  void keepCopy();
   void clean(std::string& line);
   void keepLineChanges();
   [[noreturn]] void sourceLineError(std::size_t n);
 
   Translator& t_;
   std::FILE* file_ = nullptr;
+  // The translator's clean copy of the source, read in its place: not
+  // closed here.
+  bool readsCopy_ = false;
   // The file is read in blocks; [pos_, end_) is not yet handed out.
   std::vector<char> buf_;
   std::size_t pos_ = 0;
@@ -67,35 +104,17 @@ class LineReader {
   bool known_ = false;
   std::vector<bool> changes_;
   DefLetters letters_;
-};
-
-// Collects lines and hands them to the stream in blocks of kStreamBuffer.
-// What is collected reaches the stream also when a run stops half-way.
-class LineWriter {
- public:
-  explicit LineWriter(std::FILE* file) : file_(file) { buf_.reserve(kStreamBuffer + 1024); }
-  ~LineWriter() { flush(); }
-  LineWriter(const LineWriter&) = delete;
-  LineWriter& operator=(const LineWriter&) = delete;
-
-  // Writes `line` and a line end.
-  void put(std::string_view line) {
-    buf_.append(line);
-    buf_ += '\n';
-    if (buf_.size() >= kStreamBuffer) flush();
-  }
-  // Writes what is collected and closes the stream; false on failure.
-  bool close();
-
- private:
-  void flush();
-
-  std::FILE* file_;
-  std::string buf_;
+  // The first whole read writes the clean lines to a file of their own,
+  // which the later reads of the source take as they stand.
+  std::FILE* copyFile_ = nullptr;
+  std::unique_ptr<LineWriter> copy_;
+  // The clean text of the line handed out as a view.
+  std::string cleaned_;
 };
 
 // Tells the readers of file `name`, just written, which of its lines the
-// clean-up may change (the others are clean already).
+// clean-up may change (the others are clean already). The clean copy of
+// the file read before goes.
 void noteCleanedFile(Translator& t, const std::string& name, std::vector<bool> changes);
 
 // The message of every open failure.

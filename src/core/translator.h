@@ -383,9 +383,16 @@ struct Translator {
     bool noted = false;  // the first pass has read the source
     std::vector<std::pair<int, std::string>> lines;
   } openLines;
+  // The clean lines of `cleanedFile` as its first read left them, in a
+  // temporary file: the later reads take them from there instead of
+  // cleaning the source's lines again.
+  std::FILE* cleanedCopy = nullptr;
   // The buffer the subscript rewrite writes a statement into; the text it
   // replaces becomes the next statement's buffer, so no statement allocates.
   std::string subscriptText;
+  // A name has been declared AS STRING * n somewhere: until then no name
+  // (outside a record) has a fixed length to look up.
+  bool fixedStringsDeclared = false;
 };
 
 bool used(const Translator& t, Routine r);

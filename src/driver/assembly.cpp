@@ -1,11 +1,15 @@
-// The output file is made in three stages: the body is written front to
-// back during translation; the label pass copies it through the work file,
-// repairing labels before closing braces and dereferencing SUB parameters;
-// the merge pass puts the header in front and renames BASIC names.
+// The output file is made in two stages: the body is written front to
+// back during translation; the merge pass copies it through the work file
+// behind the header, repairing labels before closing braces,
+// dereferencing SUB parameters and renaming BASIC names (the label pass
+// does the first two alone, for a run that stops before the header).
 #include "driver/assembly.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/basic_string.h"
@@ -69,26 +73,93 @@ void finishBody(Translator& t) {
   if (!closeOutput(t)) cantOpen(t, t.outputName);
 }
 
-// --- label and parameter pass ---
+// --- label and parameter pass, and the merge ---
 
 namespace {
+
+// Where the label pass puts its lines: into the output as they are or,
+// in the merge, with the BASIC names renamed up to the run-time routines.
+class BodyWriter {
+ public:
+  BodyWriter(const Translator& t, std::FILE* file, bool rename)
+      : t_(t), out_(file), rename_(rename) {}
+
+  void put(std::string_view line) {
+    if (rename_) putRenamed(line);
+    else out_.put(line);
+  }
+  bool close() { return out_.close(); }
+
+ private:
+  void putRenamed(std::string_view line);
+
+  const Translator& t_;
+  LineWriter out_;
+  bool rename_;
+  bool afterMarker_ = false;
+  // The line being renamed and its renamed text.
+  std::string line_, renamed_;
+};
+
+// Only a name with a type suffix, or MID$, is renamed: a look-up table,
+// as find_first_of searches the set once for every character.
+constexpr std::array<bool, 256> kSuffixChar = [] {
+  std::array<bool, 256> a{};
+  for (char c : std::string_view("$%&#?!")) a[static_cast<unsigned char>(c)] = true;
+  return a;
+}();
+
+bool holdsSuffix(std::string_view line) {
+  for (char c : line)
+    if (kSuffixChar[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
+void BodyWriter::putRenamed(std::string_view line) {
+  // A merge of its own read the lines back from a file, whose reader took
+  // a '\r' before the line end for part of it.
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (afterMarker_) return out_.put(line);
+  if (startsWith(line, "/* Trans")) {
+    afterMarker_ = line.compare(0, 50, kRoutinesMarker) == 0;
+    return out_.put(line);
+  }
+  if (t_.opt.cLines && startsWith(line, "C ")) {
+    line_.assign(line);
+    line_[0] = ' ';
+    return out_.put(line_);
+  }
+  if (!holdsSuffix(line)) return out_.put(line);
+  line_.assign(line);
+  mangleInto(t_, line_, renamed_);
+  out_.put(renamed_);
+}
 
 // A label line held back until the next statement line shows whether it
 // stands before a closing brace, with the comment lines that follow it.
 struct PendingLabel {
   std::string label;
   std::vector<std::string> comments;
+  std::size_t commentCount = 0;  // comments[0, commentCount) are held
   bool held = false;
 
-  void flush(LineWriter& out, bool beforeBrace) {
+  void hold(std::string_view line) {
+    label.assign(line);
+    held = true;
+  }
+  void holdComment(std::string_view line) {
+    if (commentCount == comments.size()) comments.emplace_back();
+    comments[commentCount++].assign(line);
+  }
+  void flush(BodyWriter& out, bool beforeBrace) {
     if (!held) return;
     if (beforeBrace) {
       std::size_t colon = label.find(':');
       if (colon != std::string::npos) label.insert(label.begin() + colon + 1, ';');
     }
     out.put(label);
-    for (const std::string& c : comments) out.put(c);
-    comments.clear();
+    for (std::size_t i = 0; i < commentCount; ++i) out.put(comments[i]);
+    commentCount = 0;
     held = false;
   }
 };
@@ -155,43 +226,51 @@ std::vector<PointerParam> pointerParams(const Translator& t, int scope) {
   return params;
 }
 
-void dereferenceParams(const Translator& t, const std::vector<PointerParam>& params,
-                       std::string& line) {
-  if (params.empty()) return;
-  if (t.opt.cLines && startsWith(line, "C ")) return;
-  for (const PointerParam& p : params) dereference(line, *p.name, p.record);
+// `line` with the parameters dereferenced; `scratch` holds the text when
+// that changes it.
+std::string_view dereferenceParams(const Translator& t, const std::vector<PointerParam>& params,
+                                   std::string_view line, std::string& scratch) {
+  if (params.empty()) return line;
+  if (t.opt.cLines && startsWith(line, "C ")) return line;
+  // Most lines name none of them: a search for each is cheaper than the
+  // walk through the line that decides each use.
+  bool named = false;
+  for (const PointerParam& p : params) named = named || line.find(*p.name) != line.npos;
+  if (!named) return line;
+  scratch.assign(line);
+  for (const PointerParam& p : params) dereference(scratch, *p.name, p.record);
+  return scratch;
 }
 
 // The FOR limits a recursive procedure holds, at the top of its body.
-void putHeldLimits(const Translator& t, int scope, LineWriter& out) {
+void putHeldLimits(const Translator& t, int scope, BodyWriter& out) {
   if (scope > kMaxSubs) return;
   for (const std::string& d : t.scopes[scope].heldLimits) out.put(" " + d);
 }
 
-}  // namespace
-
-void labelPass(Translator& t) {
+// Copies the body to `out`, repairing labels before closing braces and
+// dereferencing SUB parameters.
+void copyBody(Translator& t, BodyWriter& out) {
   LineReader in(t, t.bodyName, false);
-  LineWriter out(rewriteWorkFile(t));
   int scope = 0, lineNumber = 0;
   std::vector<PointerParam> params;  // those of `scope` to dereference
   bool stop = false, framePassed = false;
   PendingLabel pending;
   bool keybInit = used(t, Routine::INKEY_S) && !t.opt.noTerminalSetup;
-  std::string line;
+  std::string scratch;
+  std::string_view line;
   while (in.next(line)) {
     ++lineNumber;
     if (!stop) {
       if (startsWith(line, "Lab_")) {
         pending.flush(out, false);  // a label that only held a remark
-        pending.label = line;
-        pending.held = true;
+        pending.hold(line);
         continue;
       }
       if (pending.held) {
-        std::string text = trimmed(line);
+        std::string_view text = trimmedView(line);
         if (startsWith(text, "/*")) {
-          pending.comments.push_back(line);
+          pending.holdComment(line);
           continue;
         }
         pending.flush(out, startsWith(text, "}"));
@@ -213,7 +292,7 @@ void labelPass(Translator& t) {
           // The frame's wrapper passes the parameters on as it has them.
           framePassed = true;
         } else if (!framePassed) {
-          dereferenceParams(t, params, line);
+          line = dereferenceParams(t, params, line, scratch);
         }
       }
     }
@@ -221,41 +300,34 @@ void labelPass(Translator& t) {
     if (keybInit && lineNumber == t.keybInitLine) out.put(" keybd__init();");
   }
   pending.flush(out, false);
+}
+
+// The body is done with once its copy is the output.
+void replaceOutput(Translator& t, BodyWriter& out) {
   if (!out.close()) cantOpen(t, t.workFileName);
   moveWorkFileToOutput(t);
   std::remove(t.bodyName.c_str());
   t.bodyName.clear();
 }
 
-// --- final merge pass ---
+}  // namespace
 
-// `scratch` holds the renamed text on its way back into `line`.
-static void renameBodyLine(const Translator& t, std::string& line, std::string& scratch,
-                           bool& afterMarker) {
-  if (afterMarker) return;
-  if (startsWith(line, "/* Trans")) {
-    afterMarker = line.compare(0, 50, kRoutinesMarker) == 0;
-  } else if (t.opt.cLines && startsWith(line, "C ")) {
-    line[0] = ' ';
-  } else {
-    mangleInto(t, line, scratch);
-    line.swap(scratch);
-  }
+void labelPass(Translator& t) {
+  BodyWriter out(t, rewriteWorkFile(t), false);
+  copyBody(t, out);
+  replaceOutput(t, out);
 }
 
+// --- final merge pass ---
+
+// The label pass with the header in front and the names renamed: one
+// pass over the body instead of a second one over the output.
 void mergePass(Translator& t) {
-  LineReader in(t, t.outputName, false);
-  std::FILE* file = createWorkFile(t);
+  std::FILE* file = rewriteWorkFile(t);
   writeHeader(t, file);
-  LineWriter out(file);
-  bool afterMarker = false;
-  std::string line, scratch;
-  while (in.next(line)) {
-    renameBodyLine(t, line, scratch, afterMarker);
-    out.put(line);
-  }
-  if (!out.close()) cantOpen(t, t.workFileName);
-  moveWorkFileToOutput(t);
+  BodyWriter out(t, file, true);
+  copyBody(t, out);
+  replaceOutput(t, out);
 }
 
 }  // namespace vorn

@@ -1,5 +1,5 @@
 // The run sequence: a straight line of passes over the source, the
-// translation loop and the two output passes. A fatal error anywhere
+// translation loop and the output pass. A fatal error anywhere
 // unwinds to here and becomes the exit status.
 #include "driver/entry.h"
 
@@ -21,6 +21,7 @@ Translator::~Translator() {
   if (mainOutput) backToMain(*this);
   if (output) closeOutput(*this);
   if (procOutput) std::fclose(procOutput);
+  if (cleanedCopy) std::fclose(cleanedCopy);
   if (workFileLock >= 0) releaseWorkFile(*this);
 }
 
@@ -34,8 +35,9 @@ static void translate(Translator& t, const std::vector<std::string>& args) {
   writeWorkFile(t);
   writePrologue(t);
   translateWorkFile(t);  // ends with finishBody
-  labelPass(t);
+  // The merge pass does the label pass's work too.
   if (t.opt.finalMerge) mergePass(t);
+  else labelPass(t);
   finishRun(t);
 }
 

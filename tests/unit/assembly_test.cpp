@@ -162,6 +162,24 @@ TEST(MergePass, HeaderInFrontAndBasicNamesRenamed) {
   EXPECT_EQ(merged.substr(0, 20), "#include <stdio.h>\n#");
 }
 
+// The merge does the label pass's work in the same pass: labels before a
+// closing brace, SUB parameters through their pointers, then the names
+// renamed.
+TEST(MergePass, LabelsAndParametersRepairedAsTheNamesAreRenamed) {
+  OutputPass p;
+  p.t.scopes[1].params = {"n%", "a$"};
+  std::string merged = p.run(mergePass,
+                             "int main(int n__arg, char *argv[])\n{\nLab_10:\n /* r */\n}\n"
+                             "/*- User SUB--Start -*/\n"
+                             "void s(int *n%, char *a$)\n{\n n% = n% + 1;\nLab_20:\n}\n"
+                             "/*- User SUBs--End -*/\n");
+  EXPECT_EQ(merged.substr(merged.find("int main(")),
+            "int main(int n__arg, char *argv[])\n{\nLab_10:;\n /* r */\n}\n"
+            "/*- User SUB--Start -*/\n"
+            "void s(int *n_int, char *a_S)\n{\n *n_int = *n_int + 1;\nLab_20:;\n}\n"
+            "/*- User SUBs--End -*/\n");
+}
+
 TEST(Prologue, DeclarationsAndMainCLines) {
   OutputPass p;
   Translator& t = p.t;

@@ -87,6 +87,29 @@ TEST(SourceText, EveryReadOfASourceGivesTheCleanLines) {
   EXPECT_EQ(readAll(tt.t, "prog.bas"), changed);
 }
 
+// The later reads give exactly the lines of the first: a '\r' that is
+// left at the end of a remark stays, and so do the -Q forms of the number
+// literals, which a second clean-up would write anew ('3.e0' is not its
+// own clean-up). Both forms of next() agree.
+TEST(SourceText, LaterReadsGiveTheLinesOfTheFirst) {
+  test::TempDir dir;
+  for (bool qb : {false, true}) {
+    test::TestTranslator tt;
+    tt.t.opt.qb = qb;
+    test::writeFile("prog.bas", "REM a\r\r\nX = 3# + 7& ' b\r\nPRINT \"c\r\n");
+    const std::vector<std::string> first = readAll(tt.t, "prog.bas");
+    const std::vector<std::string> clean =
+        qb ? std::vector<std::string>{"REM a\r", "X = 3.e0 + 7L: REM b", "PRINT \"c\""}
+           : std::vector<std::string>{"REM a\r", "X = 3. + 7: REM b", "PRINT \"c\""};
+    EXPECT_EQ(first, clean) << qb;
+    EXPECT_EQ(readAll(tt.t, "prog.bas"), clean) << qb;
+    LineReader reader(tt.t, "prog.bas");
+    std::vector<std::string> viewed;
+    for (std::string_view line; reader.next(line);) viewed.emplace_back(line);
+    EXPECT_EQ(viewed, clean) << qb;
+  }
+}
+
 // Under DEFtype statements a line's clean-up depends on the lines before
 // it: every read follows them anew.
 TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
