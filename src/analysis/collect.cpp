@@ -92,6 +92,9 @@ struct Collection {
   // Their names by first character, for a line that may name one.
   std::array<std::vector<std::string>, 256> subsByFirst;
   bool emptySubName = false;
+  // What each character can begin or count in a line (LineStop bits),
+  // for the one walk that tells whether the line has anything to collect.
+  std::array<unsigned char, 256> lineStops{};
 };
 
 // Every statement is tested against a chain of prefixes, compared
@@ -444,6 +447,30 @@ bool ownRule(Collection& c, const std::string& stmt) {
   }
 }
 
+// Texts of which a line must hold one for any of its statements to have a
+// rule that does something: the statements are pieces of the line, and
+// what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
+constexpr std::string_view kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
+                                                 "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
+                                                 "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
+
+// The texts by their first character: at most four begin alike; -1 ends
+// a row.
+constexpr auto kTextsByFirst = [] {
+  std::array<std::array<signed char, 4>, 256> rows{};
+  for (auto& row : rows) row.fill(-1);
+  for (std::size_t i = 0; i < std::size(kCollectedTexts); ++i) {
+    auto& row = rows[static_cast<unsigned char>(kCollectedTexts[i][0])];
+    std::size_t k = 0;
+    while (row[k] != -1) ++k;
+    row[k] = static_cast<signed char>(i);
+  }
+  return rows;
+}();
+
+// The bits of Collection::lineStops.
+enum LineStop : unsigned char { kBeginsText = 1, kCountsStatements = 2, kBeginsSub = 4 };
+
 // Rebuilt whenever a header has (re)named a procedure.
 void indexSubs(Collection& c) {
   const Translator& t = c.t;
@@ -457,6 +484,12 @@ void indexSubs(Collection& c) {
     if (name.empty()) c.emptySubName = true;
     else c.subsByFirst[static_cast<unsigned char>(name[0])].push_back(name);
   }
+  for (int ch = 0; ch < 256; ++ch) {
+    unsigned char stop = kTextsByFirst[ch][0] >= 0 ? kBeginsText : 0;
+    if (ch == ':' || ch == 'T' || ch == 'G' || ch == 'E') stop |= kCountsStatements;
+    if (!c.subsByFirst[ch].empty()) stop |= kBeginsSub;
+    c.lineStops[ch] = stop;
+  }
 }
 
 // The SUB (not FUNCTION) named by the first word of `stmt`, or 0.
@@ -469,20 +502,6 @@ int calledSub(const Collection& c, const std::string& stmt) {
   first = first.substr(0, first.find(' '));
   auto found = c.subsByName.find(first);
   return found == c.subsByName.end() ? 0 : found->second;
-}
-
-// Whether the line names a SUB anywhere: its statements may call it
-// without CALL.
-bool namesSub(const Collection& c, const std::string& line) {
-  if (c.emptySubName) return true;
-  for (std::size_t p = 0; p < line.size(); ++p) {
-    const auto& names = c.subsByFirst[static_cast<unsigned char>(line[p])];
-    if (names.empty()) continue;
-    std::string_view rest = std::string_view(line).substr(p);
-    for (const std::string& name : names)
-      if (begins(rest, name)) return true;
-  }
-  return false;
 }
 
 // 'Max = a' / 'IF b > a THEN Max = b' needs a result variable; a single
@@ -508,6 +527,9 @@ void noteResultUse(Collection& c, const std::string& stmt) {
 
 // GOSUB, ON n GOSUB or IF ... THEN GOSUB, outside string literals.
 bool holdsGosub(const std::string& stmt) {
+  // Most statements hold no GOSUB at all: the quotes matter only where
+  // one stands.
+  if (stmt.find("GOSUB") == std::string::npos) return false;
   bool quote = false;
   for (std::size_t p = 0; p < stmt.size(); ++p) {
     char ch = stmt[p];
@@ -540,51 +562,33 @@ void collectStatement(Collection& c, const std::string& stmt) {
   }
 }
 
-// Texts of which a line must hold one for any of its statements to have a
-// rule that does something: the statements are pieces of the line, and
-// what splitline adds (':', GOTO, THEN, ELSE, END IF) holds none of them.
-constexpr std::string_view kCollectedTexts[] = {"=",      "RETURN", "GIFINFO", "GCGET", "XPOINTER",
-                                                 "XGETGE", "XREQST", "INPUT",   "CALL",  "GETCOL",
-                                                 "DIM",    "COMMON", "READ",  "SWAP",  "STATIC", "GOSUB"};
-
-// The texts by their first character: at most four begin alike; -1 ends
-// a row.
-constexpr auto kTextsByFirst = [] {
-  std::array<std::array<signed char, 4>, 256> rows{};
-  for (auto& row : rows) row.fill(-1);
-  for (std::size_t i = 0; i < std::size(kCollectedTexts); ++i) {
-    auto& row = rows[static_cast<unsigned char>(kCollectedTexts[i][0])];
-    std::size_t k = 0;
-    while (row[k] != -1) ++k;
-    row[k] = static_cast<signed char>(i);
-  }
-  return rows;
-}();
-
-// One walk over the line: only the texts that begin with the character
-// at hand are compared.
-bool holdsCollectedText(const std::string& line) {
-  // Most lines that hold one hold an '='.
-  if (line.find('=') != std::string::npos) return true;
-  for (std::size_t p = 0; p < line.size(); ++p) {
-    for (signed char i : kTextsByFirst[static_cast<unsigned char>(line[p])]) {
-      if (i < 0) break;
-      if (begins(std::string_view(line).substr(p), kCollectedTexts[i])) return true;
-    }
-  }
-  return false;
-}
-
-// At most how many statements splitline can make of the line: one more
-// than its colons, and two more for each T (THEN), G (GOTO, GOSUB) and E
-// (ELSE), with one more for a line number.
-std::size_t statementBound(const std::string& line) {
+// Whether a line needs its statements: one of them may have a rule that
+// does something, call a SUB without CALL, or splitline may stop the run
+// on too many of them. One walk over the line: only the texts and SUB
+// names that begin with the character at hand are compared, and the
+// statements are bounded by one more than the colons, and two more for
+// each T (THEN), G (GOTO, GOSUB) and E (ELSE), with one more for a line
+// number.
+bool needsStatements(const Collection& c, const std::string& line) {
+  // Most lines that hold a collected text hold an '='.
+  if (c.emptySubName || line.find('=') != std::string::npos) return true;
+  std::string_view view(line);
   std::size_t bound = 2;
-  for (char ch : line) {
-    if (ch == ':') bound += 1;
-    else if (ch == 'T' || ch == 'G' || ch == 'E') bound += 2;
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    unsigned char ch = static_cast<unsigned char>(line[p]);
+    unsigned char stop = c.lineStops[ch];
+    if (stop == 0) continue;
+    if (stop & kBeginsText)
+      for (signed char i : kTextsByFirst[ch]) {
+        if (i < 0) break;
+        if (begins(view.substr(p), kCollectedTexts[i])) return true;
+      }
+    if (stop & kCountsStatements) bound += ch == ':' ? 1 : 2;
+    if (stop & kBeginsSub)
+      for (const std::string& name : c.subsByFirst[ch])
+        if (begins(view.substr(p), name)) return true;
   }
-  return bound;
+  return bound > kMaxStatements;
 }
 
 bool skippedLine(const Translator& t, const std::string& line) {
@@ -619,9 +623,7 @@ void collectLine(Collection& c, std::string& line) {
   // A line whose statements all do nothing here is not split: splitline
   // could only have stopped the run on too many statements, and the bound
   // shows that it would not.
-  if (!holdsCollectedText(line) && statementBound(line) <= kMaxStatements && !namesSub(c, line) &&
-      !t.scopes[t.scope].isFunction)
-    return;
+  if (!t.scopes[t.scope].isFunction && !needsStatements(c, line)) return;
   t.line.swap(line);
   t.lineNumber = c.lineNumber;
   if (isOneStatement(t.line)) setOneStatement(t);

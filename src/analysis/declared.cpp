@@ -84,6 +84,7 @@ bool takeAsClause(Translator& t, std::string& item, DeclaredType& type) {
 
 void declareName(Translator& t, int scope, const std::string& key, const DeclaredType& type) {
   t.scopes[scope].declared[key] = type;
+  if (!type.fixedLength.empty()) t.fixedStringsDeclared = true;
 }
 
 static bool listed(const std::vector<std::string>& list, const std::string& key) {
@@ -228,6 +229,8 @@ std::string cDeclaration(const DeclaredType& type, const std::string& name) {
 }
 
 bool fixedStringLength(const Translator& t, const std::string& text, std::string& length) {
+  // Without a record type or a STRING * n name there is nothing to find.
+  if (!t.fixedStringsDeclared && t.records.empty()) return false;
   DeclaredType type;
   const DeclaredType* d = nullptr;
   if (fieldType(t, t.scope, text, type)) d = &type;

@@ -34,6 +34,20 @@ constexpr std::array<bool, 256> kSuffixes = charClass([](unsigned char c) {
 bool isWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 bool isSuffix(char c) { return kSuffixes[static_cast<unsigned char>(c)]; }
 
+// The characters of a name, with what the scan asks of a word: the walk
+// over its characters tells whether they are all letters and whether
+// one is a '.', without a second walk.
+enum : unsigned char { kNameChar = 1, kLetterChar = 2, kDotChar = 4 };
+constexpr std::array<unsigned char, 256> kNameClasses = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if (kWordChars[c]) table[c] |= kNameChar;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) table[c] |= kLetterChar;
+    if (c == '.') table[c] |= kDotChar;
+  }
+  return table;
+}();
+
 // Whether `word` is `upper` (capitals only) in any case: the scan
 // compares words with keywords without an upper-case copy.
 bool isWord(std::string_view word, std::string_view upper) {
@@ -46,16 +60,6 @@ bool isWord(std::string_view word, std::string_view upper) {
   return true;
 }
 
-// Every reserved word is two letters or more, with at most a '$' at its
-// end: names such as 'X', 'I%' or 'A1' need no look-up.
-bool mayBeReserved(std::string_view word) {
-  if (word.size() < 2) return false;
-  std::size_t letters = word.back() == '$' ? word.size() - 1 : word.size();
-  for (std::size_t i = 0; i < letters; ++i)
-    if (!isLetter(word[i])) return false;
-  return true;
-}
-
 // 'FN' in any case: the name of a DEF FN.
 bool startsWithFn(std::string_view word) {
   return word.size() >= 2 && (word[0] | 0x20) == 'f' && (word[1] | 0x20) == 'n';
@@ -64,22 +68,80 @@ bool startsWithFn(std::string_view word) {
 // Which words of a statement can be variables, by its first word.
 enum class Part { kExpressions, kSubscriptsOnly, kNothing };
 
-Part partOf(std::string_view first) {
-  // Every declaration word begins with one of these letters.
-  if (first.empty() || !std::strchr("DCSEOTRdcseotr", first[0])) return Part::kExpressions;
-  static constexpr std::string_view kDeclarations[] = {"DECLARE", "DEFINT", "DEFLNG", "DEFSNG", "DEFDBL",
-                                              "DEFSTR",  "CONST",  "SHARED", "STATIC", "COMMON",
-                                              "ERASE",   "OPTION", "TYPE"};
-  for (std::string_view word : kDeclarations)
-    if (isWord(first, word)) return Part::kNothing;
-  if (isWord(first, "DIM") || isWord(first, "REDIM")) return Part::kSubscriptsOnly;
-  return Part::kExpressions;
+char upperFirst(std::string_view word) {
+  char c = word[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// What the first word of a statement makes of the words after it. Each
+// keyword is compared only with words of its first letter.
+struct FirstWord {
+  Part part = Part::kExpressions;
+  bool remark = false;    // REM
+  bool data = false;      // DATA
+  bool line = false;      // LINE
+  bool skipName = false;  // the SUB after CALL, the attribute after SET
+  bool def = false;       // DEF FN
+};
+
+FirstWord firstWord(std::string_view w) {
+  FirstWord f;
+  switch (upperFirst(w)) {
+    case 'R':
+      f.remark = isWord(w, "REM");
+      if (isWord(w, "REDIM")) f.part = Part::kSubscriptsOnly;
+      break;
+    case 'D':
+      if (isWord(w, "DATA")) f.data = true;
+      else if (isWord(w, "DIM")) f.part = Part::kSubscriptsOnly;
+      else if (isWord(w, "DEF")) f.def = true;
+      else if (isWord(w, "DECLARE") || isWord(w, "DEFINT") || isWord(w, "DEFLNG") ||
+               isWord(w, "DEFSNG") || isWord(w, "DEFDBL") || isWord(w, "DEFSTR"))
+        f.part = Part::kNothing;
+      break;
+    case 'C':
+      if (isWord(w, "CONST") || isWord(w, "COMMON")) f.part = Part::kNothing;
+      f.skipName = isWord(w, "CALL");
+      break;
+    case 'S':
+      if (isWord(w, "SHARED") || isWord(w, "STATIC")) f.part = Part::kNothing;
+      f.skipName = isWord(w, "SET");
+      break;
+    case 'E':
+      if (isWord(w, "ERASE")) f.part = Part::kNothing;
+      break;
+    case 'O':
+      if (isWord(w, "OPTION")) f.part = Part::kNothing;
+      break;
+    case 'T':
+      if (isWord(w, "TYPE")) f.part = Part::kNothing;
+      break;
+    case 'L':
+      f.line = isWord(w, "LINE");
+      break;
+    default:
+      break;
+  }
+  return f;
 }
 
 // The rest of the statement after one of these names labels.
-bool isJump(std::string_view word) {
-  return isWord(word, "GOTO") || isWord(word, "GOSUB") || isWord(word, "RESTORE") ||
-         isWord(word, "RESUME") || isWord(word, "RETURN") || isWord(word, "RUN");
+bool isJump(std::string_view w) {
+  switch (upperFirst(w)) {
+    case 'G':
+      return isWord(w, "GOTO") || isWord(w, "GOSUB");
+    case 'R':
+      return isWord(w, "RESTORE") || isWord(w, "RESUME") || isWord(w, "RETURN") ||
+             isWord(w, "RUN");
+    default:
+      return false;
+  }
+}
+
+// THEN and ELSE begin a statement.
+bool beginsStatement(std::string_view w) {
+  char first = upperFirst(w);
+  return (first == 'T' && isWord(w, "THEN")) || (first == 'E' && isWord(w, "ELSE"));
 }
 
 class Scanner {
@@ -189,6 +251,24 @@ class Scanner {
     return s_.substr(start, p_ - start);
   }
 
+  // The same for a word the scan judges: every reserved word is two
+  // letters or more, with at most a '$' at its end, so that names such
+  // as 'X', 'I%' or 'A1' need no look-up.
+  std::string_view word(bool& mayBeReserved, bool& dotted) {
+    std::size_t start = p_;
+    unsigned char all = kLetterChar, any = 0;
+    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(at(p_))]) & kNameChar; ++p_) {
+      all &= k;
+      any |= k;
+    }
+    char suffix = at(p_);
+    bool suffixed = isSuffix(suffix);
+    if (suffixed) ++p_;
+    mayBeReserved = p_ - start >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
+    dotted = any & kDotChar;
+    return s_.substr(start, p_ - start);
+  }
+
   bool nextIs(char c) const {
     std::size_t p = p_;
     while (at(p) == ' ') ++p;
@@ -250,31 +330,32 @@ class Scanner {
 
   // Returns false where the rest of the line is a remark.
   bool takeWord() {
-    std::string_view w = word();
+    bool mayBeReserved, dotted;
+    std::string_view w = word(mayBeReserved, dotted);
     // Every word compared below is letters only, in any case; 'FN' is
     // tested on the word itself.
-    bool reserved = mayBeReserved(w) && isReservedWord(w);
+    bool reserved = mayBeReserved && isReservedWord(w);
     if (statementStart_) {
       statementStart_ = false;
       bool label = lineStart_ && at(p_) == ':' && !reserved;
       lineStart_ = false;
       if (label) return true;
-      if (isWord(w, "REM")) return false;
-      if (isWord(w, "DATA")) {
+      FirstWord first = firstWord(w);
+      if (first.remark) return false;
+      if (first.data) {
         skipData();
         return true;
       }
-      part_ = partOf(w);
-      lineStatement_ = isWord(w, "LINE");
-      // The SUB after CALL, the attribute after SET.
-      skipName_ = isWord(w, "CALL") || isWord(w, "SET");
-      if (isWord(w, "DEF")) skipFunctionHead();
+      part_ = first.part;
+      lineStatement_ = first.line;
+      skipName_ = first.skipName;
+      if (first.def) skipFunctionHead();
       // A word alone: a label after THEN or ELSE, or a SUB without
       // arguments.
       if (!reserved && endsStatement()) return true;
     }
     if (reserved) {
-      if (isWord(w, "THEN") || isWord(w, "ELSE")) newStatement();
+      if (beginsStatement(w)) newStatement();
       if (isJump(w)) part_ = Part::kNothing;
       return true;
     }
@@ -283,7 +364,7 @@ class Scanner {
       skipName_ = false;
       return true;
     }
-    if (startsWithFn(w) || w.find('.') != std::string_view::npos) return true;
+    if (startsWithFn(w) || dotted) return true;
     if (nextIs('(')) {
       if (int subscripts = subscriptCount()) reads_.elements.emplace_back(w, subscripts);
       return true;

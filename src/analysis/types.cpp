@@ -17,6 +17,16 @@
 
 namespace vorn {
 
+// A set of characters as a table: one look-up per character where
+// strcspn would first build its table on every call.
+using CharSet = std::array<bool, 256>;
+
+static constexpr CharSet charSet(std::string_view chars) {
+  CharSet set{};
+  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
 // Scans the top level of the operand: a closing quote or a '$' makes it a
 // string, a blank or '+' an expression of several operands.
 static int expressionClass(const std::string& s, bool& isLiteral) {
@@ -103,9 +113,10 @@ static int declaredClass(const Translator& t, int scope, const std::string& s,
   return first >= 'A' && first <= 'Z' ? t.scopes[scope].letterTypes[first - 'A'] : 0;
 }
 
-static int nameClass(const Translator& t, int scope, const std::string& s) {
+// `dotted`: whether `s` may hold a '.'.
+static int nameClass(const Translator& t, int scope, const std::string& s, bool dotted) {
   // A field access is classed by its field, whatever its last character.
-  if (s.find('.') != std::string::npos) {
+  if (dotted && s.find('.') != std::string::npos) {
     DeclaredType field;
     // Fields keep the C types of their struct under -l and -d.
     if (fieldType(t, scope, s, field)) return field.code;
@@ -164,12 +175,28 @@ static bool readsNonZero(const std::string& s) {
   return basic::val(s) != 0;
 }
 
+// A name alone: a letter, then letters, digits and '_', with at most a
+// suffix at its end. Most operands are such names; they need neither the
+// scan for operators nor the look for a field.
+static constexpr CharSet kNameChars =
+    charSet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+static constexpr CharSet kNameSuffixes = charSet("%&!#$?");
+
+static bool isPlainName(const std::string& s) {
+  if (!isLetter(s[0])) return false;
+  std::size_t end = s.size() - (kNameSuffixes[static_cast<unsigned char>(s.back())] ? 1 : 0);
+  for (std::size_t i = 1; i < end; ++i)
+    if (!kNameChars[static_cast<unsigned char>(s[i])]) return false;
+  return true;
+}
+
 // The class of `s`, without touching it; `isNumber` tells a number literal.
 static int classify(const Translator& t, int scope, const std::string& s, bool& isLiteral,
                     bool& isNumber) {
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
-  if (findConst(t, s)) return kConstName;
+  if (!t.consts.empty() && findConst(t, s)) return kConstName;
+  if (isPlainName(s)) return nameClass(t, scope, s, false);
   if (s.size() > 1) {
     int expr = expressionClass(s, isLiteral);
     if (expr != kEmpty) return expr;
@@ -179,7 +206,7 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
     isLiteral = isNumber = true;
     return literalClass(s);
   }
-  return nameClass(t, scope, s);
+  return nameClass(t, scope, s, true);
 }
 
 int vartyp(const Translator& t, std::string& s, bool& isLiteral) {
@@ -261,16 +288,6 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
     else if (!inString && depth == 0 && c == ',') ++commas;
   }
   return commas == 1 ? close : std::string::npos;
-}
-
-// A set of characters as a table: one look-up per character where
-// strcspn would first build its table on every call.
-using CharSet = std::array<bool, 256>;
-
-static constexpr CharSet charSet(std::string_view chars) {
-  CharSet set{};
-  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
-  return set;
 }
 
 // The characters at which mangle has something to decide, and the NUL

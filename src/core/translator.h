@@ -390,6 +390,9 @@ struct Translator {
   // The buffer the subscript rewrite writes a statement into; the text it
   // replaces becomes the next statement's buffer, so no statement allocates.
   std::string subscriptText;
+  // A name has been declared AS STRING * n somewhere: until then no name
+  // (outside a record) has a fixed length to look up.
+  bool fixedStringsDeclared = false;
 };
 
 bool used(const Translator& t, Routine r);

@@ -45,6 +45,25 @@ bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange ra
 // "q__int(X * 1.5, line)" rounded and checked, "q__intl(N% + 1, line)"
 // checked, "N%" as it is.
 std::string storedInteger(Translator& t, const std::string& value, IntegerRange range);
+// A name whose TypeCode the caller has already asked of vartyp (an
+// assignment's target): an operand spelt the same is not classed again.
+// Only a plain name (a letter, then letters, digits and '.', and a type
+// suffix) is taken.
+// A letter, then letters, digits and '.', and at most a type suffix at
+// the end: a name, no literal, call or cast.
+bool isPlainName(std::string_view name);
+struct KnownName {
+  std::string_view name;
+  int code = 0;
+};
+// How an integer variable of the range stores the rewritten value: as it
+// is, checked (q__intl), or rounded and checked (q__int). Marks the check
+// routine used when there is one.
+enum class IntegerStore { kAsIs, kChecked, kRounded };
+IntegerStore integerStore(Translator& t, std::string_view value, IntegerRange range,
+                          const KnownName* known = nullptr);
+// The opening of the check's call: "q__intl(", "q__int(", "q__lngl(", "q__lng(".
+std::string_view integerCheckCall(IntegerRange range, IntegerStore store);
 
 // The operands of the infix operator of length n at 1-based position p.
 struct Operands {

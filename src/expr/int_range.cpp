@@ -48,10 +48,31 @@ bool fitsInteger(std::string_view operand) {
   return startsWith(operand, "ASC(") || startsWith(operand, "Nint(");
 }
 
+// The TypeCode of a top-level operand, asked of vartyp only when a rule
+// needs it; an operand that is the known name (the target) has its code.
+class TokenCode {
+ public:
+  TokenCode(const Translator& t, std::string_view token, const KnownName* known)
+      : code_(t, token), known_(known && token == known->name ? known : nullptr) {}
+  int get() { return known_ ? known_->code : code_.get(); }
+  // The known name: a plain name, whose class alone tells.
+  bool known() const { return known_ != nullptr; }
+  OperandCode& operandCode() { return code_; }
+
+ private:
+  OperandCode code_;
+  const KnownName* known_;
+};
+
 // One operand of the top level.
-bool operandMayLeave(std::string_view operand, OperandCode& code, IntegerRange range) {
+bool operandMayLeave(std::string_view operand, TokenCode& code, IntegerRange range) {
   double low = range == IntegerRange::kInteger ? -32768.0 : -2147483648.0;
   double high = range == IntegerRange::kInteger ? 32767.0 : 2147483647.0;
+  if (code.known()) {
+    // A plain name: no literal, no negation, no call.
+    if (range == IntegerRange::kLong) return false;
+    return code.get() == kLong || code.get() == kLongElem;
+  }
   if (std::optional<double> v = integerLiteral(operand)) return *v < low || *v > high;
   // A negation: -(-32768) is 32768.
   if (operand[0] == '-') return true;
@@ -64,8 +85,7 @@ bool operandMayLeave(std::string_view operand, OperandCode& code, IntegerRange r
 }
 
 // The text inside parentheses that enclose all of it: "(A%)" is "A%".
-std::string unwrapped(const std::string& value) {
-  std::string text = value;
+std::string_view unwrapped(std::string_view text) {
   while (text.size() > 2 && text.front() == '(' && text.back() == ')') {
     int depth = 0;
     std::size_t p = 0;
@@ -80,13 +100,13 @@ std::string unwrapped(const std::string& value) {
 }
 
 // A CONST whose value is an integer literal inside the range.
-bool isConstInRange(const Translator& t, const std::string& name, IntegerRange range) {
+bool isConstInRange(const Translator& t, std::string_view name, IntegerRange range) {
   const ConstEntry* c = findConst(t, name);
   if (!c) return false;
   std::size_t p = c->line.find(c->name);
   if (p == std::string::npos) return false;
-  std::string literal = trimmed(c->line.substr(p + c->name.size()));
-  OperandCode code(t, literal);
+  std::string_view literal = trimmedView(std::string_view(c->line).substr(p + c->name.size()));
+  TokenCode code(t, literal, nullptr);
   return !literal.empty() && integerLiteral(literal) && !operandMayLeave(literal, code, range);
 }
 
@@ -100,7 +120,14 @@ struct TopLevel {
   bool mayLeave = false;
 };
 
-TopLevel scanTopLevel(const Translator& t, const std::string& text, IntegerRange range) {
+// A name's class decides whether it is an integer; any other operand is
+// asked of the expression rules.
+bool integerOperand(const Translator& t, std::string_view token, TokenCode& code) {
+  return code.known() ? isIntegerCode(code.get()) : isIntegerOperand(t, token, code.operandCode());
+}
+
+TopLevel scanTopLevel(const Translator& t, std::string_view text, IntegerRange range,
+                      const KnownName* known) {
   TopLevel top;
   forEachTopLevelToken(text, [&](std::string_view token) {
     if (isComparisonToken(token)) {
@@ -112,8 +139,8 @@ TopLevel scanTopLevel(const Translator& t, const std::string& text, IntegerRange
       top.mayLeave = true;
       return true;
     }
-    OperandCode code(t, token);
-    if (!isIntegerOperand(t, token, code)) top.allInteger = false;
+    TokenCode code(t, token, known);
+    if (!integerOperand(t, token, code)) top.allInteger = false;
     if (operandMayLeave(token, code, range)) top.mayLeave = true;
     return true;
   });
@@ -132,19 +159,41 @@ bool holdsDivision(std::string_view text) {
   return false;
 }
 
-std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
-  std::string inner = unwrapped(value);
-  if (isConstInRange(t, inner, range)) return value;
+bool isPlainName(std::string_view name) {
+  if (name.empty() || !isLetter(name[0])) return false;
+  std::size_t end = name.size();
+  char last = name.back();
+  if (last == '%' || last == '&' || last == '!' || last == '#' || last == '$') --end;
+  for (std::size_t i = 1; i < end; ++i)
+    if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '.') return false;
+  return true;
+}
+
+IntegerStore integerStore(Translator& t, std::string_view value, IntegerRange range,
+                          const KnownName* known) {
+  if (known && !isPlainName(known->name)) known = nullptr;
+  std::string_view inner = unwrapped(value);
+  if (isConstInRange(t, inner, range)) return IntegerStore::kAsIs;
   bool integer = false;
   if (!holdsDivision(inner)) {
-    TopLevel top = scanTopLevel(t, inner, range);
+    TopLevel top = scanTopLevel(t, inner, range, known);
     integer = top.comparison || top.allInteger;
-    if (integer && (top.comparison || !top.mayLeave)) return value;
+    if (integer && (top.comparison || !top.mayLeave)) return IntegerStore::kAsIs;
   }
-  std::string check = range == IntegerRange::kInteger ? "q__int" : "q__lng";
   markUsed(t, Routine::q_int);
   t.hdr.math = true;
-  return concat(check, integer ? "l(" : "(", value, ", ", std::to_string(t.lineNumber), ")");
+  return integer ? IntegerStore::kChecked : IntegerStore::kRounded;
+}
+
+std::string_view integerCheckCall(IntegerRange range, IntegerStore store) {
+  if (range == IntegerRange::kInteger) return store == IntegerStore::kChecked ? "q__intl(" : "q__int(";
+  return store == IntegerStore::kChecked ? "q__lngl(" : "q__lng(";
+}
+
+std::string storedInteger(Translator& t, const std::string& value, IntegerRange range) {
+  IntegerStore store = integerStore(t, value, range);
+  if (store == IntegerStore::kAsIs) return value;
+  return concat(integerCheckCall(range, store), value, ", ", std::to_string(t.lineNumber), ")");
 }
 
 std::optional<IntegerRange> integerRangeOf(int code) {
@@ -165,7 +214,7 @@ bool mayLeaveRange(const Translator& t, const std::string& text, IntegerRange ra
       comparison = true;
       return false;
     }
-    OperandCode code(t, token);
+    TokenCode code(t, token, nullptr);
     if (token == "+" || token == "-" || token == "*" || operandMayLeave(token, code, range))
       arithmetic = true;
     return true;

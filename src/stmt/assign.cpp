@@ -2,7 +2,9 @@
 // assignment, a string target a strcpy or a bounded join (through the work
 // string tws__S when the target is also an operand of its right side), and inside
 // a FUNCTION an assignment to the FUNCTION's name a return statement.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "expr/qb_expr.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"
@@ -30,26 +33,34 @@ struct AssignmentMode {
   Translator& t;
 };
 
-// What one assignment statement is made of.
+// What one assignment statement is made of. The target is classed once;
+// the C statement is built in one buffer from the statement's text.
 struct Assignment {
-  std::string text;    // the statement
-  long equals = 0;     // position of its =
-  std::string target;  // trimmed
+  std::string_view text;  // the statement
+  long equals = 0;        // position of its =
+  std::string target;     // trimmed
+  int targetCode = 0;     // vartyp of the target
+  bool renamed = false;   // the target is the FUNCTION's result variable
   bool functionResult = false;
   bool overlap = false;
   bool returnsBuffer = false;  // a FUNCTION's concatenation, joined in tws__S
+  std::string cTarget;         // the target as C, once it is worked out
+  bool cTargetKnown = false;
 };
 
 // Position of the first = outside string literals; 0 when there is none
-// or it is the last character.
-long findEquals(const std::string& text) {
-  long length = static_cast<long>(text.size());
-  bool quote = false;
-  for (long p = 1; p <= length; ++p) {
-    char c = charAt(text, p);
-    if (!quote && c == '=') return p < length ? p : 0;
-    if (p >= length) break;
-    if (c == '"') quote = !quote;
+// or it is the last character. Most statements hold no literal before
+// their =, which two searches tell.
+long findEquals(std::string_view text) {
+  std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return 0;
+  std::size_t quote = text.find('"');
+  if (quote > equals) return equals + 1 < text.size() ? static_cast<long>(equals) + 1 : 0;
+  bool inQuote = false;
+  for (std::size_t i = quote; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') inQuote = !inQuote;
+    else if (c == '=' && !inQuote) return i + 1 < text.size() ? static_cast<long>(i) + 1 : 0;
   }
   return 0;
 }
@@ -61,25 +72,40 @@ bool isIntegerTarget(int code) {
 
 // An integer target takes a quotient or any value that is not an integer
 // rounded, as BASIC stores it: rint rounds halves to even, as BASIC does.
-void roundQuotient(Translator& t, Assignment& a) {
-  long equals = findEquals(a.text);
+void roundQuotient(Translator& t, std::string& line) {
+  long equals = findEquals(line);
   if (equals == 0) return;
-  std::string value = trimmed(basic::midView(a.text, equals + 1));
+  std::string value = trimmed(basic::midView(line, equals + 1));
   if (!holdsDivision(value) && isIntegerValued(t, value)) return;
-  a.text = concat(basic::leftView(a.text, equals), " rint(", value, ")");
+  line = concat(basic::leftView(line, equals), " rint(", value, ")");
   t.hdr.math = true;
 }
 
 // N% = X * 1.5 -> N% = q__int(X * 1.5, line);  L& = X -> L& = q__lng(X, line):
 // a value that is no integer is rounded and checked; N% = N% + 1 ->
 // N% = q__intl(N% + 1, line): one that is, only checked. N% = 1 and
-// N% = M% keep their text.
-void checkIntegerValue(Translator& t, Assignment& a, IntegerRange range) {
-  long equals = findEquals(a.text);
-  if (equals == 0) return;
-  std::string value = trimmed(basic::midView(a.text, equals + 1));
-  std::string stored = storedInteger(t, value, range);
-  if (stored != value) a.text = concat(basic::leftView(a.text, equals), " ", stored);
+// N% = M% keep their text. The check's call is put around the value in
+// place; its position is returned (npos when there is none).
+std::size_t checkIntegerValue(Translator& t, const Assignment& a, std::string& line,
+                              IntegerRange range) {
+  // A target the rewrites have left as it was keeps its = where it was.
+  long equals = line.compare(0, a.equals, a.text, 0, a.equals) == 0 &&
+                            static_cast<long>(line.size()) > a.equals
+                    ? a.equals
+                    : findEquals(line);
+  if (equals == 0) return std::string::npos;
+  std::string_view value = trimmedView(basic::midView(line, equals + 1));
+  KnownName known{a.target, a.targetCode};
+  IntegerStore store = integerStore(t, value, range, a.renamed ? nullptr : &known);
+  if (store == IntegerStore::kAsIs || value.empty()) return std::string::npos;
+  std::size_t start = static_cast<std::size_t>(value.data() - line.data());
+  line.erase(start + value.size());
+  line.append(", ").append(std::to_string(t.lineNumber)).append(")");
+  std::string open(1, ' ');
+  open += integerCheckCall(range, store);
+  std::size_t at = static_cast<std::size_t>(equals);
+  line.replace(at, start - at, open);
+  return at + open.size() - 1;
 }
 
 [[noreturn]] void functionNameOnBothSides(Translator& t) {
@@ -96,6 +122,15 @@ std::string cTarget(Translator& t, const std::string& target) {
   return text;
 }
 
+// The C target, worked out on its first use.
+const std::string& cTargetOf(Translator& t, Assignment& a) {
+  if (!a.cTargetKnown) {
+    a.cTarget = cTarget(t, a.target);
+    a.cTargetKnown = true;
+  }
+  return a.cTarget;
+}
+
 // The pieces after the first, as a string expression of their own.
 std::string restOfConcatenation(const std::vector<std::string>& operands) {
   std::string rest;
@@ -103,11 +138,50 @@ std::string restOfConcatenation(const std::vector<std::string>& operands) {
   return rest;
 }
 
-// B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);  B$ -> strcpy(N$,B$);
+// A string variable's name alone (B$): the print list of one item would
+// give its name as it stands, so it is not made into one. COMMAND$ is a
+// call, a logical word or EOF in the name would be looked at.
+bool isPlainStringName(std::string_view right) {
+  static constexpr std::string_view kLogicalWords[] = {"AND", "OR", "XOR", "NOT", "EQV", "IMP"};
+  if (!isPlainName(right) || right.back() == '!' || right == "COMMAND$" ||
+      right.find("EOF") != std::string_view::npos)
+    return false;
+  for (std::string_view w : kLogicalWords)
+    if (right == w) return false;
+  return true;
+}
+
+// A concatenation: B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);
 // N$ + "x" -> s__append1(N$, line, "x");  N$ + B$ + "x" -> s__append(N$, line, 2, B$, "x");
 // (N$ nowhere else on the right)
+std::string concatenation(Translator& t, Assignment& a, std::string& right,
+                          const std::vector<std::string>& operands) {
+  int uses = 0;
+  for (const std::string& operand : operands)
+    if (operand == a.target) ++uses;
+  if (uses == 1 && operands.size() > 1 && operands[0] == a.target && !a.functionResult) {
+    std::string rest = restOfConcatenation(operands);
+    return joinStatement(t, cTarget(t, a.target), printfmt(t, rest), true);
+  }
+  KnownItem known{kStringExpr, &operands};
+  PrintFormat pf = printfmt(t, right, false, &known);
+  a.overlap = uses > 0;
+  if (a.overlap && a.functionResult) functionNameOnBothSides(t);
+  if (a.overlap || a.functionResult) {
+    t.hdr.textBuffer = true;
+    a.returnsBuffer = a.functionResult;
+    return joinStatement(t, "tws__S", pf);
+  }
+  return joinStatement(t, cTargetOf(t, a), pf);
+}
+
+// B$ -> strcpy(N$,B$);  and the concatenations above.
 std::string stringAssignment(Translator& t, Assignment& a) {
-  std::string right = trimmed(basic::midView(a.text, a.equals + 1));
+  std::string_view view = trimmedView(basic::midView(a.text, a.equals + 1));
+  std::string right;
+  // printfmt ends the list with a ';'.
+  if (view.size() + 1 > right.capacity()) right.reserve(view.size() + 1);
+  right.append(view);
   dblslash(right);
   // A$ = A$ changes nothing; strcpy must not copy a string onto itself.
   if (right == a.target && !a.functionResult) return ";";
@@ -117,38 +191,25 @@ std::string stringAssignment(Translator& t, Assignment& a) {
   std::vector<std::string> operands;
   if (rightCode == kStringExpr || right.find('+') != std::string::npos)
     operands = splitItems(t, right, '+');
-  if (rightCode == kStringExpr) {
-    int uses = 0;
-    for (const std::string& operand : operands)
-      if (operand == a.target) ++uses;
-    if (uses == 1 && operands.size() > 1 && operands[0] == a.target && !a.functionResult) {
-      std::string rest = restOfConcatenation(operands);
-      return joinStatement(t, cTarget(t, a.target), printfmt(t, rest), true);
-    }
-    KnownItem known{rightCode, &operands};
-    PrintFormat pf = printfmt(t, right, false, &known);
-    a.overlap = uses > 0;
-    if (a.overlap && a.functionResult) functionNameOnBothSides(t);
-    if (a.overlap || a.functionResult) {
-      t.hdr.textBuffer = true;
-      a.returnsBuffer = a.functionResult;
-      return joinStatement(t, "tws__S", pf);
-    }
-    return joinStatement(t, cTarget(t, a.target), pf);
+  if (rightCode == kStringExpr) return concatenation(t, a, right, operands);
+  // Each call's result leaves in a slot of the FUNCTION ring: a local ends
+  // with the call, and two calls in one expression keep two values.
+  if (rightCode == kString && isPlainStringName(right)) {
+    if (a.functionResult) return "return " + functionResultSlot(t, right) + ";";
+    return concat("strcpy(", cTargetOf(t, a), ",", right, ");");
   }
   KnownItem known{rightCode, nullptr};
   PrintFormat pf = printfmt(t, right, false, &known);
-  // Each call's result leaves in a slot of the FUNCTION ring: a local ends
-  // with the call, and two calls in one expression keep two values.
   if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
-  return concat("strcpy(", cTarget(t, a.target), pf.args, ");");
+  return concat("strcpy(", cTargetOf(t, a), pf.args, ");");
 }
 
 // -Q: N% = X / 2 -> N% = qb__cint((float)qb__div(X, 2, 7), 7); the value
 // converted to the target's type as QuickBASIC stores it.
-std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int targetCode) {
-  std::optional<QbType> target = qbTypeOfCode(targetCode);
-  std::optional<QbValue> v = qbExpression(t, trimmed(basic::midView(a.text, a.equals + 1)));
+std::optional<std::string> qbAssignment(Translator& t, const Assignment& a,
+                                        const std::string& line) {
+  std::optional<QbType> target = qbTypeOfCode(a.targetCode);
+  std::optional<QbValue> v = qbExpression(t, trimmed(basic::midView(line, a.equals + 1)));
   if (!target || !v || (v->type == QbType::String && !v->truth)) return std::nullopt;
   std::string value = qbConvert(t, *v, *target);
   if (a.functionResult) return "return " + value + ";";
@@ -158,7 +219,6 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a, int 
   return place->c + " = " + value + ";";
 }
 
-// X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
 // The right side without the parentheses that enclose all of it.
 std::string_view withoutOuterParens(std::string_view text) {
   while (text.size() >= 2 && text.front() == '(' && closingParen(text, 0) == text.size() - 1)
@@ -166,48 +226,87 @@ std::string_view withoutOuterParens(std::string_view text) {
   return text;
 }
 
-std::string numericAssignment(Translator& t, Assignment& a, int targetCode) {
-  dblslash(a.text);
-  // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
-  if (!a.functionResult &&
-      withoutOuterParens(trimmedView(basic::midView(a.text, a.equals + 1))) == a.target)
-    return ";";
-  if (t.opt.qb)
-    if (std::optional<std::string> line = qbAssignment(t, a, targetCode)) return *line;
-  rewriteArithmetic(t, a.text);
-  if (std::optional<IntegerRange> range = integerRangeOf(targetCode)) checkIntegerValue(t, a, *range);
-  else if (isIntegerTarget(targetCode)) roundQuotient(t, a);
-  if (a.functionResult) return "return " + basic::mid(a.text, findEquals(a.text) + 1) + ";";
-  // The statement's text is done with: it becomes the line.
-  a.text += ';';
-  return std::move(a.text);
+// The subscripts of the finished line. When its only '(' is that of the
+// integer check's call (at `checkParen`) and no array's name ends there,
+// the rewrite has nothing to do but trim the line.
+void lineSubscripts(Translator& t, std::string& line, std::size_t checkParen) {
+  if (checkParen != std::string::npos && t.descriptorTypes.empty() &&
+      !opensArraySubscripts(t, line, static_cast<long>(checkParen) + 1)) {
+    trimBlanks(line);
+    return;
+  }
+  rewriteSubscripts(t, line);
 }
 
-void emitAssignment(Translator& t, const Assignment& a, std::string line);
+// X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
+// The statement's text is copied once and becomes the line.
+std::string numericAssignment(Translator& t, const Assignment& a) {
+  std::string line;
+  // Room for the check's call and the ';', unless the string's own buffer
+  // holds the statement.
+  if (a.text.size() + 1 > line.capacity()) line.reserve(a.text.size() + 32);
+  line.append(a.text);
+  dblslash(line);
+  // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
+  if (!a.functionResult &&
+      withoutOuterParens(trimmedView(basic::midView(line, a.equals + 1))) == a.target)
+    return ";";
+  if (t.opt.qb)
+    if (std::optional<std::string> qb = qbAssignment(t, a, line)) {
+      rewriteSubscripts(t, *qb);
+      return std::move(*qb);
+    }
+  rewriteArithmetic(t, line);
+  std::size_t checkParen = std::string::npos;
+  if (std::optional<IntegerRange> range = integerRangeOf(a.targetCode)) {
+    bool parens = line.find('(') != std::string::npos;
+    checkParen = checkIntegerValue(t, a, line, *range);
+    if (parens) checkParen = std::string::npos;
+  } else if (isIntegerTarget(a.targetCode)) {
+    roundQuotient(t, line);
+  }
+  if (a.functionResult) {
+    line = "return " + basic::mid(line, findEquals(line) + 1) + ";";
+    rewriteSubscripts(t, line);
+    return line;
+  }
+  line += ';';
+  lineSubscripts(t, line, checkParen);
+  return line;
+}
+
+// Writes the finished line with the source's comment, and after it the
+// copy of a joined overlap or the FUNCTION's return.
+void emitAssignment(Translator& t, Assignment& a, std::string line) {
+  line += t.sourceComment;
+  emitIndented(t, line);
+  if (a.overlap) emitIndented(t, concat("strcpy(", cTargetOf(t, a), ",tws__S);"));
+  if (a.returnsBuffer) emitIndented(t, "return " + functionResultSlot(t, "tws__S") + ";");
+}
+
+void emitStringAssignment(Translator& t, Assignment& a) {
+  std::string line = stringAssignment(t, a);
+  rewriteSubscripts(t, line);
+  emitAssignment(t, a, std::move(line));
+}
 
 // A STRING * n takes the value through the work string, cut or padded
 // with blanks: F = A$ -> strcpy(tws__S,A$); qb__fixset(F, n, tws__S);
 void fixedStringAssignment(Translator& t, Assignment& a, const std::string& length) {
   std::string target = cTarget(t, a.target);
   a.target = "tws__S";
+  a.cTarget = "tws__S";  // nothing in the name to rewrite
+  a.cTargetKnown = true;
   t.hdr.textBuffer = true;
-  emitAssignment(t, a, stringAssignment(t, a));
+  emitStringAssignment(t, a);
   markUsed(t, Routine::FIXSET);
   std::string set = concat("qb__fixset(", target, ", ", length, ", tws__S);");
   rewriteSubscripts(t, set);
   emitIndented(t, set);
 }
 
-void emitAssignment(Translator& t, const Assignment& a, std::string line) {
-  rewriteSubscripts(t, line);
-  line += t.sourceComment;
-  emitIndented(t, line);
-  if (a.overlap) emitIndented(t, "strcpy(" + cTarget(t, a.target) + ",tws__S);");
-  if (a.returnsBuffer) emitIndented(t, "return " + functionResultSlot(t, "tws__S") + ";");
-}
-
 // The common entry: `text` is the statement (without LET).
-void translateAssignmentText(Translator& t, const std::string& text) {
+void translateAssignmentText(Translator& t, std::string_view text) {
   long equals = findEquals(text);
   if (equals == 0) return;
   t.handled = true;
@@ -215,24 +314,29 @@ void translateAssignmentText(Translator& t, const std::string& text) {
   Assignment a;
   a.text = text;
   a.equals = equals;
-  a.target = trimmed(basic::leftView(text, equals - 1));
-  int targetCode = vartyp(t, a.target);
+  a.target = std::string(trimmedView(basic::leftView(text, equals - 1)));
+  a.targetCode = vartyp(t, a.target);
   a.functionResult = t.inFunction && a.target == t.currentFunction;
-  std::string result = a.functionResult ? functionResultName(t) : "";
-  if (!result.empty()) {
-    // Max = b -> fn__result = b; the FUNCTION returns it at its end.
-    a.text = result + " " + basic::mid(text, equals);
-    a.equals = findEquals(a.text);
-    a.target = result;
-    a.functionResult = false;
+  std::string renamed;
+  if (a.functionResult) {
+    std::string result = functionResultName(t);
+    if (!result.empty()) {
+      // Max = b -> fn__result = b; the FUNCTION returns it at its end.
+      renamed = concat(result, " ", basic::midView(text, equals));
+      a.text = renamed;
+      a.equals = findEquals(renamed);
+      a.target = result;
+      a.renamed = true;
+      a.functionResult = false;
+    }
   }
-  if (targetCode == kString || targetCode == kStringElem) {
+  if (a.targetCode == kString || a.targetCode == kStringElem) {
     std::string length;
     if (fixedStringLength(t, a.target, length)) {
       fixedStringAssignment(t, a, length);
       return;
     }
-    emitAssignment(t, a, stringAssignment(t, a));
+    emitStringAssignment(t, a);
     return;
   }
   std::string_view right = trimmedView(basic::midView(text, equals + 1));
@@ -242,13 +346,13 @@ void translateAssignmentText(Translator& t, const std::string& text) {
     translateWindowAssignment(t, target, std::string(right));
     return;
   }
-  emitAssignment(t, a, numericAssignment(t, a, targetCode));
+  emitAssignment(t, a, numericAssignment(t, a));
 }
 
 }  // namespace
 
 // LET X = 1 -> X = 1;
-void translateLet(Translator& t) { translateAssignmentText(t, basic::mid(t.stmt, 4)); }
+void translateLet(Translator& t) { translateAssignmentText(t, basic::midView(t.stmt, 4)); }
 
 // X = Y + 1 -> X = Y + 1;  N$ = "x" + N$ -> s__join(tws__S, ...); strcpy(N$,tws__S);
 void translateAssignment(Translator& t) { translateAssignmentText(t, t.stmt); }

@@ -38,7 +38,7 @@ void enterFunction(test::TestTranslator& tt, const std::string& name) {
 
 TEST(Assignment, EmittedForms) {
   test::TestTranslator tt;
-  tt.t.arrayNames = {"A(", "S$("};
+  tt.t.arrayNames = {"A(", "S$(", "B%("};
   const Case cases[] = {
       {"X = Y + 1", "X = Y + 1;\n"},
       {"A(I, J) = X ^ 2", "A[S__((int)lrint(I), A, 0)][S__((int)lrint(J), A[0], 0)] = pow(X,2);\n"},
@@ -55,6 +55,9 @@ TEST(Assignment, EmittedForms) {
       {"A$ = A$", ";\n"},  // strcpy must not copy a string onto itself
       {"A$ = \"x=y\"", "strcpy(A$,\"x=y\");\n"},
       {"S$(I MOD 2) = B$", "strcpy(S$[S__(((int)lrint(I)) % ((int)(.5+2)), S$, 0)],B$);\n"},
+      {"N$ = COMMAND$", "strcpy(N$,COMMAND$(n__arg, argv));\n"},
+      {"B%(I%) = B%(I%) + 1", "B%[S__(I%, B%, 0)] = q__intl(B%[S__(I%, B%, 0)] + 1, 0);\n"},
+      {"B%(I%) = N%", "B%[S__(I%, B%, 0)] = N%;\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
   EXPECT_TRUE(tt.t.hdr.textBuffer);
@@ -144,6 +147,12 @@ TEST(Assignment, IntegerTargetsKeepTheirRange) {
       {"X% = M&", "X% = q__intl(M&, 0);\n"},
       {"X% = A% \\ B%", "X% = q__intl(IDIV(A%,B%,0), 0);\n"},
       {"L& = M& * 2", "L& = q__lngl(M& * 2, 0);\n"},
+      // the target in its own value, classed as the target is
+      {"X% = X% + 1", "X% = q__intl(X% + 1, 0);\n"},
+      {"X% = X% * L&", "X% = q__intl(X% * L&, 0);\n"},
+      {"L& = L& + X%", "L& = q__lngl(L& + X%, 0);\n"},
+      {"X% = X% / 2", "X% = q__int((double)X% / 2, 0);\n"},
+      {"L& = (L&)", ";\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
 }

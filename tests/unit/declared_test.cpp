@@ -104,6 +104,26 @@ TEST(Declared, ScopesSeeSharedNamesOfTheMainProgram) {
   EXPECT_EQ(vartypIn(tt.t, 3, "total"), kSingle);
 }
 
+// A STRING * n name has its length, in its own scope and in a SUB that
+// shares it; other strings have none.
+TEST(Declared, FixedStringsHaveTheirLength) {
+  test::TestTranslator tt;
+  std::string length;
+  declareName(tt.t, 0, "name", {kString, "", ""});
+  EXPECT_FALSE(fixedStringLength(tt.t, "name", length));
+  declareName(tt.t, 0, "code", {kString, "8", ""});
+  declareName(tt.t, 0, "cells()", {kString, "2", ""});
+  EXPECT_FALSE(fixedStringLength(tt.t, "name", length));
+  EXPECT_TRUE(fixedStringLength(tt.t, "code", length));
+  EXPECT_EQ(length, "8");
+  EXPECT_TRUE(fixedStringLength(tt.t, "cells(3)", length));
+  EXPECT_EQ(length, "2");
+  tt.t.scope = 1;
+  EXPECT_FALSE(fixedStringLength(tt.t, "code", length));
+  tt.t.scopes[1].shared = {"code"};
+  EXPECT_TRUE(fixedStringLength(tt.t, "code", length));
+}
+
 }  // namespace
 }  // namespace vorn
 

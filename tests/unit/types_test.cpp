@@ -34,6 +34,7 @@ TEST(Vartyp, ClassifiesByLastCharacterAndForm) {
       {"n&", 2, false},        {"d#", 4, false},        {"b?", 8, false},
       {"N_%(5)", 10, false},   {"RND", 14, false},      {"RND(1)", 13, false},
       {"1E5", 3, true},        {"INF", 3, false},       {"-x", 3, false},
+      {"a1_b%", 1, false},     {"Q9!", 3, false},       {"FNab$", 5, false},
   });
 }
 
