@@ -292,6 +292,11 @@ ForParts splitFor(Translator& t) {
 
 }  // namespace
 
+template <typename... Pieces>
+static void appendAll(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
+}
+
 // A number literal or a CONST name: it can not change while the loop runs.
 static bool isConstant(const Translator& t, const std::string& text) {
   if (findConst(t, text)) return true;
@@ -369,19 +374,26 @@ void translateFor(Translator& t) {
   bool once = !isConstant(t, f.limit) || (f.hasStep && !isConstant(t, f.step));
   bool limitBlock = once && holdLimitAndStep(t, f);
   const std::string& v = f.variable;
-  std::string test, step, checked = checkedStep(t, f);
+  std::string checked = checkedStep(t, f);
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
+  // The head is written piece by piece into one buffer: for(start; test; step)
+  std::string head = concat("for(", f.start, "; ");
+  bool stepped = checked.empty();
   if (!f.hasStep) {
-    test = v + " <= " + f.limit, step = v + "++";
+    appendAll(head, v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, "++");
   } else if (direction > 0) {
-    test = v + " <= " + f.limit, step = v + " = " + v + " + " + f.step;
+    appendAll(head, v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, " + ", f.step);
   } else if (direction < 0) {
-    test = v + " >= " + f.limit, step = v + " = " + v + f.step;
+    appendAll(head, v, " >= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, f.step);
   } else {
-    test = "(" + f.step + ") < 0 ? " + v + " >= " + f.limit + " : " + v + " <= " + f.limit;
-    step = v + " = " + v + " + " + f.step;
+    appendAll(head, "(", f.step, ") < 0 ? ", v, " >= ", f.limit, " : ", v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, " + ", f.step);
   }
-  openBlock(t, "for(" + f.start + "; " + test + "; " + (checked.empty() ? step : "") + ")");
+  head += ')';
+  openBlock(t, head);
   openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
   t.loops.back().limitBlock = limitBlock;
