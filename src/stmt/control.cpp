@@ -29,7 +29,6 @@ namespace {
 // Undoes dblslash: the -Q parser doubles the backslashes of string
 // literals itself, and reads a lone backslash as integer division.
 std::string undoubled(const std::string& text) {
-  if (text.find("\\\\") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -42,6 +41,8 @@ std::string undoubled(const std::string& text) {
 // With -Q a piece the QuickBASIC parser reads gets its values.
 std::optional<QbValue> qbPiece(Translator& t, const std::string& text) {
   if (!t.opt.qb) return std::nullopt;
+  // Without a doubled backslash the text is its own undoubled form.
+  if (text.find("\\\\") == std::string::npos) return qbExpression(t, text);
   return qbExpression(t, undoubled(text));
 }
 
