@@ -110,6 +110,25 @@ TEST(SourceText, LaterReadsGiveTheLinesOfTheFirst) {
   }
 }
 
+// Two later reads at once, one inside the other, each give every line.
+TEST(SourceText, LaterReadsAtOnceEachGiveEveryLine) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "X = " + std::to_string(i) + "# ' n\n";
+  test::writeFile("prog.bas", text);
+  const std::vector<std::string> clean = readAll(tt.t, "prog.bas");
+  ASSERT_EQ(clean.size(), 5000u);
+  EXPECT_EQ(clean[7], "X = 7.: REM n");
+  LineReader outer(tt.t, "prog.bas");
+  std::vector<std::string> lines;
+  for (std::string line; outer.next(line);) {
+    lines.push_back(line);
+    if (lines.size() == 2500) EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  }
+  EXPECT_EQ(lines, clean);
+}
+
 // Under DEFtype statements a line's clean-up depends on the lines before
 // it: every read follows them anew.
 TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
@@ -169,6 +188,31 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
     std::string line = c.in;
     cleanSourceLine(tt.t, line, 1, letters);
     EXPECT_EQ(line, c.out) << c.in;
+  }
+}
+
+// With -Q a literal that C reads with its QuickBASIC type stays as it is
+// written, and a line of such literals is reported unchanged: the reader
+// takes it as it stands on every later read.
+TEST(SourceText, WithQPlainLiteralsLeaveTheLineUnchanged) {
+  test::TestTranslator tt;
+  tt.t.opt.qb = true;
+  const struct {
+    const char* in;
+    const char* out;  // nullptr: unchanged
+  } lines[] = {
+      {"X = 10 + 2.5 * .5 - 0", nullptr},
+      {"Y = 1.5E3 + 1E-2: PRINT 100; X", nullptr},
+      {"X = 010", "X = 10"},
+      {"X = 1e3", "X = 1E3"},
+      {"X = 7% + 8", "X = 7 + 8"},
+      {"X = 2 + 1D3", "X = 2 + 1.e3"},
+  };
+  for (const auto& c : lines) {
+    std::string line = c.in;
+    DefLetters letters;
+    EXPECT_EQ(cleanSourceLine(tt.t, line, 1, letters), c.out != nullptr) << c.in;
+    EXPECT_EQ(line, c.out ? c.out : c.in) << c.in;
   }
 }
 
