@@ -12,7 +12,8 @@ namespace vorn {
 static const char kTmaxMessage[] =
     "vorn: tokenix: Dimension of tmp$() too small. Enlarge TMAX and recompile vorn!";
 
-// Items reach `store` as views: it copies them where they are kept.
+// Items reach `store` as views: it copies them where they are kept. The
+// end of the text ends the last item as a first delimiter would.
 template <typename Store>
 static int split(Translator& t, std::string_view text, char d1, char d2,
                  Store store) {
@@ -20,31 +21,40 @@ static int split(Translator& t, std::string_view text, char d1, char d2,
   int count = 0, depth = 0;
   bool inString = false;
   std::size_t start = 0;
-  std::size_t n = text.size() + 1;  // the first delimiter ends the text
-  for (std::size_t p = 0; p < n; ++p) {
-    char c = p < text.size() ? text[p] : d1;
-    if (c == '"') {
-      inString = !inString;
-    } else if (!inString && c == '(') {
-      ++depth;
-    } else if (!inString && c == ')') {
-      --depth;
-    } else if ((c == d1 || (d2 && c == d2)) && depth == 0 && !inString) {
-      if (p > start) {
-        checkLimit(t, ++count, kTokenMax, kTmaxMessage);
-        store(count, trimmedView(text.substr(start, p - start)));
-      }
-      start = p + 1;
+  auto endItem = [&](std::size_t end) {
+    if (end > start) {
+      checkLimit(t, ++count, kTokenMax, kTmaxMessage);
+      store(count, trimmedView(text.substr(start, end - start)));
     }
+    start = end + 1;
+  };
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    char c = text[p];
+    if (c == '"') inString = !inString;
+    else if (inString) continue;
+    else if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if ((c == d1 || (d2 && c == d2)) && depth == 0) endItem(p);
   }
+  // A quote or parenthesis as the first delimiter would not end an item.
+  bool ends = d1 != '"' && d1 != '(' && d1 != ')';
+  if (ends && !inString && depth == 0) endItem(text.size());
   return count;
 }
 
 std::vector<std::string> splitItems(Translator& t, std::string_view text,
                                     char d1, char d2) {
   std::vector<std::string> items;
+  // Most lists are short: one allocation holds them.
+  items.reserve(4);
   split(t, text, d1, d2, [&](int, std::string_view item) { items.emplace_back(item); });
   return items;
+}
+
+void splitItemViews(Translator& t, std::string_view text, char d1, char d2,
+                    std::vector<std::string_view>& items) {
+  items.clear();
+  split(t, text, d1, d2, [&](int, std::string_view item) { items.push_back(item); });
 }
 
 std::vector<std::string> commaItems(std::string_view text) {

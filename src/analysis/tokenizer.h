@@ -18,6 +18,11 @@ struct Translator;
 std::vector<std::string> splitItems(Translator& t, std::string_view text,
                                     char d1, char d2 = 0);
 
+// The same split as views into `text`, in `items` (cleared first), for a
+// caller that keeps the text and a vector of its own: no item is copied.
+void splitItemViews(Translator& t, std::string_view text, char d1, char d2,
+                    std::vector<std::string_view>& items);
+
 // The items of `text` at its commas outside strings and parentheses, each
 // trimmed, empty ones kept: "A, , B" gives "A", "", "B". For statements whose
 // omitted arguments count, which splitItems would drop.

@@ -14,20 +14,6 @@ namespace {
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// A letter's place in the alphabet in either case, -1 for other bytes.
-constexpr std::array<signed char, 256> kLetterIndex = [] {
-  std::array<signed char, 256> index{};
-  for (int c = 0; c < 256; ++c)
-    index[c] = static_cast<signed char>(c >= 'A' && c <= 'Z'   ? c - 'A'
-                                        : c >= 'a' && c <= 'z' ? c - 'a'
-                                                               : -1);
-  return index;
-}();
-
-int letterIndex(char c) { return kLetterIndex[static_cast<unsigned char>(c)]; }
-
-bool isSingle(char type) { return type == '!' || type == DefLetters::kNoDefType; }
-
 // The words that steer the letters. Every one is a reserved word.
 enum class Key : unsigned char {
   None, Sub, Function, Type, End, Then, Else, Call, As, Declare, Const,
@@ -87,7 +73,7 @@ constexpr std::array<std::uint16_t, 26> kKeyLengths = [] {
 // The key of `word` in any case; Key::None for every other word.
 Key keyOf(std::string_view word) {
   if (word.size() < 2 || word.size() > 8) return Key::None;
-  int letter = letterIndex(word[0]);
+  int letter = DefLetters::letterIndex(word[0]);
   if (letter < 0 || ((kKeyLengths[letter] >> word.size()) & 1u) == 0) return Key::None;
   for (int k = kKeysFrom[letter]; k < kKeysFrom[letter + 1]; ++k)
     if (equalsUpper(word, kKeys[k].text)) return kKeys[k].key;
@@ -114,8 +100,9 @@ bool isQuietStatement(Key key) {
 
 bool isProcedure(Key key) { return key == Key::Sub || key == Key::Function; }
 
-// Whether ' AS ' follows in `text` from `p` on, after the bounds of an array.
-bool followedByAs(std::string_view text, std::size_t p) {
+}  // namespace
+
+bool DefLetters::followedByAs(std::string_view text, std::size_t p) {
   auto at = [text](std::size_t q) { return q < text.size() ? text[q] : '\0'; };
   if (at(p) == '(') {
     int depth = 0;
@@ -129,8 +116,6 @@ bool followedByAs(std::string_view text, std::size_t p) {
   while (at(p) == ' ') ++p;
   return at(p) == 'A' && at(p + 1) == 'S' && at(p + 2) == ' ';
 }
-
-}  // namespace
 
 char DefLetters::letterType(char letter) const {
   int i = letterIndex(letter);
@@ -158,18 +143,6 @@ void DefLetters::define(char type, std::string_view letters) {
       current_[c] = type;
     }
   }
-}
-
-// False when names of this letter had another type at their first use in
-// the scope: QuickBASIC would give them two types, vorn one per scope.
-inline bool DefLetters::use(int letter) {
-  std::array<char, 26>& used = inProcedure_ ? procedureUsed_ : moduleUsed_;
-  if (used[letter] == 0) {
-    used[letter] = current_[letter];
-    return true;
-  }
-  return used[letter] == current_[letter] ||
-         (isSingle(used[letter]) && isSingle(current_[letter]));
 }
 
 // The first word of a statement; true when nothing more is to be done
@@ -210,14 +183,13 @@ void DefLetters::endWord(int key) {
   }
 }
 
-DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, char suffix) {
-  Word result;
+DefLetters::Word DefLetters::anyWord(std::string_view rest, std::size_t length, char suffix) {
   std::string_view word = rest.substr(0, length);
   std::size_t after = length + (suffix != '\0');
   Key key = keyOf(word);
   if (atStart_) {
     atStart_ = false;
-    if (startStatement(static_cast<int>(key), rest, length, after)) return result;
+    if (startStatement(static_cast<int>(key), rest, length, after)) return {};
   } else if (afterEnd_) {
     endWord(static_cast<int>(key));
   }
@@ -225,29 +197,20 @@ DefLetters::Word DefLetters::word(std::string_view rest, std::size_t length, cha
     if (key == Key::Then || key == Key::Else) atStart_ = true;
     if (key >= Key::Goto && key <= Key::Return) skipRest_ = true;
     if (key == Key::Call || key == Key::As) skipNext_ = true;
-    return result;
+    return {};
   }
-  // One letter, the commonest name, is no reserved word, with or without
-  // a suffix, and has neither a '.' nor FN.
-  bool single = length == 1;
-  if (!single && isReservedWord(word, suffix)) return result;
-  bool skip = skipNext_ || skipRest_ || quietStatement_;
-  skipNext_ = false;
+  // One letter is no reserved word, with or without a suffix, and has
+  // neither a '.' nor FN.
+  if (length == 1) return name(rest, 0, after, suffix);
+  if (isReservedWord(word, suffix)) return {};
   // A field of a record follows its TYPE; a DEF FN name the letter after FN.
-  if (!single)
-    for (char c : word)  // most names are short: no library call
-      if (c == '.') return result;
+  for (char c : word)  // most names are short: no library call
+    if (c == '.') {
+      skipNext_ = false;
+      return {};
+    }
   bool defFn = word.size() > 2 && upperAscii(word[0]) == 'F' && upperAscii(word[1]) == 'N';
-  int letter = letterIndex(word[defFn ? 2 : 0]);
-  if (letter < 0) return result;
-  char type = current_[letter];
-  // DECLARE lines and CONST names lose a '!' as ever: they are no
-  // variables of the scope.
-  if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
-  else if (suffix) result.dropSuffix = suffix == type;
-  // A name declared AS a type does not take its letter's.
-  if (!skip && !inType_ && !followedByAs(rest, after)) result.conflict = !use(letter);
-  return result;
+  return name(rest, defFn ? 2 : 0, after, suffix);
 }
 
 void DefLetters::endStatement() {

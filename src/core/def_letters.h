@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace vorn {
@@ -33,10 +34,20 @@ class DefLetters {
   // of the name in it and `suffix` the suffix after the name ('\0' for
   // none). What follows tells a label (':'), a name declared with AS, and
   // the letters of a DEFtype statement.
-  Word word(std::string_view rest, std::size_t length, char suffix);
+  // A name of one letter inside a statement, the commonest word, is no
+  // keyword nor reserved word: only its letter counts, without a call.
+  Word word(std::string_view rest, std::size_t length, char suffix) {
+    if (length == 1 && !atStart_ && !afterEnd_) return name(rest, 0, 1 + (suffix != '\0'), suffix);
+    return anyWord(rest, length, suffix);
+  }
   // A ':' outside strings, or the end of the line, ends the statement.
   void endStatement();
 
+  // The place of a letter in the alphabet in either case, -1 for other bytes.
+  static int letterIndex(char c) {
+    char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z' ? lower - 'a' : -1;
+  }
   char letterType(char letter) const;
   // What a line hands on to the clean-up of the lines after it is the
   // letters' types, the module's, and whether a procedure or a TYPE is
@@ -49,8 +60,39 @@ class DefLetters {
   const std::array<char, 26>& procedureUses() const { return procedureUsed_; }
 
  private:
+  static bool isSingle(char type) { return type == '!' || type == kNoDefType; }
+  // Whether ' AS ' follows in `text` from `p` on, after the bounds of an array.
+  static bool followedByAs(std::string_view text, std::size_t p);
+
+  Word anyWord(std::string_view rest, std::size_t length, char suffix);
+  // The name whose type letter is rest[letterAt], its suffix (if any)
+  // ending before `after`.
+  Word name(std::string_view rest, std::size_t letterAt, std::size_t after, char suffix) {
+    Word result;
+    bool skip = skipNext_ || skipRest_ || quietStatement_;
+    skipNext_ = false;
+    int letter = letterIndex(rest[letterAt]);
+    if (letter < 0) return result;
+    char type = current_[letter];
+    // DECLARE lines and CONST names lose a '!' as ever: they are no
+    // variables of the scope.
+    if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
+    else if (suffix) result.dropSuffix = suffix == type;
+    // A name declared AS a type does not take its letter's.
+    if (!skip && !inType_ && !followedByAs(rest, after)) result.conflict = !use(letter);
+    return result;
+  }
   void define(char type, std::string_view letters);
-  bool use(int letter);
+  // False when names of this letter had another type at their first use in
+  // the scope: QuickBASIC would give them two types, vorn one per scope.
+  bool use(int letter) {
+    std::array<char, 26>& used = inProcedure_ ? procedureUsed_ : moduleUsed_;
+    if (used[letter] == 0) {
+      used[letter] = current_[letter];
+      return true;
+    }
+    return used[letter] == current_[letter] || (isSingle(used[letter]) && isSingle(current_[letter]));
+  }
   // `key` is the word's steering key (def_letters.cpp), 0 for none.
   bool startStatement(int key, std::string_view rest, std::size_t length, std::size_t after);
   void endWord(int key);

@@ -58,56 +58,66 @@ constexpr std::array<char, 256> kUpper = [] {
 
 constexpr char upperAscii(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
-// Every pass asks for nearly every word of the source, so the words sit in
-// an open-addressing table built at compile time: a look-up hashes the word
-// in upper case and compares it with one or two entries, without a copy.
-constexpr std::size_t kSlots = 1024;  // a quarter full: probes stay short
-constexpr std::uint8_t kNoEntry = 0xFF;
-static_assert(std::size(kReserved) < kNoEntry);
+// Every pass asks for nearly every word of the source. The list is in
+// alphabetical order and every word begins with two letters, so the words
+// that begin with the same two letters stand together: a look-up compares
+// the word, in upper case and without a copy, with those of its length in
+// its group alone (a few at most).
+constexpr std::size_t kOtherSecond = 26;
 
-constexpr std::size_t slotOf(std::uint32_t hash) { return hash & (kSlots - 1); }
-constexpr std::size_t nextSlot(std::size_t i) { return (i + 1) & (kSlots - 1); }
-constexpr std::uint32_t hashStep(std::uint32_t hash, char c) {
-  return hash * 37u + static_cast<unsigned char>(c);
+constexpr std::size_t secondIndex(char c) {
+  char u = upperAscii(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<std::size_t>(u - 'A') : kOtherSecond;
 }
 
-constexpr std::array<std::uint8_t, kSlots> kTable = [] {
-  std::array<std::uint8_t, kSlots> table{};
-  for (auto& slot : table) slot = kNoEntry;
-  for (std::size_t n = 0; n < std::size(kReserved); ++n) {
-    std::uint32_t hash = 0;
-    for (char c : kReserved[n]) hash = hashStep(hash, c);
-    std::size_t i = slotOf(hash);
-    while (table[i] != kNoEntry) i = nextSlot(i);
-    table[i] = static_cast<std::uint8_t>(n);
+constexpr std::size_t groupOf(char first, char second) {
+  return static_cast<std::size_t>(upperAscii(first) - 'A') * (kOtherSecond + 1) + secondIndex(second);
+}
+
+constexpr std::size_t kGroups = 26 * (kOtherSecond + 1);
+
+// Where each group begins in kReserved; group g ends where g + 1 begins.
+constexpr std::array<std::uint8_t, kGroups + 1> kGroupStart = [] {
+  std::array<std::uint8_t, kGroups + 1> start{};
+  std::size_t n = 0;
+  for (std::size_t g = 0; g <= kGroups; ++g) {
+    while (n < std::size(kReserved) && groupOf(kReserved[n][0], kReserved[n][1]) < g) ++n;
+    start[g] = static_cast<std::uint8_t>(n);
   }
-  return table;
+  return start;
 }();
 
-constexpr std::uint32_t hashOf(std::string_view word) {
-  std::uint32_t hash = 0;
-  for (char c : word) hash = hashStep(hash, upperAscii(c));
-  return hash;
-}
+static_assert(std::size(kReserved) < 256);
+static_assert([] {
+  for (std::size_t n = 0; n < std::size(kReserved); ++n) {
+    std::string_view w = kReserved[n];
+    if (w.size() < 2 || secondIndex(w[1]) == kOtherSecond) return false;
+    if (n > 0 && groupOf(kReserved[n - 1][0], kReserved[n - 1][1]) > groupOf(w[0], w[1]))
+      return false;
+  }
+  return true;
+}());
 
 // Whether `word`, with `extra` after it unless that is '\0', is in the
-// table; `hash` is its hash.
-constexpr bool inTable(std::uint32_t hash, std::string_view word, char extra) {
+// list; word[0] is a letter and the word has two characters with `extra`.
+constexpr bool inList(std::string_view word, char extra) {
   std::size_t size = word.size() + (extra != '\0');
-  for (std::size_t i = slotOf(hash); kTable[i] != kNoEntry; i = nextSlot(i)) {
-    std::string_view entry = kReserved[kTable[i]];
+  char second = word.size() > 1 ? word[1] : extra;
+  std::size_t g = groupOf(word[0], second);
+  for (std::size_t i = kGroupStart[g]; i < kGroupStart[g + 1]; ++i) {
+    std::string_view entry = kReserved[i];
     if (entry.size() != size) continue;
-    std::size_t k = 0;
+    std::size_t k = 2;
     while (k < word.size() && upperAscii(word[k]) == entry[k]) ++k;
-    if (k == word.size() && (extra == '\0' || upperAscii(extra) == entry[k])) return true;
+    if (k >= word.size() && (extra == '\0' || upperAscii(extra) == entry[size - 1])) return true;
   }
   return false;
 }
 
 static_assert([] {
   for (std::string_view w : kReserved)
-    if (!inTable(hashOf(w), w, '\0')) return false;
-  return true;
+    if (!inList(w, '\0') || !inList(w.substr(0, w.size() - 1), w.back())) return false;
+  return !inList("PRIN", '\0') && !inList("PRINTS", '\0') && inList("print", '\0');
 }());
 
 constexpr std::size_t kLongest = [] {
@@ -125,56 +135,18 @@ constexpr std::size_t kShortestSuffixed = [] {
   return n;
 }();
 
-// Most words that are asked about are names, and most names begin with
-// two characters that no reserved word of their length begins with: the
-// lengths of the reserved words by their first two letters rule them out
-// before any hashing. Every reserved word begins with two letters.
-constexpr std::size_t kOtherSecond = 26;
-
-constexpr std::size_t secondIndex(char c) {
-  char u = upperAscii(c);
-  return u >= 'A' && u <= 'Z' ? static_cast<std::size_t>(u - 'A') : kOtherSecond;
-}
-
-static_assert(kLongest < 32);
-
-constexpr std::array<std::array<std::uint32_t, kOtherSecond + 1>, 26> kLengthsByStart = [] {
-  std::array<std::array<std::uint32_t, kOtherSecond + 1>, 26> lengths{};
-  for (std::string_view w : kReserved)
-    lengths[static_cast<std::size_t>(w[0] - 'A')][secondIndex(w[1])] |= 1u << w.size();
-  return lengths;
-}();
-
-// Whether some reserved word of `size` characters begins with `first` and
-// `second`.
-constexpr bool mayBeReserved(char first, char second, std::size_t size) {
-  char u = upperAscii(first);
-  if (u < 'A' || u > 'Z' || size > kLongest) return false;
-  return (kLengthsByStart[static_cast<std::size_t>(u - 'A')][secondIndex(second)] >> size) & 1u;
-}
-
-static_assert([] {
-  for (std::string_view w : kReserved)
-    if (!mayBeReserved(w[0], w[1], w.size()) || secondIndex(w[1]) == kOtherSecond) return false;
-  return true;
-}());
-
 }  // namespace
 
 bool isReservedWord(std::string_view word) {
-  if (word.size() < 2 || !mayBeReserved(word[0], word[1], word.size())) return false;
-  return inTable(hashOf(word), word, '\0');
+  if (word.size() < 2 || word.size() > kLongest || !isLetter(word[0])) return false;
+  return inList(word, '\0');
 }
 
 bool isReservedWord(std::string_view word, char suffix) {
   if (suffix == '\0' || word.size() >= kLongest) return isReservedWord(word);
   if (word.size() + 1 < kShortestSuffixed) return isReservedWord(word);
-  bool bare = word.size() >= 2 && mayBeReserved(word[0], word[1], word.size());
-  bool suffixed = mayBeReserved(word[0], word[1], word.size() + 1);
-  if (!bare && !suffixed) return false;
-  std::uint32_t hash = hashOf(word);
-  return (suffixed && inTable(hashStep(hash, upperAscii(suffix)), word, suffix)) ||
-         (bare && inTable(hash, word, '\0'));
+  if (!isLetter(word[0])) return false;
+  return inList(word, suffix) || inList(word, '\0');
 }
 
 bool isLabelName(std::string_view text) {

@@ -54,6 +54,7 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
   // The reader does its own buffering in blocks of kStreamBuffer.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   buf_.resize(kStreamBuffer);
+  cleansOrCopies_ = clean_ || copy_;
 }
 
 LineReader::~LineReader() {
@@ -119,9 +120,8 @@ inline bool LineReader::knownClean(std::size_t i) const {
   return known_ && i < changes.size() && !changes[i];
 }
 
-// The next line as the file holds it, checked against the limits; inline
-// in both forms of next(), as it runs for every line of every pass.
-[[gnu::always_inline]] inline bool LineReader::nextRaw(std::string_view& line) {
+// The next line as the file holds it, checked against the limits.
+bool LineReader::nextRaw(std::string_view& line) {
   const char* nl = nullptr;
   std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
   while (!(nl = static_cast<const char*>(
@@ -152,20 +152,28 @@ inline bool LineReader::knownClean(std::size_t i) const {
   return true;
 }
 
-bool LineReader::next(std::string& line) {
+bool LineReader::nextSlow(std::string& line) {
   std::string_view raw;
   if (!nextRaw(raw)) return false;
-  // Cheaper than assign() into the caller's buffer, which has room by now.
   line.clear();
   line.append(raw);
-  // Most lines of a file read again are clean already: the test is inline.
-  if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) clean(line);
-  if (copy_) copy_->put(line);
+  finish(line);
   return true;
 }
 
-bool LineReader::next(std::string_view& line) {
+bool LineReader::nextSlow(std::string_view& line) {
   if (!nextRaw(line)) return false;
+  finish(line);
+  return true;
+}
+
+// Most lines of a file read again are clean already: the test is inline.
+void LineReader::finish(std::string& line) {
+  if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) clean(line);
+  if (copy_) copy_->put(line);
+}
+
+void LineReader::finish(std::string_view& line) {
   if (clean_ && !knownClean(static_cast<std::size_t>(lineNumber_) - 1)) {
     cleaned_.clear();
     cleaned_.append(line);
@@ -173,7 +181,6 @@ bool LineReader::next(std::string_view& line) {
     line = cleaned_;
   }
   if (copy_) copy_->put(line);
-  return true;
 }
 
 void LineReader::clean(std::string& line) {

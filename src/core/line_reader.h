@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/def_letters.h"
+#include "core/limits.h"
 
 namespace vorn {
 
@@ -58,10 +60,22 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   // Reads the next line into `line`; false at the end of the file.
-  bool next(std::string& line);
+  bool next(std::string& line) {
+    std::string_view whole;
+    if (!takeLine(whole)) return nextSlow(line);
+    // Cheaper than assign() into the caller's buffer, which has room by now.
+    line.clear();
+    line.append(whole);
+    if (cleansOrCopies_) finish(line);
+    return true;
+  }
   // The same without a copy: `line` views the reader's own text and stays
   // valid until the next call.
-  bool next(std::string_view& line);
+  bool next(std::string_view& line) {
+    if (!takeLine(line)) return nextSlow(line);
+    if (cleansOrCopies_) finish(line);
+    return true;
+  }
   int lineNumber() const { return lineNumber_; }
   // Whether an earlier read left the marks of the lines the clean-up
   // changes in the translator's cleanedLineChanges.
@@ -70,6 +84,28 @@ class LineReader {
   const DefLetters& defLetters() const { return letters_; }
 
  private:
+  // A line that the buffer holds whole and that keeps the limits, taken
+  // without a call: most lines. The others take the long way, which
+  // reads on or stops the run.
+  bool takeLine(std::string_view& line) {
+    const char* text = buf_.data() + pos_;
+    const char* nl = static_cast<const char*>(std::memchr(text, '\n', end_ - pos_));
+    if (!nl) return false;
+    std::size_t n = static_cast<std::size_t>(nl - text);
+    std::size_t after = pos_ + n + 1;
+    if (n > 0 && text[n - 1] == '\r' && !readsCopy_) --n;
+    if (sourceLimits_ && (lineNumber_ + 1 >= kMaxLines ||
+                          n > static_cast<std::size_t>(kMaxLineLength) || nul_ < pos_ + n))
+      return false;
+    pos_ = after;
+    ++lineNumber_;
+    line = std::string_view(text, n);
+    return true;
+  }
+  bool nextSlow(std::string& line);
+  bool nextSlow(std::string_view& line);
+  void finish(std::string& line);
+  void finish(std::string_view& line);
   bool refill();
   bool nextRaw(std::string_view& line);
   bool knownClean(std::size_t i) const;
@@ -98,6 +134,7 @@ class LineReader {
   // With -Q the work file keeps the literal forms its first clean-up gave
   // (they mark QuickBASIC's types) and is not cleaned again.
   bool clean_;
+  bool cleansOrCopies_ = false;  // a line read needs finish()
   // The file's name, size and time; whether the translator already holds
   // the lines that the clean-up changes, else those found so far.
   std::string identity_;

@@ -155,6 +155,7 @@ static void cutStatements(Translator& t, StatementWriter& out) {
 
 // Position (0-based) of the first GOTO or GOSUB outside strings, or npos.
 static std::size_t jumpKeyword(const std::string& s) {
+  if (s.find("GO") == std::string::npos) return std::string::npos;  // most IFs: one memchr
   bool inString = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '"') inString = !inString;
@@ -180,6 +181,7 @@ static void splitIfJumps(Translator& t) {
 
 // Position (0-based) of the word ELSE outside strings, or npos.
 static std::size_t elseKeyword(const std::string& s) {
+  if (s.find("ELSE") == std::string::npos) return std::string::npos;
   bool inString = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '"') inString = !inString;

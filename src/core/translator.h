@@ -383,6 +383,9 @@ struct Translator {
     bool noted = false;  // the first pass has read the source
     std::vector<std::pair<int, std::string>> lines;
   } openLines;
+  // The first characters of the names in subByName, filled with it: a
+  // statement that begins with none of them names no SUB.
+  std::array<bool, 256> subInitials{};
   // The clean lines of `cleanedFile` as its first read left them, in a
   // temporary file: the later reads take them from there instead of
   // cleaning the source's lines again.

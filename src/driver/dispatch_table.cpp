@@ -21,7 +21,7 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
       {ALWAYS, translateTypeBlock},
-      {ALWAYS, translateSubHeader},
+      {{"SUB ", "FUNCTION "}, translateSubHeader},
       // "Name:" before any keyword row can take a label that begins with one
       {ALWAYS, translateAlphaLabel},
       // "Plot X, Y": a SUB of the program called without CALL
@@ -145,7 +145,7 @@ const std::vector<DispatchRow>& dispatchTable() {
 // Each row goes to the lists of its prefixes' first characters, or to
 // every list when it takes every statement; rows are visited in table
 // order, so each list keeps it.
-const std::vector<std::size_t>& dispatchRowsFor(char first) {
+const std::array<std::vector<std::size_t>, 256>& dispatchRowsByFirst() {
   static const auto byFirst = [] {
     const std::vector<DispatchRow>& table = dispatchTable();
     std::array<std::vector<std::size_t>, 256> rows;
@@ -159,7 +159,7 @@ const std::vector<std::size_t>& dispatchRowsFor(char first) {
     }
     return rows;
   }();
-  return byFirst[static_cast<unsigned char>(first)];
+  return byFirst;
 }
 
 }  // namespace vorn

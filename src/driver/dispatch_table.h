@@ -2,6 +2,7 @@
 // prefix it begins with, in a fixed order.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +28,9 @@ struct DispatchRow {
 
 const std::vector<DispatchRow>& dispatchTable();
 
-// The indexes of the rows that can take a statement beginning with
-// `first`, in table order: those with a prefix of that first character and
-// those for every statement.
-const std::vector<std::size_t>& dispatchRowsFor(char first);
+// For each first character of a statement, the indexes of the rows that
+// can take it, in table order: those with a prefix of that first character
+// and those for every statement.
+const std::array<std::vector<std::size_t>, 256>& dispatchRowsByFirst();
 
 }  // namespace vorn

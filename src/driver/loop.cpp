@@ -105,12 +105,19 @@ void dispatch(Translator& t) {
     checkRecordUse(t);
     addressRecordArguments(t);
   }
-  const std::vector<DispatchRow>& table = dispatchTable();
-  for (std::size_t i : dispatchRowsFor(charAt(t.stmt, 1))) {
+  static const std::vector<DispatchRow>& table = dispatchTable();
+  static const auto& rowsByFirst = dispatchRowsByFirst();
+  for (std::size_t i : rowsByFirst[static_cast<unsigned char>(charAt(t.stmt, 1))]) {
     if (table[i].matches(t.stmt)) table[i].translate(t);
     // The remark row lets the end-of-main row look at its line too.
     if (i > 0 && t.handled) return;
   }
+}
+
+// Whether the line is one that noteErrorLine may write the number of.
+static bool marksErrorLine(const Translator& t) {
+  std::size_t n = static_cast<std::size_t>(t.lineNumber);
+  return n < t.errorLines.size() && t.errorLines[n];
 }
 
 static void emitEmptyLine(Translator& t) {
@@ -142,11 +149,15 @@ void translateWorkLine(Translator& t) {
       t.sourceComment = "   /* " + commentText(t.remark) + " */";
       t.remarkPending = false;
     }
-    t.stmt = t.statements[i];
+    // The statement's string goes back to the cut, which writes the next
+    // line's statements into the strings it holds.
+    t.stmt.swap(t.statements[i]);
     checkParentheses(t, t.stmt);
     if (!t.stmt.empty()) {
-      bool resumable = beginResumePoint(t);
-      noteErrorLine(t);
+      // Resume points and error lines are written only in programs and
+      // lines that have them: the tests spare the calls.
+      bool resumable = (t.errorFrames || used(t, Routine::ONERROR)) && beginResumePoint(t);
+      if (marksErrorLine(t)) noteErrorLine(t);
       dispatch(t);
       if (resumable) endResumePoint(t);
     } else if (t.statements.size() == 1) emitEmptyLine(t);
@@ -157,7 +168,11 @@ void translateWorkFile(Translator& t) {
   fillArrayNames(t);
   fillDescriptorArrays(t);
   t.subByName.clear();
-  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) t.subByName.emplace(t.scopes[s].name, s);
+  t.subInitials.fill(false);
+  for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s) {
+    t.subByName.emplace(t.scopes[s].name, s);
+    if (!t.scopes[s].name.empty()) t.subInitials[static_cast<unsigned char>(t.scopes[s].name[0])] = true;
+  }
   {
     LineReader reader(t, t.workFileName);
     while (reader.next(t.line)) {

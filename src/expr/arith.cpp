@@ -88,6 +88,16 @@ Operands findOperands(Translator& t, const std::string& text, long p, long n) {
   return o;
 }
 
+Operands findLeftOperandOf(Translator& t, const std::string& text, long p) {
+  Operands o;
+  findLeftOperand(t, text, p, o);
+  return o;
+}
+
+void findRightOperandOf(const std::string& text, long p, long n, Operands& o) {
+  findRightOperand(text, p, n, o);
+}
+
 void spliceOperation(Translator& t, std::string& text, const Operands& o,
                      const std::string& replacement) {
   // Keeps LEFT$(text, leftStart) and the text from rightEnd on.
@@ -125,9 +135,23 @@ static bool isPlainLiteral(const std::string& operand) {
   return true;
 }
 
+// A literal of digits alone: its value is a whole number, 0 only when
+// every digit is, which needs no conversion to tell.
+static bool isDigits(std::string_view operand) {
+  if (operand.empty()) return false;
+  for (char c : operand)
+    if (!isDigit(c)) return false;
+  return true;
+}
+
+static bool digitsAreNonzero(std::string_view digits) {
+  return digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 // A divisor that is a number literal which does not round to 0 (.5
 // rounds to 0, half to even).
 static bool isNonzeroLiteral(const std::string& operand) {
+  if (isDigits(operand)) return digitsAreNonzero(operand);
   return isPlainLiteral(operand) && std::rint(basic::val(operand)) != 0;
 }
 
@@ -135,6 +159,7 @@ static bool isNonzeroLiteral(const std::string& operand) {
 // half to even, below zero as above it. A literal that adding one half
 // rounds alike keeps that form.
 static std::string modOperand(Translator& t, const std::string& operand) {
+  if (isDigits(operand)) return "(int)(.5+" + operand + ")";
   if (isPlainLiteral(operand)) {
     double v = basic::val(operand);
     if (v - std::floor(v) != 0.5) return "(int)(.5+" + operand + ")";
@@ -188,6 +213,7 @@ static bool isNonzeroConstant(const Translator& t, const std::string& operand) {
     value = p == std::string::npos ? "" : trimmed(c->line.substr(p + c->name.size()));
   }
   if (value.empty()) return false;
+  if (isDigits(value)) return digitsAreNonzero(value);
   for (char ch : value)
     if (!isDigit(ch) && std::string_view(".-+EeDd#!").find(ch) == std::string_view::npos)
       return false;
@@ -304,30 +330,61 @@ enum class Level { kPower, kDivision, kIntegerDivision, kModulo };
 
 unsigned levelBit(Level level) { return 1u << static_cast<unsigned>(level); }
 
-// The level bit of each character that may stand for an operator: '^'
-// and '!' (which the power level rewrites), '/', '\\', and 'M' for a MOD
-// that a second look confirms.
+// What each character can stand for to the operator rewrites, one bit
+// each: the level bit of an operator ('^' and '!', which the power level
+// rewrites, '/', '\\', and 'M' for a MOD that a second look confirms); the
+// '(' of a call and the '+', '.' or 'E' that make its arguments worth a
+// look; the '='; a character at which the logical rewrite may act.
 constexpr unsigned kMaybeModulo = 1u << 4;
-constexpr std::array<unsigned char, 256> kOperatorChars = [] {
-  std::array<unsigned char, 256> bits{};
+constexpr unsigned kOpenParen = 1u << 5;
+constexpr unsigned kArgumentChar = 1u << 6;
+constexpr unsigned kEquals = 1u << 7;
+constexpr unsigned kLogicChar = 1u << 8;
+constexpr std::array<unsigned short, 256> kOperatorChars = [] {
+  std::array<unsigned short, 256> bits{};
   bits['^'] = bits['!'] = 1u << static_cast<unsigned>(Level::kPower);
   bits['/'] = 1u << static_cast<unsigned>(Level::kDivision);
   bits['\\'] = 1u << static_cast<unsigned>(Level::kIntegerDivision);
   bits['M'] = kMaybeModulo;
+  bits['('] = kOpenParen;
+  bits['+'] = bits['.'] = kArgumentChar;
+  bits['='] = kEquals | kLogicChar;
+  for (unsigned char c : {'<', '>', '|', '&', 'O', 'A', 'N'}) bits[c] = kLogicChar;
+  bits['E'] = kArgumentChar | kLogicChar;
   return bits;
 }();
 
-// The levels whose operators the text may hold, one bit each. A level
-// without any leaves the text unchanged, and no rewrite brings in the
-// operator of another level, so only these are scanned.
-unsigned presentLevels(const std::string& text) {
+// What one scan of a text tells the operator rewrites.
+struct OperatorScan {
+  // The levels whose operators the text may hold, one bit each. A level
+  // without any leaves the text unchanged, and no rewrite brings in the
+  // operator of another level, so only these are scanned.
   unsigned levels = 0;
-  for (char c : text) levels |= kOperatorChars[static_cast<unsigned char>(c)];
-  if (levels & kMaybeModulo) {
-    levels &= ~kMaybeModulo;
-    if (text.find("MOD") != std::string::npos) levels |= levelBit(Level::kModulo);
+  // Whether rewriteStringArguments may change the text: a call and a '+',
+  // '.' or 'E'.
+  bool callArguments = false;
+  // Whether the text after the first '=' holds a character at which the
+  // logical rewrite may act. No operator rewrite brings one in.
+  bool valueMayHoldLogic = false;
+};
+
+OperatorScan scanOperators(std::string_view text) {
+  unsigned bits = 0, value = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned b = kOperatorChars[static_cast<unsigned char>(text[i++])];
+    bits |= b;
+    if (b & kEquals) break;
   }
-  return levels;
+  while (i < text.size()) value |= kOperatorChars[static_cast<unsigned char>(text[i++])];
+  bits |= value;
+  OperatorScan scan;
+  scan.levels = bits & 0xfu;
+  if ((bits & kMaybeModulo) && text.find("MOD") != std::string_view::npos)
+    scan.levels |= levelBit(Level::kModulo);
+  scan.callArguments = (bits & kOpenParen) && (bits & kArgumentChar);
+  scan.valueMayHoldLogic = value & kLogicChar;
+  return scan;
 }
 
 // Whether the character at i (1-based) ends a name: 'X!' is the SINGLE X
@@ -407,20 +464,26 @@ void rewriteLevel(Translator& t, std::string& text, Level level) {
 
 }  // namespace
 
-void rewriteArithmeticOperators(Translator& t, std::string& text) {
+// The rewrites of rewriteArithmeticOperators, in their order, after one
+// scan of the text that they all consult; the scan is returned.
+static OperatorScan rewriteOperators(Translator& t, std::string& text) {
   if (t.opt.qb) qbRewriteStr(t, text);
-  rewriteStringArguments(t, text);
-  unsigned levels = presentLevels(text);
-  if (levels == 0) return;
+  OperatorScan scan = scanOperators(text);
+  if (scan.callArguments) rewriteCallArguments(t, text);
+  if (scan.levels == 0) return scan;
   text.insert(text.begin(), ' ');
   for (Level level : {Level::kPower, Level::kDivision, Level::kIntegerDivision, Level::kModulo})
-    if (levels & levelBit(level)) rewriteLevel(t, text, level);
+    if (scan.levels & levelBit(level)) rewriteLevel(t, text, level);
   text.erase(0, 1);
+  return scan;
 }
 
+void rewriteArithmeticOperators(Translator& t, std::string& text) { rewriteOperators(t, text); }
+
 // The right side of an assignment also goes through the logical rewrite;
-// its target and its = are left alone.
-static void rewriteAssignedValue(Translator& t, std::string& text) {
+// its target and its = are left alone. `scan` is of the text before the
+// operator rewrites.
+static void rewriteAssignedValue(Translator& t, std::string& text, const OperatorScan& scan) {
   long length = static_cast<long>(text.size());
   long k = 1;
   while (k < length && charAt(text, k) != '=') ++k;
@@ -429,7 +492,7 @@ static void rewriteAssignedValue(Translator& t, std::string& text) {
     return;
   }
   // A value the logical rewrite leaves as it is need not be taken out.
-  if (!mayHoldLogic(basic::midView(text, k + 2))) {
+  if (!scan.valueMayHoldLogic || !mayHoldLogic(basic::midView(text, k + 2))) {
     checkExpressionRoom(t, text);
     return;
   }
@@ -441,8 +504,8 @@ static void rewriteAssignedValue(Translator& t, std::string& text) {
 }
 
 void rewriteArithmetic(Translator& t, std::string& text) {
-  rewriteArithmeticOperators(t, text);
-  if (t.opt.logicalAssign && t.assignmentMode) rewriteAssignedValue(t, text);
+  OperatorScan scan = rewriteOperators(t, text);
+  if (t.opt.logicalAssign && t.assignmentMode) rewriteAssignedValue(t, text, scan);
 }
 
 }  // namespace vorn

@@ -73,6 +73,10 @@ struct Operands {
   long rightEnd = 0;   // position just after the right operand
 };
 Operands findOperands(Translator& t, const std::string& text, long p, long n);
+// The two halves of findOperands, for a rule that needs the right operand
+// only when the left one asks for it.
+Operands findLeftOperandOf(Translator& t, const std::string& text, long p);
+void findRightOperandOf(const std::string& text, long p, long n, Operands& o);
 
 // Replaces the operator op ("^", "MOD", "=", "<>") at position p and its
 // operands by the C form; p becomes where the caller's scan goes on.

@@ -77,6 +77,40 @@ inline std::size_t nextOutsideLiterals(std::string_view text, std::size_t from, 
   }
 }
 
+// nextOutsideLiterals over a text that does not change while it is
+// walked, the searches going forward: the position of the next quote is
+// kept from one search to the next, so a text without literals costs one
+// find per character found. A stretch that a caller skips holds its
+// literals whole.
+class LiteralWalk {
+ public:
+  // A walk that starts at `from`, outside literals.
+  explicit LiteralWalk(std::string_view text, std::size_t from = 0)
+      : text_(text), quoteAt_(text.find('"', from)) {}
+
+  std::string_view text() const { return text_; }
+
+  // Position of the first `c` (not a '"') outside literals from `from` on,
+  // or npos.
+  std::size_t next(std::size_t from, char c) {
+    for (;;) {
+      if (quoteAt_ < from) quoteAt_ = text_.find('"', from);
+      if (!quote_) {
+        std::size_t at = text_.find(c, from);
+        if (at < quoteAt_) return at;
+      }
+      if (quoteAt_ == std::string_view::npos) return quoteAt_;
+      quote_ = !quote_;
+      from = quoteAt_ + 1;
+    }
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t quoteAt_;  // the first quote from the last search's start on
+  bool quote_ = false;
+};
+
 // The TypeCode of one operand, asked of vartyp once and only when a rule
 // needs it.
 class OperandCode {

@@ -31,10 +31,12 @@ static bool concatenationFollows(const std::string& text, long end) {
 
 void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op) {
   bool isEqual = op == "=";
-  Operands o = findOperands(t, text, p, isEqual ? 1 : 2);
+  // A numeric comparison needs its left operand alone.
+  Operands o = findLeftOperandOf(t, text, p);
   int code = vartyp(t, o.left);
   if (code == kStringExpr) stringExpressionError(t, text);
   if (code == kString || code == kStringElem || (code == kConstName && isStringText(t, o.left))) {
+    findRightOperandOf(text, p, isEqual ? 1 : 2, o);
     // strcmp takes one string on each side; a concatenation on the right
     // would be taken apart as C pointer arithmetic.
     if (concatenationFollows(text, o.rightEnd)) stringExpressionError(t, text);

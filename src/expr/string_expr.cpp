@@ -4,6 +4,7 @@
 // parenthesis, a comma, a logical keyword or another relational operator.
 #include "expr/string_expr.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -23,7 +24,15 @@ bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '
 
 // The logical keywords that end an operand, as whole words at p (0-based).
 // Each begins with a letter of its own.
+constexpr std::array<bool, 256> kLogicalInitials = [] {
+  std::array<bool, 256> initials{};
+  for (unsigned char c : {'A', 'O', 'X', 'N', 'E', 'I'}) initials[c] = true;
+  return initials;
+}();
+
 bool logicalWordAt(const std::string& s, std::size_t p) {
+  // Most characters begin no keyword: one look-up settles them.
+  if (!kLogicalInitials[static_cast<unsigned char>(s[p])]) return false;
   std::string_view word;
   switch (s[p]) {
     case 'A': word = "AND"; break;
@@ -136,15 +145,17 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 void rewriteStringComparisons(Translator& t, std::string& text) {
   if (!holdsRelationalChar(text)) return;
   bool quote = false;
+  // The operands are taken into buffers of the walk: vartyp reads strings.
+  std::string left, right;
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '"') quote = !quote;
     std::size_t n = quote ? 0 : relationalAt(text, p);
     if (n == 0) continue;
     std::size_t start = leftBoundary(text, p);
     std::size_t end = rightBoundary(text, p + n);
-    std::string left = trimmed(std::string_view(text).substr(start, p - start));
-    std::string right = trimmed(std::string_view(text).substr(p + n, end - p - n));
-    std::string op = text.substr(p, n);
+    left.assign(trimmedView(std::string_view(text).substr(start, p - start)));
+    right.assign(trimmedView(std::string_view(text).substr(p + n, end - p - n)));
+    std::string_view op = std::string_view(text).substr(p, n);
     bool plain = (op == "=" || op == "<>") && isSingleOperand(t, left) && isSingleOperand(t, right);
     if (plain || !(isStringText(t, left) || isStringText(t, right))) {
       p += n - 1;
@@ -153,7 +164,7 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
     // Keep the blanks that stood around the comparison.
     std::size_t from = text.find_first_not_of(' ', start);
     std::size_t to = text.find_last_not_of(' ', end - 1) + 1;
-    std::string test = cStringComparison(t, left, op, right);
+    std::string test = cStringComparison(t, left, std::string(op), right);
     text.replace(from, to - from, test);
     checkExpressionRoom(t, text);
     p = from + test.size() - 1;
@@ -270,7 +281,10 @@ bool rewrittenArguments(Translator& t, std::string_view list, bool wholeNumbers,
 }  // namespace
 
 void rewriteStringArguments(Translator& t, std::string& text) {
-  if (!mayHoldStringArguments(text)) return;
+  if (mayHoldStringArguments(text)) rewriteCallArguments(t, text);
+}
+
+void rewriteCallArguments(Translator& t, std::string& text) {
   bool quote = false;
   std::string args;
   for (std::size_t p = nextOutsideLiterals(text, 0, '(', quote); p != std::string::npos;

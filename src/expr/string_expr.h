@@ -31,5 +31,8 @@ void rewriteStringComparisons(Translator& t, std::string& text);
 // string routine that takes a whole number is rounded: LEFT$(A$, 2.5) ->
 // LEFT$(A$, 2).
 void rewriteStringArguments(Translator& t, std::string& text);
+// The same without the first look for a call and a '+', '.' or 'E', for a
+// caller whose own scan has seen them.
+void rewriteCallArguments(Translator& t, std::string& text);
 
 }  // namespace vorn

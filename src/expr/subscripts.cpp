@@ -4,6 +4,9 @@
 // the dimension's size (sizeof of the array at that depth) and is the bare
 // subscript when the program is compiled with -DVORN_NO_CHECKS. A subscript
 // that is not an integer is rounded first, as BASIC rounds it.
+#include <array>
+#include <cstdint>
+
 #include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
@@ -31,8 +34,10 @@ int OperandCode::get() {
 }
 
 bool isDigitLiteral(const Translator& t, std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
-         !findConst(t, text);
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!isDigit(c)) return false;
+  return !findConst(t, text);
 }
 
 bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode& code) {
@@ -46,6 +51,8 @@ bool isIntegerValued(const Translator& t, const std::string& text) {
 }
 
 bool isIntegerValued(const Translator& t, std::string_view text) {
+  // The commonest subscript, a literal of digits, is its own only token.
+  if (isDigitLiteral(t, text)) return true;
   bool comparison = false, allInteger = true;
   forEachTopLevelToken(text, [&](std::string_view operand) {
     if (isComparisonToken(operand)) {
@@ -69,13 +76,16 @@ namespace {
 // both arrays checked.
 class SubscriptWriter {
  public:
-  SubscriptWriter(Translator& t, std::string& out) : t_(t), out_(out) {}
+  SubscriptWriter(Translator& t, std::string& out);
 
   // Appends `text`, rewritten, to the output.
   void append(std::string_view text);
   // The listed array whose entry ("A(") ends with the '(' at `open` of
   // `text`, or none.
   const std::string* arrayOpenedAt(std::string_view text, std::size_t open) const;
+  std::size_t nextSubscripts(LiteralWalk& walk, std::size_t from,
+                             const std::string*& entry) const;
+  void appendFrom(LiteralWalk& walk, std::size_t at, const std::string* entry);
 
  private:
   std::size_t appendSubscripts(std::string_view text, std::size_t open,
@@ -85,13 +95,29 @@ class SubscriptWriter {
 
   Translator& t_;
   std::string& out_;
+  // The characters that end the name of a listed array, one bit each: a
+  // '(' after any other character opens no subscripts.
+  std::array<std::uint64_t, 4> lastChars_{};
 };
+
+SubscriptWriter::SubscriptWriter(Translator& t, std::string& out) : t_(t), out_(out) {
+  for (const std::string& entry : t.arrayNames) {
+    if (entry.size() < 2) {
+      lastChars_.fill(~std::uint64_t{0});  // an entry without a name
+      break;
+    }
+    auto c = static_cast<unsigned char>(entry[entry.size() - 2]);
+    lastChars_[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
+}
 
 // An entry ("A(") matches when it ends at the '(' at `open` and no letter
 // stands before it: XA(1) is not A, 1A(1) is.
 const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
                                                   std::size_t open) const {
   char last = open > 0 ? text[open - 1] : '\0';
+  auto c = static_cast<unsigned char>(last);
+  if (!(lastChars_[c >> 6] >> (c & 63) & 1)) return nullptr;
   for (const std::string& entry : t_.arrayNames) {
     std::size_t n = entry.size();
     // Most entries differ in the name's last character, compared first.
@@ -105,20 +131,34 @@ const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
   return nullptr;
 }
 
+// The position of the next '(' from `from` on that opens the subscripts
+// of a listed array, with the array's entry, or npos. Only a '(' outside
+// literals can open subscripts; one that ends the text opens nothing.
+std::size_t SubscriptWriter::nextSubscripts(LiteralWalk& walk, std::size_t from,
+                                            const std::string*& entry) const {
+  std::string_view text = walk.text();
+  for (std::size_t at = walk.next(from, '(');
+       at != std::string_view::npos && at + 1 < text.size(); at = walk.next(at + 1, '('))
+    if ((entry = arrayOpenedAt(text, at))) return at;
+  return std::string_view::npos;
+}
+
 void SubscriptWriter::append(std::string_view text) {
-  // Only a '(' outside literals can open subscripts. A '(' that ends the
-  // text opens nothing.
-  bool quote = false;
+  LiteralWalk walk(text);
+  const std::string* entry = nullptr;
+  std::size_t at = nextSubscripts(walk, 0, entry);
+  appendFrom(walk, at, entry);
+}
+
+// Appends the walk's text, rewritten, whose first subscripts
+// nextSubscripts has found at `at`.
+void SubscriptWriter::appendFrom(LiteralWalk& walk, std::size_t at, const std::string* entry) {
+  std::string_view text = walk.text();
   std::size_t copied = 0;
-  for (std::size_t at = nextOutsideLiterals(text, 0, '(', quote);
-       at != std::string_view::npos && at + 1 < text.size();
-       at = nextOutsideLiterals(text, at + 1, '(', quote)) {
-    const std::string* entry = arrayOpenedAt(text, at);
-    if (!entry) continue;
+  for (; at != std::string_view::npos; at = nextSubscripts(walk, copied, entry)) {
     out_.append(text.substr(copied, at - copied));
     out_ += '[';
-    at = appendSubscripts(text, at, *entry);
-    copied = at + 1;
+    copied = appendSubscripts(text, at, *entry) + 1;
   }
   out_.append(text.substr(copied));
 }
@@ -225,13 +265,22 @@ void rewriteSubscripts(Translator& t, std::string& text) {
     paren = text.find('(') != std::string::npos;
   }
   if (!t.arrayNames.empty() && paren) {
-    // The buffer is taken from the Translator while it is written, so that
-    // a rewrite inside this one would have a buffer of its own.
+    // A text without subscripts stays where it is. The buffer is taken
+    // from the Translator while it is written, so that a rewrite inside
+    // this one would have a buffer of its own.
     std::string out = std::move(t.subscriptText);
     out.clear();
-    SubscriptWriter(t, out).append(text);
-    t.subscriptText = std::move(text);
-    text = std::move(out);
+    SubscriptWriter writer(t, out);
+    LiteralWalk walk(text);
+    const std::string* entry = nullptr;
+    std::size_t at = writer.nextSubscripts(walk, 0, entry);
+    if (at != std::string::npos) {
+      writer.appendFrom(walk, at, entry);
+      t.subscriptText = std::move(text);
+      text = std::move(out);
+    } else {
+      t.subscriptText = std::move(out);
+    }
   }
   trimBlanks(text);
 }

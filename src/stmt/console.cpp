@@ -5,6 +5,7 @@
 // statements reuse.
 #include "stmt/console.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,24 +55,25 @@ bool isStringCode(int code) { return code == kString || code == kStringElem; }
 // elements of the scope, the program's FUNCTIONs and the floating
 // intrinsics. Any other call (MIN, MAX, EXISTS, a parenthesised
 // expression, a signed call) has a C type the classifier does not know.
-bool isFloatingCall(const Translator& t, const std::string& item) {
-  static const char* const kFloating[] = {"fabs", "atan", "sqrt", "log", "sin", "cos", "Sqr", "Log", "Exp",
-                                          "tan",  "exp",  "VAL",  "SGN", "RND", "TIMER"};
+bool isFloatingCall(const Translator& t, std::string_view item) {
+  static constexpr std::string_view kFloating[] = {"fabs", "atan", "sqrt", "log", "sin",
+                                                   "cos",  "Sqr",  "Log",  "Exp", "tan",
+                                                   "exp",  "VAL",  "SGN",  "RND", "TIMER"};
   std::size_t paren = item.find('(');
-  if (paren == std::string::npos || paren == 0) return false;
-  std::string name = item.substr(0, paren);
+  if (paren == std::string_view::npos || paren == 0) return false;
+  std::string_view name = item.substr(0, paren);
   for (const std::string& array : t.arrayNames)
-    if (array.size() == paren + 1 && item.compare(0, paren + 1, array) == 0) return true;
+    if (array.size() == paren + 1 && item.substr(0, paren + 1) == array) return true;
   for (int s = 1; s <= t.subCount && s <= kMaxSubs; ++s)
     if (t.scopes[s].isFunction && t.scopes[s].name == name) return true;
-  for (const char* f : kFloating)
+  for (std::string_view f : kFloating)
     if (name == f) return true;
   return false;
 }
 
 // Position of the first relational operator outside strings and
 // parentheses, or npos: such an item is a comparison.
-std::size_t comparisonAt(const std::string& item) {
+std::size_t comparisonAt(std::string_view item) {
   bool inString = false;
   int depth = 0;
   for (std::size_t i = 0; i < item.size(); ++i) {
@@ -101,25 +103,6 @@ bool logicalWordAt(std::string_view item, std::size_t i) {
   return false;
 }
 
-// Whether a logical operator stands outside strings and parentheses. Only
-// a word that starts after a blank (or at the start) is looked at.
-bool holdsLogicalOperator(std::string_view item) {
-  if (item.empty()) return false;
-  if (item.find(' ') == std::string_view::npos) return logicalWordAt(item, 0);
-  bool inString = false;
-  int depth = 0;
-  for (std::size_t i = 0; i < item.size(); ++i) {
-    char c = item[i];
-    if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (depth != 0 || (i > 0 && item[i - 1] != ' ')) continue;
-    if (logicalWordAt(item, i)) return true;
-  }
-  return false;
-}
-
 bool isOperatorWord(std::string_view word) {
   // Operands, the most words, mostly begin with a letter no operator has.
   if (std::string_view("+-*/^\\M=<>AOXNEI").find(word[0]) == std::string_view::npos) return false;
@@ -132,33 +115,63 @@ bool isOperatorWord(std::string_view word) {
   return false;
 }
 
-// Whether two operands stand side by side at the top level ("X Y"): no
-// operator joins them. The words are the pieces between the blanks of the
-// top level.
-bool hasAdjacentOperands(std::string_view item) {
-  // Without a blank the item is one word.
-  if (item.find(' ') == std::string_view::npos) return false;
+// What one scan of an item's top level (outside strings and parentheses)
+// finds: a logical operator at the start of a word or two operands side by
+// side with no operator joining them ("X Y"), which C cannot be given; and
+// the first relational operator, which makes the item a comparison.
+struct ItemShape {
+  bool untranslatable = false;
+  std::size_t comparison = std::string::npos;
+};
+
+// Whether the item holds a character the shape depends on: a blank, a
+// quote or a relational operator. Without one, only a logical operator
+// that the whole item begins with matters.
+bool holdsShapeCharacter(std::string_view item) {
+  static constexpr auto kShaping = [] {
+    std::array<bool, 256> shaping{};
+    for (unsigned char c : std::string_view(" \"=<>")) shaping[c] = true;
+    return shaping;
+  }();
+  for (char c : item)
+    if (kShaping[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
+ItemShape itemShape(std::string_view item) {
+  ItemShape shape;
+  if (!holdsShapeCharacter(item)) {
+    shape.untranslatable = logicalWordAt(item, 0);
+    return shape;
+  }
   bool inString = false, operandBefore = false;
   int depth = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= item.size(); ++i) {
-    char c = i < item.size() ? item[i] : ' ';
+    bool end = i == item.size();
+    char c = end ? ' ' : item[i];
     if (c == '"') inString = !inString;
-    if (!inString && c == '(') ++depth;
-    if (!inString && c == ')') --depth;
-    if (inString || depth != 0 || c != ' ') continue;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (depth != 0) continue;
+    if (!end && shape.comparison == std::string::npos && (c == '=' || c == '<' || c == '>'))
+      shape.comparison = i;
+    if (!end && (i == 0 || item[i - 1] == ' ') && logicalWordAt(item, i))
+      return shape.untranslatable = true, shape;
+    if (c != ' ') continue;
     std::string_view word = item.substr(start, i - start);
     start = i + 1;
     if (word.empty()) continue;
     bool op = isOperatorWord(word);
-    if (!op && operandBefore) return true;
+    if (!op && operandBefore) return shape.untranslatable = true, shape;
     operandBefore = !op;
   }
-  return false;
+  return shape;
 }
 
 // "(...)" whose first parenthesis closes at its end.
-bool isParenthesised(const std::string& item) {
+bool isParenthesised(std::string_view item) {
   if (item.size() < 2 || item.front() != '(' || item.back() != ')') return false;
   bool inString = false;
   int depth = 0;
@@ -172,118 +185,175 @@ bool isParenthesised(const std::string& item) {
   return true;
 }
 
-// The command-line arguments of the generated main.
-std::string commandArgument(const Translator& t, const std::string& item) {
-  return t.scope == 0 && item == "COMMAND$" ? "COMMAND$(n__arg, argv)" : item;
+template <typename... Pieces>
+void appendAll(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
 }
 
-// Arguments of calls and subscripts may hold ^, MOD or a division, and an
-// item may be EOF(n).
-std::string withOperators(Translator& t, std::string item) {
-  rewriteArithmeticOperators(t, item);
-  rewriteEofCalls(t, item);
-  return item;
-}
+// The items of one print list are rewritten, one after the other, in a
+// buffer of the list's own; the conversions and arguments go straight
+// into the format.
+struct ItemWriter {
+  Translator& t;
+  PrintFormat& pf;
+  bool integerSums;
+  std::string work;
 
-std::string throughDbl(Translator& t, const std::string& item) {
-  t.hdr.doubleRing = true;
-  t.hdr.anyRoutine = true;
-  return "DBL(" + item + ")";
-}
-
-void addStringPiece(Translator& t, const std::string& piece, PrintFormat& pf) {
-  pf.format += "%s";
-  pf.args += ',';
-  pf.args += commandArgument(t, withOperators(t, piece));
-}
-
-void addStringExpression(Translator& t, const std::string& item, PrintFormat& pf,
-                         const std::vector<std::string>* operands) {
-  if (operands) {
-    for (const std::string& operand : *operands) addStringPiece(t, operand, pf);
-    return;
+  // The item in `work`, after the rewrites of operators that arguments of
+  // calls and subscripts may hold (^, MOD, a division) and of EOF(n).
+  const std::string& withOperators(std::string_view item) {
+    work.assign(item);
+    rewriteArithmeticOperators(t, work);
+    rewriteEofCalls(t, work);
+    return work;
   }
-  int count = tokenix(t, item, '+');
-  for (int i = 1; i <= count; ++i) addStringPiece(t, t.tmp[i], pf);
-}
 
-// A comparison prints as BASIC gives it: -1 for true, 0 for false.
-std::string comparisonValue(Translator& t, std::string item) {
-  rewriteArithmeticOperators(t, item);
-  rewriteLogical(t, item);
-  return "-(" + item + ")";
-}
+  void add(const Conversion& c, bool field) {
+    pf.format += field ? c.field : c.packed;
+    pf.args += ',';
+  }
+
+  // The command-line arguments of the generated main.
+  void addArgument(std::string_view arg) {
+    if (t.scope == 0 && arg == "COMMAND$") pf.args += "COMMAND$(n__arg, argv)";
+    else pf.args += arg;
+  }
+
+  void addThroughDbl(bool field, std::string_view arg) {
+    t.hdr.doubleRing = true;
+    t.hdr.anyRoutine = true;
+    add(kSingleConversion, field);
+    appendAll(pf.args, "DBL(", arg, ")");
+  }
+
+  void addStringPiece(std::string_view piece) {
+    pf.format += "%s";
+    pf.args += ',';
+    addArgument(withOperators(piece));
+  }
+
+  void addStringExpression(std::string_view item, const std::vector<std::string>* operands) {
+    if (operands) {
+      for (const std::string& operand : *operands) addStringPiece(operand);
+      return;
+    }
+    int count = tokenix(t, item, '+');
+    for (int i = 1; i <= count; ++i) addStringPiece(t.tmp[i]);
+  }
+
+  // A comparison prints as BASIC gives it: -1 for true, 0 for false.
+  void addComparison(std::string_view item, bool field) {
+    work.assign(item);
+    rewriteArithmeticOperators(t, work);
+    rewriteLogical(t, work);
+    add(kIntegerConversion, field);
+    appendAll(pf.args, "-(", work, ")");
+  }
+
+  bool isIntegerSum(std::string_view item);
+  void addParenthesised(std::string_view item, bool field);
+  void addNumber(std::string_view item, int code, bool field);
+  void addItem(std::string_view item, bool field, const KnownItem* known);
+};
 
 // An expression of integer variables and integer literals joined by +, -
 // and * (in the editor's layout, one blank on each side): its value is an
 // integer, printed as one without going through a double.
-bool isIntegerSum(const Translator& t, const std::string& item) {
+bool ItemWriter::isIntegerSum(std::string_view item) {
   std::size_t start = 0;
   bool operand = true;
   while (start <= item.size()) {
     std::size_t blank = item.find(' ', start);
-    std::string word = item.substr(start, blank == std::string::npos ? std::string::npos
-                                                                     : blank - start);
+    std::string_view word = item.substr(start, blank == std::string_view::npos
+                                                   ? std::string_view::npos
+                                                   : blank - start);
     if (operand) {
-      bool literal = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos &&
+      bool literal = !word.empty() &&
+                     word.find_first_not_of("0123456789") == std::string_view::npos &&
                      word.size() < 10;
-      int code = literal ? kInteger : vartyp(t, word);
+      int code = kInteger;
+      if (!literal) code = vartyp(t, work.assign(word));
       if (!(literal || code == kInteger || code == kLong)) return false;
     } else if (word != "+" && word != "-" && word != "*") {
       return false;
     }
     operand = !operand;
-    if (blank == std::string::npos) return !operand;
+    if (blank == std::string_view::npos) return !operand;
     start = blank + 1;
   }
   return false;
 }
 
+// "(A$)" prints as A$, "(X > 1)" as the comparison; any other parenthesised
+// number goes through a double.
+void ItemWriter::addParenthesised(std::string_view item, bool field) {
+  std::string inner = trimmed(item.substr(1, item.size() - 2));
+  int code = vartyp(t, inner);
+  if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
+    return addItem(inner, field, nullptr);
+  addThroughDbl(field, withOperators(item));
+}
+
+// An item of a numeric class: the conversion of its C type.
+void ItemWriter::addNumber(std::string_view item, int code, bool field) {
+  if (isIntegerValued(code)) {
+    add(kIntegerConversion, field);
+    pf.args += withOperators(item);
+  } else if (isLongValued(code)) {
+    add(kLongConversion, field);
+    appendAll(pf.args, "(long)(", withOperators(item), ")");
+  } else if (code == kDoubleElem || code == kDouble) {
+    add(kDoubleConversion, field);
+    pf.args += withOperators(item);
+  } else if (code == kSingleElem && !isFloatingCall(t, item)) {
+    addThroughDbl(field, withOperators(item));
+  } else if (code == kSingleElem) {
+    add(kSingleConversion, field);
+    pf.args += withOperators(item);
+  } else if (integerSums && isIntegerSum(item)) {
+    add(kLongConversion, field);
+    appendAll(pf.args, "(long)(", item, ")");
+  } else {
+    work.assign(item);
+    rewriteArithmetic(t, work);
+    addThroughDbl(field, work);
+  }
+}
+
 // Adds the conversion and argument of one non-empty item.
-void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool integerSums,
-             const KnownItem* known) {
+void ItemWriter::addItem(std::string_view item, bool field, const KnownItem* known) {
   if (startsWith(item, "TAB("))
     fatal(t, 1, "vorn: TAB is not provided here (only in PRINT to the screen), in line No" +
                     fmtD(t.lineNumber) + " :" + t.stmt);
-  auto add = [&](const Conversion& c, const std::string& arg) {
-    pf.format += field ? c.field : c.packed;
-    pf.args += ',';
-    pf.args += arg;
-  };
+  ItemShape shape = itemShape(item);
   // C has no operator for BASIC's bitwise logic on numbers.
-  if (holdsLogicalOperator(item) || hasAdjacentOperands(item)) cannotTranslate(t);
-  if (comparisonAt(item) != std::string::npos)
-    return add(kIntegerConversion, comparisonValue(t, item));
-  if (isParenthesised(item)) {
-    std::string inner = trimmed(item.substr(1, item.size() - 2));
-    int code = vartyp(t, inner);
-    if (comparisonAt(inner) != std::string::npos || isStringCode(code) || code == kStringExpr)
-      return addItem(t, inner, field, pf, integerSums, nullptr);
-    return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
+  if (shape.untranslatable) {
+    cannotTranslate(t);
+    shape.comparison = comparisonAt(item);
   }
-  int code = known ? known->code : vartyp(t, item);
-  if (code == kStringExpr) return addStringExpression(t, item, pf, known ? known->operands : nullptr);
-  if (isStringCode(code)) return add(kStringConversion, commandArgument(t, withOperators(t, item)));
-  if (isIntegerValued(code)) return add(kIntegerConversion, withOperators(t, item));
-  if (isLongValued(code)) return add(kLongConversion, "(long)(" + withOperators(t, item) + ")");
-  if (code == kDoubleElem || code == kDouble) return add(kDoubleConversion, withOperators(t, item));
-  if (code == kSingleElem && !isFloatingCall(t, item))
-    return add(kSingleConversion, throughDbl(t, withOperators(t, item)));
-  if (code == kSingleElem) return add(kSingleConversion, withOperators(t, item));
-  if (code == kNumericExpr && integerSums && isIntegerSum(t, item))
-    return add(kLongConversion, "(long)(" + item + ")");
-  if (code == kNumericExpr) {
-    rewriteArithmetic(t, item);
-    return add(kSingleConversion, throughDbl(t, item));
+  if (shape.comparison != std::string::npos) return addComparison(item, field);
+  if (isParenthesised(item)) return addParenthesised(item, field);
+  int code = known ? known->code : vartyp(t, work.assign(item));
+  if (code == kStringExpr) return addStringExpression(item, known ? known->operands : nullptr);
+  if (isStringCode(code)) {
+    add(kStringConversion, field);
+    return addArgument(withOperators(item));
   }
-  bool signedConst = (item[0] == '-' || item[0] == '+') && vartyp(t, item.substr(1)) == kConstName;
-  if (signedConst) return add(kSingleConversion, throughDbl(t, item));
+  if (isIntegerValued(code) || isLongValued(code) || code == kDoubleElem || code == kDouble ||
+      code == kSingleElem || code == kNumericExpr)
+    return addNumber(item, code, field);
+  bool signedConst = (item[0] == '-' || item[0] == '+') &&
+                     vartyp(t, work.assign(item.substr(1))) == kConstName;
+  if (signedConst) return addThroughDbl(field, item);
   if (code == kConstName) {
     const ConstEntry* c = findConst(t, item);
-    if (c && c->isString) return add(kStringConversion, item);
-    return add(kSingleConversion, throughDbl(t, item));
+    if (!c || !c->isString) return addThroughDbl(field, item);
+    add(kStringConversion, field);
+    pf.args += item;
+    return;
   }
-  add(kSingleConversion, item);
+  add(kSingleConversion, field);
+  pf.args += item;
 }
 
 }  // namespace
@@ -293,26 +363,26 @@ void addItem(Translator& t, std::string item, bool field, PrintFormat& pf, bool 
 // field, as BASIC does.
 PrintFormat printfmt(Translator& t, std::string& list, bool integerSums, const KnownItem* known) {
   PrintFormat pf;
-  long whole = static_cast<long>(list.size());
+  std::size_t whole = list.size();
   char last = list.empty() ? '\0' : list.back();
   if (last == ';' || last == ',') pf.newline = false;
   if (last != ';') list += ';';
+  ItemWriter writer{t, pf, integerSums, {}};
   bool inString = false;
   int depth = 0;
-  long start = 1;
-  for (long p = 1; p <= static_cast<long>(list.size()); ++p) {
-    char c = charAt(list, p);
+  std::size_t start = 0;
+  for (std::size_t p = 0; p < list.size(); ++p) {
+    char c = list[p];
     if (c == '"') inString = !inString;
     if (inString) continue;
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0 || (c != ';' && c != ',')) continue;
-    std::string item = trimmed(basic::midView(list, start, p - start));
+    std::string_view item = trimmedView(std::string_view(list).substr(start, p - start));
     bool field = c == ',';
     // The whole list, with no blank around it, is the item `known` tells of.
-    bool isWhole = start == 1 && static_cast<long>(item.size()) == whole;
-    if (!item.empty())
-      addItem(t, std::move(item), field, pf, integerSums, isWhole ? known : nullptr);
+    bool isWhole = start == 0 && item.size() == whole;
+    if (!item.empty()) writer.addItem(item, field, isWhole ? known : nullptr);
     else if (field) pf.format += "%-14s", pf.args += ",\"\"";
     start = p + 1;
   }
@@ -460,7 +530,7 @@ bool printsTab(const std::string& stmt) {
 
 // Whether a print list calls a FUNCTION or DEF FN of the program, which
 // may change what another item prints.
-bool callsProcedure(const Translator& t, const std::string& list) {
+bool callsProcedure(const Translator& t, std::string_view list) {
   bool quote = false;
   for (std::size_t p = 0; p < list.size(); ++p) {
     if (list[p] == '"') quote = !quote;
@@ -471,10 +541,12 @@ bool callsProcedure(const Translator& t, const std::string& list) {
       ++end;
     if (end < list.size() && std::string_view("%&!#$").find(list[end]) != std::string_view::npos)
       ++end;
-    std::string name = list.substr(p, end - p);
+    std::string_view name = list.substr(p, end - p);
     if (name.size() > 2 && (name.compare(0, 2, "FN") == 0 || name.compare(0, 2, "fn") == 0))
       return true;
-    for (int i = 1; i <= t.subCount; ++i)
+    // A name no SUB's name begins like is looked for no further.
+    bool mayBeProcedure = t.subByName.empty() || t.subInitials[static_cast<unsigned char>(name[0])];
+    for (int i = 1; mayBeProcedure && i <= t.subCount; ++i)
       if (t.scopes[i].isFunction && t.scopes[i].name == name) return true;
     p = end - 1;
   }
@@ -483,7 +555,7 @@ bool callsProcedure(const Translator& t, const std::string& list) {
 
 // The items of a print list that hold something (separators between
 // them at the top level, outside strings and parentheses).
-int printItemCount(const std::string& list) {
+int printItemCount(std::string_view list) {
   bool quote = false, filled = false;
   int depth = 0, count = 0;
   for (char c : list) {
@@ -502,7 +574,7 @@ int printItemCount(const std::string& list) {
 
 }  // namespace
 
-bool printsInOrder(const Translator& t, const std::string& list) {
+bool printsInOrder(const Translator& t, std::string_view list) {
   return printItemCount(list) > 1 && callsProcedure(t, list);
 }
 
@@ -584,7 +656,7 @@ void translatePrint(Translator& t) {
                      : used(t, Routine::CURSOR)   ? "qb__printf("
                                                   : "printf(";
   bool tab = call == "qb__printf(" && printsTab(t.stmt);
-  if (tab || printsInOrder(t, basic::mid(t.stmt, 7))) {
+  if (tab || printsInOrder(t, basic::midView(t.stmt, 7))) {
     std::string text = t.stmt;
     dblslash(text);
     return printInPieces(t, call, trimmed(basic::mid(text, 7)), !tab, false);
@@ -593,9 +665,15 @@ void translatePrint(Translator& t) {
   if (t.stmt == "PRINT" || t.stmt == "EPRINT") {
     pf.format = "\\n";
   } else {
-    std::string text = t.stmt;
-    dblslash(text);
-    std::string list = trimmed(basic::mid(text, 7));
+    // dblslash changes nothing in a statement without a backslash.
+    std::string slashed;
+    std::string_view text = t.stmt;
+    if (text.find('\\') != std::string_view::npos) {
+      slashed = t.stmt;
+      dblslash(slashed);
+      text = slashed;
+    }
+    std::string list(trimmedView(basic::midView(text, 7)));
     pf = printfmt(t, list);
     rewriteSubscripts(t, pf.args);
     if (pf.newline) pf.format += "\\n";

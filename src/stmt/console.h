@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,7 @@ PrintFormat printfmt(Translator& t, std::string& list, bool integerSums = false,
 // Whether a print list must be printed item by item: it calls a FUNCTION
 // or DEF FN of the program, and C evaluates one call's arguments in any
 // order where BASIC goes from left to right.
-bool printsInOrder(const Translator& t, const std::string& list);
+bool printsInOrder(const Translator& t, std::string_view list);
 
 // Prints a list with a call (`call` is the C up to the format, such as
 // "fprintf(fp_1,") per TAB-separated piece, or per item with `eachItem`.

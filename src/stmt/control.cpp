@@ -29,7 +29,9 @@ namespace {
 // Undoes dblslash: the -Q parser doubles the backslashes of string
 // literals itself, and reads a lone backslash as integer division.
 std::string undoubled(const std::string& text) {
+  if (text.find("\\\\") == std::string::npos) return text;
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
     if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
@@ -43,30 +45,62 @@ std::optional<QbValue> qbPiece(Translator& t, const std::string& text) {
   return qbExpression(t, undoubled(text));
 }
 
-// A numeric piece the default way; also the assignment "I = 1" that
-// starts a FOR.
-std::string defaultExpression(Translator& t, std::string text) {
+// A numeric piece the default way, in place; also the assignment "I = 1"
+// that starts a FOR.
+void toDefaultExpression(Translator& t, std::string& text) {
   trimBlanks(text);
   rewriteArithmetic(t, text);
   rewriteSubscripts(t, text);
-  return text;
 }
 
-}  // namespace
-
-// A condition goes through all the expression rewriters (with -Q through
-// the QuickBASIC parser when it reads it).
-std::string cCondition(Translator& t, std::string text) {
+// A condition through all the expression rewriters, in place (with -Q
+// through the QuickBASIC parser when it reads it).
+void toCondition(Translator& t, std::string& text) {
   trimBlanks(text);
   if (std::optional<QbValue> v = qbPiece(t, text)) {
-    std::string c = qbConditionText(*v);
-    rewriteSubscripts(t, c);
-    return c;
+    text = qbConditionText(*v);
+    rewriteSubscripts(t, text);
+    return;
   }
   rewriteArithmetic(t, text);
   rewriteLogical(t, text);
   rewriteSubscripts(t, text);
-  return text;
+}
+
+// A numeric piece of a statement, in place (with -Q through the
+// QuickBASIC parser when it reads it).
+void toExpression(Translator& t, std::string& text) {
+  trimBlanks(text);
+  if (std::optional<QbValue> v = qbPiece(t, text)) {
+    text = qbValueText(*v);
+    rewriteSubscripts(t, text);
+    return;
+  }
+  toDefaultExpression(t, text);
+}
+
+// The statement with its backslashes doubled for the C literals; the
+// statement itself when it has none, which is nearly always.
+std::string_view slashedStatement(const Translator& t, std::string& buffer) {
+  if (t.stmt.find('\\') == std::string::npos) return t.stmt;
+  buffer = t.stmt;
+  dblslash(buffer);
+  return buffer;
+}
+
+// `head` + `tail`, written into `line`: its opening and closing pieces
+// around the piece already there.
+void wrap(std::string& line, std::string_view head, std::string_view tail) {
+  line.insert(0, head);
+  line += tail;
+}
+
+}  // namespace
+
+std::string cCondition(Translator& t, std::string_view text) {
+  std::string c(text);
+  toCondition(t, c);
+  return c;
 }
 
 std::string cUntilCondition(Translator& t, const std::string& text) {
@@ -74,41 +108,47 @@ std::string cUntilCondition(Translator& t, const std::string& text) {
     std::string condition = trimmed(text);
     if (qbPiece(t, condition)) return "!(" + cCondition(t, condition) + ")";
   }
-  return cCondition(t, "NOT (" + text + ")");
+  return cCondition(t, concat("NOT (", text, ")"));
 }
 
-// A numeric piece of a statement (with -Q through the QuickBASIC parser
-// when it reads it).
-std::string cExpression(Translator& t, std::string text) {
-  trimBlanks(text);
-  if (std::optional<QbValue> v = qbPiece(t, text)) {
-    std::string c = qbValueText(*v);
-    rewriteSubscripts(t, c);
-    return c;
-  }
-  return defaultExpression(t, text);
+std::string cExpression(Translator& t, std::string_view text) {
+  std::string c(text);
+  toExpression(t, c);
+  return c;
 }
 
-void openBlock(Translator& t, const std::string& head) {
-  emitIndented(t, concat(head, t.sourceComment));
+// The line goes out as it is when no remark follows the statement.
+void openBlock(Translator& t, std::string_view head) {
+  if (t.sourceComment.empty()) emitIndented(t, head);
+  else emitIndented(t, concat(head, t.sourceComment));
   emitIndented(t, "{");
   setBraceDepth(t, t.braceDepth + 1);
 }
 
+// The "}" stands at the depth of the block's head.
 void closeBlock(Translator& t) {
-  emit(t, basic::space(t.braceDepth - 1) + "}");
   setBraceDepth(t, t.braceDepth - 1);
+  emitIndented(t, "}");
   if (t.braceDepth < 0)
     say(t, "WARNING! Braces count = " + fmtD(t.braceDepth) + "  at line: " +
                fmtD(t.lineNumber) + " :" + t.line + "\n");
   t.handled = true;
 }
 
-void reopenBlock(Translator& t, const std::string& between) {
-  std::string blanks = basic::space(t.braceDepth - 1);
-  emit(t, blanks + "}");
-  emit(t, blanks + between + t.sourceComment);
-  emit(t, blanks + "{");
+// The three lines are written from one buffer that holds the block's
+// indentation.
+void reopenBlock(Translator& t, std::string_view between) {
+  std::size_t depth = t.braceDepth > 1 ? static_cast<std::size_t>(t.braceDepth - 1) : 0;
+  std::string line(t.indent, 0, depth);
+  line += '}';
+  emit(t, line);
+  line.resize(depth);
+  line += between;
+  line += t.sourceComment;
+  emit(t, line);
+  line.resize(depth);
+  line += '{';
+  emit(t, line);
   t.handled = true;
 }
 
@@ -125,7 +165,7 @@ namespace {
 
 // 1-based position of THEN or GOTO outside strings, scanned from `from`;
 // 0 when there is none before the last three characters.
-long keywordPosition(const std::string& text, long from) {
+long keywordPosition(std::string_view text, long from) {
   long length = static_cast<long>(text.size());
   bool quote = false;
   for (long p = from; p <= length - 3; ++p) {
@@ -137,8 +177,8 @@ long keywordPosition(const std::string& text, long from) {
   return 0;
 }
 
-[[noreturn]] void missingThen(Translator& t, const std::string& text) {
-  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + text +
+[[noreturn]] void missingThen(Translator& t, std::string_view text) {
+  fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " " + ":" + std::string(text) +
                   "\nvorn: Missing keyword: THEN or GOTO");
 }
 
@@ -146,12 +186,15 @@ long keywordPosition(const std::string& text, long from) {
 
 // IF A > 0 THEN -> if(A > 0) / {
 void translateIf(Translator& t) {
-  std::string text = t.stmt;
-  dblslash(text);
+  std::string slashed;
+  std::string_view text = slashedStatement(t, slashed);
   // From the condition's first character, which may be a quote.
   long p = keywordPosition(text, 4);
   if (p == 0) missingThen(t, text);
-  openBlock(t, concat("if(", cCondition(t, basic::mid(text, 4, p - 5)), ")"));
+  std::string line(basic::midView(text, 4, p - 5));
+  toCondition(t, line);
+  wrap(line, "if(", ")");
+  openBlock(t, line);
   openStructure(t, "IF", "Block IF without END IF");
   t.handled = true;
 }
@@ -165,11 +208,14 @@ void translateElse(Translator& t) {
     return;
   }
   requireStructure(t, {"IF"}, "ELSEIF without IF");
-  std::string text = t.stmt;
-  dblslash(text);
+  std::string slashed;
+  std::string_view text = slashedStatement(t, slashed);
   long then = keywordPosition(text, 8);
   if (then == 0) missingThen(t, text);
-  reopenBlock(t, concat("else if(", cCondition(t, basic::mid(text, 8, then - 8)), ")"));
+  std::string line(basic::midView(text, 8, then - 8));
+  toCondition(t, line);
+  wrap(line, "else if(", ")");
+  reopenBlock(t, line);
 }
 
 // END IF -> }
@@ -180,14 +226,18 @@ void translateEndIf(Translator& t) {
 
 // WHILE N% < 10 -> while(N% < 10) / {;  DO UNTIL C -> while(! (C)) / {
 void translateWhile(Translator& t) {
-  std::string text = t.stmt;
-  dblslash(text);
-  std::string condition;
+  std::string slashed;
+  std::string_view text = slashedStatement(t, slashed);
+  std::string line;
   bool doLoop = startsWith(text, "DO ");
-  if (startsWith(text, "DO WHILE")) condition = cCondition(t, basic::mid(text, 9));
-  else if (startsWith(text, "DO UNTIL")) condition = cUntilCondition(t, basic::mid(text, 10));
-  else condition = cCondition(t, basic::mid(text, 6));
-  openBlock(t, "while(" + condition + ")");
+  if (startsWith(text, "DO UNTIL")) {
+    line = cUntilCondition(t, std::string(basic::midView(text, 10)));
+  } else {
+    line = basic::midView(text, startsWith(text, "DO WHILE") ? 9 : 6);
+    toCondition(t, line);
+  }
+  wrap(line, "while(", ")");
+  openBlock(t, line);
   if (doLoop) openStructure(t, "DO", "DO without LOOP");
   else openStructure(t, "WHILE", "WHILE without WEND");
   pushLoop(t, doLoop ? 'D' : 'W', true);
@@ -217,7 +267,8 @@ ForParts splitFor(Translator& t) {
   if (k >= length)
     fatal(t, 1, "ERROR: missing TO in line No" + fmtD(t.lineNumber) + " " + ":" + t.line);
   ForParts f;
-  f.start = defaultExpression(t, basic::mid(s, 5, k > 6 ? k - 6 : 0));
+  f.start = basic::midView(s, 5, k > 6 ? k - 6 : 0);
+  toDefaultExpression(t, f.start);
   std::size_t equals = f.start.find('=');
   if (equals == std::string::npos || equals < 2)
     forSyntaxError(t, "Missing = before TO in FOR");
@@ -227,10 +278,14 @@ ForParts splitFor(Translator& t) {
     forSyntaxError(t, "Expression expected between = and TO in FOR");
   long j = k + 3;
   while (j <= length && !textAt(s, j, "STEP")) ++j;
-  f.limit = cExpression(t, basic::mid(s, k + 3, j - k - 3));
+  f.limit = basic::midView(s, k + 3, j - k - 3);
+  toExpression(t, f.limit);
   if (trimmed(f.limit).empty()) forSyntaxError(t, "Expression expected after TO in FOR");
   f.hasStep = length - j - 3 >= 0;
-  if (f.hasStep) f.step = cExpression(t, basic::right(s, length - j - 3));
+  if (f.hasStep) {
+    f.step = basic::right(s, length - j - 3);
+    toExpression(t, f.step);
+  }
   if (f.hasStep && trimmed(f.step).empty()) forSyntaxError(t, "Expression expected after STEP in FOR");
   return f;
 }
@@ -336,8 +391,10 @@ void translateFor(Translator& t) {
 
 // NEXT -> };  NEXT J, I -> } / }   (one loop per name)
 void translateNext(Translator& t) {
-  std::string names = trimmed(basic::mid(t.stmt, 5));
-  std::size_t count = names.empty() ? 1 : splitItems(t, names, ',').size();
+  std::string_view names = trimmedView(basic::midView(t.stmt, 5));
+  // One name is one loop; a list is split as every list is.
+  std::size_t count = names.find(',') == std::string_view::npos ? 1
+                                                               : splitItems(t, names, ',').size();
   for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
     closeStructure(t, {"FOR"}, "NEXT without FOR");
     if (!t.loops.empty() && !t.loops.back().checkedStep.empty())

@@ -32,10 +32,10 @@ namespace {
 namespace {
 
 // Whether the statement is no label and begins with none of `others`.
-bool isOwnStatement(const std::string& s, std::initializer_list<const char*> others) {
+bool isOwnStatement(const std::string& s, std::initializer_list<std::string_view> others) {
   if (s.empty() || isDigit(s[0]) || s.back() == ':') return false;
-  for (const char* word : others)
-    if (startsWith(s, word)) return false;
+  for (std::string_view word : others)
+    if (word[0] == s[0] && startsWith(s, word)) return false;
   return true;
 }
 
@@ -53,7 +53,7 @@ void noteErrorLine(Translator& t) {
       !countsForResume(t.stmt))
     return;
   t.errorLines[n] = false;
-  emitIndented(t, "qb__ln = " + std::to_string(t.lineNumber) + ";");
+  emitIndented(t, concat("qb__ln = ", std::to_string(t.lineNumber), ";"));
   markUsed(t, Routine::qb_error);
   markUsed(t, Routine::q_line);
 }

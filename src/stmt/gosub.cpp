@@ -27,9 +27,13 @@ void writeGosub(Translator& t, const std::string& label) {
   int site = ++t.gosubCount;
   t.gosubSites.push_back(site);
   std::string n = std::to_string(site);
-  emitIndented(t, "if (j__lev == J__MAX) " + runErrorCall(t, kErrOutOfMemory) + ";");
-  emitIndented(t, "j__ret[j__lev++] = " + n + "; goto " + label + ";");
-  emit(t, "Gsb__" + n + ":;");
+  // The three lines are built one after the other in one buffer.
+  std::string line = concat("if (j__lev == J__MAX) ", runErrorCall(t, kErrOutOfMemory), ";");
+  emitIndented(t, line);
+  line.assign("j__ret[j__lev++] = ").append(n).append("; goto ").append(label).append(";");
+  emitIndented(t, line);
+  line.assign("Gsb__").append(n).append(":;");
+  emit(t, line);
 }
 
 void saveGosubLevel(Translator& t) {
@@ -60,8 +64,8 @@ void writeReturnDispatch(Translator& t) {
 
 // GOSUB 500 -> a GOSUB to Lab_500
 void translateGosub(Translator& t) {
-  std::string label = cLabel(trimmed(basic::mid(t.stmt, 6)));
-  emitIndented(t, "/* GOSUB " + label + " */ " + t.sourceComment);
+  std::string label = cLabel(trimmedView(basic::midView(t.stmt, 6)));
+  emitIndented(t, concat("/* GOSUB ", label, " */ ", t.sourceComment));
   writeGosub(t, label);
   t.handled = true;
 }

@@ -21,47 +21,63 @@ namespace vorn {
 
 namespace {
 
-// One print item as a call, or nothing.
-std::optional<std::string> printCall(Translator& t, const std::string& stream,
-                                     const std::string& item) {
-  for (const char* f : {"TAB(", "SPC("}) {
+template <typename... Pieces>
+void appendAll(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
+}
+
+// Appends one print item as a call to `out`; false (and nothing
+// appended) when the item is none of these forms.
+bool printCall(Translator& t, std::string_view stream, const std::string& item,
+               std::string& out) {
+  for (std::string_view f : {"TAB(", "SPC("}) {
     if (!startsWith(item, f) || item.back() != ')') continue;
     std::optional<QbValue> n = qbExpression(t, item.substr(3));
-    if (!n || n->type == QbType::String) return std::nullopt;
-    std::string name = f[0] == 'T' ? "qb__ftab(" : "qb__fspc(";
-    return name + stream + ", " + qbConvert(t, *n, QbType::Integer) + ")";
+    if (!n || n->type == QbType::String) return false;
+    appendAll(out, f[0] == 'T' ? "qb__ftab(" : "qb__fspc(", stream, ", ",
+              qbConvert(t, *n, QbType::Integer), ")");
+    return true;
   }
   std::optional<QbValue> v = qbExpression(t, item);
-  if (!v) return std::nullopt;
+  if (!v) return false;
   if (!v->truth && v->type == QbType::String) {
-    std::string c = t.scope == 0 && v->c == "COMMAND$" ? "COMMAND$(n__arg, argv)" : v->c;
-    return "qb__ps(" + stream + ", " + c + ")";
+    std::string_view c = v->c;
+    if (t.scope == 0 && c == "COMMAND$") c = "COMMAND$(n__arg, argv)";
+    appendAll(out, "qb__ps(", stream, ", ", c, ")");
+    return true;
   }
   QbType type = v->truth ? QbType::Integer : v->type;
-  return "qb__pn(" + stream + ", " + qbValueText(*v) + ", " + std::to_string(qbDigits(type)) + ")";
+  appendAll(out, "qb__pn(", stream, ", ", qbValueText(*v), ", ", std::to_string(qbDigits(type)),
+            ")");
+  return true;
 }
 
 // A string concatenation prints operand by operand.
-std::optional<std::string> itemCalls(Translator& t, const std::string& stream,
-                                     const std::string& item) {
-  if (std::optional<std::string> one = printCall(t, stream, item)) return one;
-  if (vartyp(t, item) != kStringExpr) return std::nullopt;
-  std::string calls;
+bool itemCalls(Translator& t, std::string_view stream, const std::string& item,
+               std::string& out) {
+  if (printCall(t, stream, item, out)) return true;
+  if (vartyp(t, item) != kStringExpr) return false;
+  bool first = true;
   for (const std::string& operand : splitItems(t, item, '+')) {
-    std::optional<std::string> c = printCall(t, stream, operand);
-    if (!c || !startsWith(*c, "qb__ps(")) return std::nullopt;
-    calls += (calls.empty() ? "" : ", ") + *c;
+    if (!first) out += ", ";
+    first = false;
+    std::size_t at = out.size();
+    if (!printCall(t, stream, operand, out) || out.compare(at, 7, "qb__ps(") != 0) return false;
   }
-  return calls;
+  return true;
 }
 
 }  // namespace
 
 // PRINT "x="; X, -> qb__ps(stdout, "x="), qb__pn(stdout, X, 7), qb__zone(stdout);
+// The calls are written one after the other into the statement's text.
 std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream,
                                         const std::string& list) {
   if (startsWith(list, "USING")) return std::nullopt;
-  std::vector<std::string> calls;
+  std::string text, item;
+  auto separate = [&] {
+    if (!text.empty()) text += ", ";
+  };
   bool inString = false;
   int depth = 0;
   std::size_t start = 0;
@@ -72,20 +88,17 @@ std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0 || (c != ';' && c != ',')) continue;
-    std::string item = trimmed(list.substr(start, p - start));
+    item.assign(trimmedView(std::string_view(list).substr(start, p - start)));
     if (!item.empty()) {
-      std::optional<std::string> call = itemCalls(t, stream, item);
-      if (!call) return std::nullopt;
-      calls.push_back(*call);
+      separate();
+      if (!itemCalls(t, stream, item, text)) return std::nullopt;
     }
-    if (c == ',') calls.push_back("qb__zone(" + stream + ")");
+    if (c == ',') separate(), appendAll(text, "qb__zone(", stream, ")");
     start = p + 1;
   }
-  std::string item = trimmed(list);
-  bool open = !item.empty() && (item.back() == ';' || item.back() == ',');
-  if (!open) calls.push_back("qb__nl(" + stream + ")");
-  std::string text;
-  for (const std::string& c : calls) text += (text.empty() ? "" : ", ") + c;
+  std::string_view whole = trimmedView(list);
+  bool open = !whole.empty() && (whole.back() == ';' || whole.back() == ',');
+  if (!open) separate(), appendAll(text, "qb__nl(", stream, ")");
   text += ";";
   rewriteSubscripts(t, text);
   markUsed(t, Routine::qb_print);

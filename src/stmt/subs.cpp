@@ -571,6 +571,9 @@ void translateCall(Translator& t) {
 // "Plot X, Y" -> as "CALL Plot(X, Y)";  "Plot" -> as "CALL Plot": a SUB
 // of the program named as the first word of a statement is called.
 void translateImpliedCall(Translator& t) {
+  // Most statements begin with a character no SUB's name begins with.
+  if (!t.subByName.empty() && !t.subInitials[static_cast<unsigned char>(charAt(t.stmt, 1))])
+    return;
   std::size_t end = t.stmt.find(' ');
   // An assignment, the most common statement, is no call: no look-up.
   std::size_t next = end == std::string::npos ? end : t.stmt.find_first_not_of(' ', end);

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -123,6 +124,11 @@ TEST(Arithmetic, LogicalRewriteOfAnAssignedValue) {
   tt.t.assignmentMode = true;
   EXPECT_EQ(arithmetic(tt, "F% = A > B AND P > Q"), "F% = A > B && P > Q");
   EXPECT_EQ(arithmetic(tt, "T% = A = B"), "T% = A == B");
+  // The value is looked at for logic after its operators are rewritten.
+  EXPECT_EQ(arithmetic(tt, "T% = A MOD 2 = 0 OR B"),
+            "T% = ((int)lrint(A)) % ((int)(.5+2)) == 0 || B");
+  EXPECT_EQ(arithmetic(tt, "T% = X / 2 + 1"), "T% = X / 2 + 1");
+  EXPECT_EQ(arithmetic(tt, "A$(I MOD 2) = \"=\""), "A$(((int)lrint(I)) % ((int)(.5+2))) = \"=\"");
   tt.t.opt.logicalAssign = false;
   EXPECT_EQ(arithmetic(tt, "X% = A AND B"), "X% = A AND B");
 }
@@ -179,8 +185,47 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
        "A[S__((int)lrint(F(1, 2)), A, 0)][S__((int)lrint(B[S__(3, B, 0)][S__(4, B[0], 0)]), A[0], 0)]"},
       {"\"A(1)\"", "\"A(1)\""},
       {"  A(1)  ", "A[S__(1, A, 0)]"},
+      {"A(1)", "A[S__(1, A, 0)]"},
+      // A parenthesis or quote inside a literal opens nothing, before a
+      // list or within one.
+      {"\"(\" + A(2) + \")\"", "\"(\" + A[S__(2, A, 0)] + \")\""},
+      {"A(ASC(\")\")) + B(1)", "A[S__(ASC(\")\"), A, 0)] + B[S__(1, B, 0)]"},
+      {"F(A(1)) + (B(2))", "F(A[S__(1, A, 0)]) + (B[S__(2, B, 0)])"},
+      {"A(", "A("},
   };
   for (const Case& c : cases) EXPECT_EQ(subscripts(tt, c.in), c.out) << c.in;
+}
+
+// Element 1 of an array of OPTION BASE 1 is the C element 0.
+TEST(Subscripts, BaseOneArraysCountFromOne) {
+  test::TestTranslator tt;
+  tt.t.arrayNames = {"A("};
+  tt.t.baseOneArrays = {"A("};
+  EXPECT_EQ(subscripts(tt, "A(I%, 2)"), "A[S__((I%) - 1, A, 0)][S__((2) - 1, A[0], 0)]");
+}
+
+// The search for a character outside literals, which the rewrites use to
+// go from one operator or parenthesis to the next.
+TEST(ExpressionText, NextOutsideLiteralsSkipsLiterals) {
+  struct Search {
+    const char* text;
+    std::size_t from;
+    std::size_t found;
+  };
+  constexpr std::size_t kNone = std::string_view::npos;
+  const Search searches[] = {
+      {"A(1)", 0, 1},         {"A(1)", 2, kNone},   {"\"(\" + F(1)", 0, 7},
+      {"\"a\" + \"(\"", 0, kNone}, {"\"(", 0, kNone}, {"", 0, kNone},
+      {"X \"\" (", 0, 5},
+  };
+  for (const Search& s : searches) {
+    bool quote = false;
+    EXPECT_EQ(nextOutsideLiterals(s.text, s.from, '(', quote), s.found) << s.text;
+  }
+  // A search that starts inside a literal goes on after its end.
+  bool quote = true;
+  EXPECT_EQ(nextOutsideLiterals("(\" (", 0, '(', quote), 3u);
+  EXPECT_FALSE(quote);
 }
 
 TEST(Subscripts, MissingClosingParenthesisStopsTheRun) {

@@ -29,7 +29,8 @@ TEST(Labels, ReservedWordsInAnyCase) {
                            "RANDOMIZE", "LTRIM$", "LBOUND", "KEY", "UBOUND"})
     EXPECT_TRUE(isReservedWord(word)) << word;
   for (const char* word : {"", "A", "ABSX", "AB", "CHR", "XWINDOWS", "ZZZ", "_X", "1ABS",
-                           "RANDOMIZERANDOMIZE", "Ä", "QUIT", "YIELD"})
+                           "RANDOMIZERANDOMIZE", "Ä", "QUIT", "YIELD", "LOCX", "PR1NT", "A1",
+                           "P.RINT", "LO", "LONGS"})
     EXPECT_FALSE(isReservedWord(word)) << word;
 }
 

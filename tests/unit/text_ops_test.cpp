@@ -78,10 +78,15 @@ TEST(Tokenix, SplitsOutsideStringsAndParentheses) {
       {"a), b, c", ',', 0, {}},
       {"N = 5", '=', 0, {"N", "5"}},
   };
+  std::vector<std::string_view> views;
   for (const Case& c : cases) {
     int n = tokenix(tt.t, c.text, c.d1, c.d2);
     ASSERT_EQ(n, static_cast<int>(c.items.size())) << c.text;
     for (int i = 0; i < n; ++i) EXPECT_EQ(tt.t.tmp[i + 1], c.items[i]) << c.text;
+    // The other forms of the split give the same items.
+    EXPECT_EQ(splitItems(tt.t, c.text, c.d1, c.d2), c.items) << c.text;
+    splitItemViews(tt.t, c.text, c.d1, c.d2, views);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.items) << c.text;
   }
 }
 
