@@ -249,10 +249,11 @@ const RowsByPrefix& rowsByPrefix() {
   return index;
 }
 
-// The first row whose name stands at p as a word of its own, or nullptr.
+// The first row whose name stands at p as a word of its own, or nullptr;
+// line[p] starts a word.
 const Intrinsic* intrinsicAt(const RowsByPrefix& index, const std::string& line, std::size_t p) {
   char c = line[p];
-  if (c < 'A' || c > 'Z' || (p > 0 && partOfName(line[p - 1]))) return nullptr;
+  if (c < 'A' || c > 'Z') return nullptr;
   // line[p + 1] is the string's NUL at the end of the line.
   for (const IndexedRow& r : index.rows[c - 'A'][RowsByPrefix::second(line[p + 1])]) {
     std::size_t n = r.length;
@@ -462,20 +463,17 @@ void scanIntrinsics(Translator& t, std::string& line) {
     std::size_t size = line.size();
     while (p < size && scanClass(text[p]) == ScanClass::kOther) ++p;
     if (p == size) break;
-    switch (scanClass(text[p])) {
-      case ScanClass::kOther:
-        continue;
-      case ScanClass::kQuote:
-        p = literalEnd(line, p);
-        continue;
-      case ScanClass::kApostrophe:
-        inRemark = true;
-        ++p;
-        continue;
-      case ScanClass::kName:
-        break;
+    if (text[p] == '"') {
+      p = literalEnd(line, p);
+      continue;
     }
-    if (p > 0 && partOfName(line[p - 1])) {
+    if (text[p] == '\'') {
+      inRemark = true;
+      ++p;
+      continue;
+    }
+    // A name character: a word starts here unless a rewrite left p in one.
+    if (p > 0 && partOfName(text[p - 1])) {
       ++p;
     } else if (const Intrinsic* row = intrinsicAt(index, line, p)) {
       if (row->features & kStringRing) ++stringResults;

@@ -172,10 +172,11 @@ static std::string_view statementAt(std::string_view stmt, std::size_t start) {
 
 // The statements of a line at its colons outside string literals, as views
 // into it; a REM ends the line. The colons and quotes are found with
-// memchr: most lines have neither.
-static void lineStatements(std::string_view line, std::vector<std::string_view>& out) {
+// memchr: most lines have neither. Returns the first such colon, or npos.
+static std::size_t lineStatements(std::string_view line, std::vector<std::string_view>& out) {
   out.clear();
   std::size_t start = 0, from = 0;
+  std::size_t firstColon = std::string_view::npos;
   for (;;) {
     std::size_t colon = line.find(':', from);
     std::size_t quote = line.find('"', from);
@@ -189,11 +190,12 @@ static void lineStatements(std::string_view line, std::vector<std::string_view>&
       }
       colon = std::string_view::npos;
     }
+    if (start == 0) firstColon = colon;
     std::size_t end = colon == std::string_view::npos ? line.size() : colon;
     std::string_view whole = trimmedView(line.substr(start, end - start));
-    if (whole == "REM" || startsWith(whole, "REM ")) return;
+    if (whole == "REM" || startsWith(whole, "REM ")) return firstColon;
     out.push_back(statementAt(whole, start));
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return firstColon;
     start = from = colon + 1;
   }
 }
@@ -224,14 +226,15 @@ static void addDataItems(Translator& t, const std::string& stmt) {
 }
 
 // A line that begins with a line number or 'Name:' gives that label the
-// position of the DATA items that follow it.
-static void noteLabel(Translator& t, const std::string& line) {
+// position of the DATA items that follow it. The colon after a name is the
+// first outside strings, `firstColon`: a line without one has no name label.
+static void noteLabel(Translator& t, const std::string& line, std::size_t firstColon) {
   std::size_t n = 0;
   while (n < line.size() && isDigit(line[n])) ++n;
   std::string key;
   if (n > 0 && (n == line.size() || line[n] == ' ' || line[n] == ':')) {
     key = std::to_string(basic::intVal(line.substr(0, n)));
-  } else if (n == 0 && isLetter(charAt(line, 1))) {
+  } else if (n == 0 && firstColon != std::string::npos && isLetter(charAt(line, 1))) {
     while (n < line.size() && (isLetter(line[n]) || isDigit(line[n]) || line[n] == '.')) ++n;
     if (n == line.size() || line[n] != ':') return;
     for (std::size_t i = 0; i < n; ++i)
@@ -309,14 +312,11 @@ static bool mayDeclare(char first) {
   return first == 'D' || first == 'C' || first == 'S' || first == 'O' || first == 'R';
 }
 
-// One statement of the pre-scan. A statement is copied out of the line
-// only for the scan of what it declares.
-static void scanStatement(Translator& t, SelectScan& selects, std::string_view view,
-                          int lineNumber) {
-  char first = charAt(view, 1);
-  if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, view, lineNumber);
-  if (view.find("()") != std::string_view::npos && !declaresArrays(view)) notePassedArrays(t, view);
-  if (!mayDeclare(first)) return;
+// A statement that may declare something. It is copied out of the line
+// only for the scan of what it declares; the copies stay out of the frame
+// of the statements that declare nothing.
+[[gnu::noinline]] static void scanDeclaringStatement(Translator& t, std::string_view view,
+                                                     int lineNumber) {
   if (startsWith(view, "DEF ") && isDefFn(view)) {
     noteDefFnHead(t, readDefFnHead(t, std::string(view), -1).name, lineNumber);
     return;
@@ -333,10 +333,19 @@ static void scanStatement(Translator& t, SelectScan& selects, std::string_view v
   else if (startsWith(stmt, "DEF")) applyDefType(t, t.prescanScope, std::string(stmt));
 }
 
+// One statement of the pre-scan.
+static void scanStatement(Translator& t, SelectScan& selects, std::string_view view,
+                          int lineNumber) {
+  char first = charAt(view, 1);
+  if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, view, lineNumber);
+  if (view.find("()") != std::string_view::npos && !declaresArrays(view)) notePassedArrays(t, view);
+  if (mayDeclare(first)) scanDeclaringStatement(t, view, lineNumber);
+}
+
 static void scanDeclarations(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
-  noteLabel(t, line);
+  std::size_t firstColon = lineStatements(line, p.statements);
+  noteLabel(t, line, firstColon);
   if (!t.constAliases.empty()) noteConstAliases(t, line);
-  lineStatements(line, p.statements);
   for (std::string_view stmt : p.statements) scanStatement(t, p.selects, stmt, lineNumber);
 }
 

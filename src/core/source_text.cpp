@@ -242,6 +242,7 @@ class Cleaner {
   // '3.e0'), a long an L ('7&' -> '7L'), a single of more than 7 digits
   // an f ('12345678!' -> '12345678.f').
   void number() {
+    if (plainInteger()) return;
     bool point = false, exponent = false, doubleExponent = false;
     std::size_t first = i_;
     int digits = 0;
@@ -283,6 +284,23 @@ class Cleaner {
                                      exponent, doubleExponent, digits);
     bool real = suffix == '!' || suffix == '#';
     if (real && !point && !exponent) out_ += '.';
+  }
+  // Most numbers are digits alone, followed by a blank or an operator:
+  // they stay as written (with -Q too, unless a leading zero goes), and
+  // the scan passes them at once.
+  bool plainInteger() {
+    const char* text = in_.data();
+    std::size_t size = in_.size();
+    std::size_t q = i_;
+    while (q < size && isDigit(text[q])) ++q;
+    if (q == i_) return false;  // '.5'
+    char after = q < size ? text[q] : '\0';
+    if (after == '.' || after == 'E' || after == 'e' || after == 'D' || after == 'd' ||
+        isTypeSuffix(after))
+      return false;
+    if (t_.opt.qb && qbDropsZeros(i_, q - i_, false, false)) return false;
+    i_ = q;
+    return true;
   }
   // With -Q, whether a decimal integer loses leading zeros (see below):
   // the only change to a literal without suffix and 'D' exponent.
@@ -357,6 +375,7 @@ class Cleaner {
   std::string out_;
 };
 
+// With -c, a line of C for the output ('C ...', 'CG ...', ...).
 bool isCLine(const Translator& t, const std::string& line) {
   if (!t.opt.cLines) return false;
   std::size_t p = line.find_first_not_of(' ');
@@ -385,7 +404,7 @@ bool cleanSourceLine(Translator& t, std::string& line, int lineNumber) {
 }
 
 bool cleanSourceLine(Translator& t, std::string& line, int lineNumber, DefLetters& letters) {
-  if (isCLine(t, line)) return false;
+  if (t.opt.cLines && isCLine(t, line)) return false;
   Cleaner cleaner(t, line, lineNumber, &letters);
   if (!cleaner.run()) return false;
   line = std::move(cleaner.result());

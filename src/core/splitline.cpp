@@ -92,13 +92,17 @@ class StatementWriter {
   }
 
   void finish() {
+    if (t_.statements.size() > used_) keepSpares();
+  }
+
+ private:
+  void keepSpares() {
     while (t_.statements.size() > used_) {
       t_.spareStatements.push_back(std::move(t_.statements.back()));
       t_.statements.pop_back();
     }
   }
 
- private:
   Translator& t_;
   std::size_t used_ = 0;
 };

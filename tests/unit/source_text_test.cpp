@@ -172,5 +172,30 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
   }
 }
 
+// With -Q a literal that C reads with its QuickBASIC type stays as it is
+// written, and a line of such literals is reported unchanged: the reader
+// takes it as it stands on every later read.
+TEST(SourceText, WithQPlainLiteralsLeaveTheLineUnchanged) {
+  test::TestTranslator tt;
+  tt.t.opt.qb = true;
+  const struct {
+    const char* in;
+    const char* out;  // nullptr: unchanged
+  } lines[] = {
+      {"X = 10 + 2.5 * .5 - 0", nullptr},
+      {"Y = 1.5E3 + 1E-2: PRINT 100; X", nullptr},
+      {"X = 010", "X = 10"},
+      {"X = 1e3", "X = 1E3"},
+      {"X = 7% + 8", "X = 7 + 8"},
+      {"X = 2 + 1D3", "X = 2 + 1.e3"},
+  };
+  for (const auto& c : lines) {
+    std::string line = c.in;
+    DefLetters letters;
+    EXPECT_EQ(cleanSourceLine(tt.t, line, 1, letters), c.out != nullptr) << c.in;
+    EXPECT_EQ(line, c.out ? c.out : c.in) << c.in;
+  }
+}
+
 }  // namespace
 }  // namespace vorn
