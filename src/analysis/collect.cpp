@@ -74,7 +74,12 @@ struct Collection {
   // assignments and CONSTs are known.
   struct Reads {
     std::vector<std::pair<std::string, int>> order;
-    NameSet seen;
+    // The names of `order` with their positions in it.
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> seen;
+    // The last name read of each slot (by its first and last characters
+    // and its size) as 1 + its position in `order`, 0 for none: most
+    // reads repeat one of them and need no look-up in `seen`.
+    std::array<std::size_t, 64> recent{};
     std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
     NameSet seenElements;
   };
@@ -646,11 +651,18 @@ void noteReads(Collection& c, const std::string& line) {
   }
   Collection::Reads& reads = *c.scopeReads;
   // Most reads repeat a name already seen: a look-up, no copy.
-  for (std::string_view name : c.lineReads.names)
-    if (!reads.seen.count(name)) {
-      reads.seen.emplace(name);
-      reads.order.emplace_back(std::string(name), c.lineNumber);
+  for (std::string_view name : c.lineReads.names) {
+    std::size_t& recent = reads.recent[(name[0] * 7u + name.back() * 3u + name.size()) & 63u];
+    if (recent != 0 && std::string_view(reads.order[recent - 1].first) == name) continue;
+    auto found = reads.seen.find(name);
+    if (found != reads.seen.end()) {
+      recent = found->second + 1;
+      continue;
     }
+    reads.seen.emplace(name, reads.order.size());
+    recent = reads.order.size() + 1;
+    reads.order.emplace_back(std::string(name), c.lineNumber);
+  }
   for (const auto& [name, dims] : c.lineReads.elements)
     if (!reads.seenElements.count(name)) {
       reads.seenElements.emplace(name);
