@@ -440,10 +440,12 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   bool inString = false;
   int depth = 0;
   for (char c : stmt) {
+    // '"', '(' and ')' come before every letter, digit and operator but
+    // the blank and '!': one comparison passes over nearly every character.
+    if (static_cast<unsigned char>(c) > ')') continue;
     if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == '(') ++depth;
-    if (c == ')' && --depth < 0) break;
+    else if (!inString && c == '(') ++depth;
+    else if (!inString && c == ')' && --depth < 0) break;
   }
   if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
 }
