@@ -79,6 +79,8 @@ struct Collection {
     NameSet seenElements;
   };
   std::map<int, Reads> reads;
+  Reads* scopeReads = nullptr;  // reads[scopeReadsOf], while it is there
+  int scopeReadsOf = -1;
   ReadScanState readState;
   LineReads lineReads;
   // The main program's, while a procedure between its lines is collected.
@@ -128,6 +130,9 @@ std::string_view elementKey(std::string_view element, std::string& buffer) {
 // `buffer`).
 inline std::string_view arrayForm(std::string_view name, std::string& buffer) {
   if (name.empty() || name.back() != ')') return name;
+  // 'x()' is its own: no copy.
+  std::size_t open = name.size() - 2;
+  if (name.size() >= 2 && name[open] == '(' && name.find('(') == open) return name;
   return elementKey(name, buffer);
 }
 
@@ -635,7 +640,11 @@ void collectLine(Collection& c, std::string& line) {
 void noteReads(Collection& c, const std::string& line) {
   c.lineReads.clear();
   scanReads(c.readState, line, c.lineReads);
-  Collection::Reads& reads = c.reads[c.t.scope];
+  if (!c.scopeReads || c.scopeReadsOf != c.t.scope) {
+    c.scopeReads = &c.reads[c.t.scope];
+    c.scopeReadsOf = c.t.scope;
+  }
+  Collection::Reads& reads = *c.scopeReads;
   // Most reads repeat a name already seen: a look-up, no copy.
   for (std::string_view name : c.lineReads.names)
     if (!reads.seen.count(name)) {
@@ -701,6 +710,7 @@ void settleReads(Collection& c) {
   if (found == c.reads.end()) return;
   Collection::Reads reads = std::move(found->second);
   c.reads.erase(found);
+  c.scopeReads = nullptr;
   int closing = c.lineNumber;
   for (const auto& [name, line] : reads.order) {
     if (isProcedureName(c.t, name) || isArrayName(c, name)) continue;

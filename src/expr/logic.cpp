@@ -219,7 +219,11 @@ bool mayHoldLogic(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char kind = kLogicChars[static_cast<unsigned char>(text[i])];
     if (kind == 1) return true;
-    if (kind == 2 && keywordAt(text, static_cast<long>(i + 1), logicWordOf(text[i])))
+    if (kind != 2) continue;
+    // Names hold these initials often; the second letter settles most.
+    std::string_view word = logicWordOf(text[i]);
+    if (i + 1 < text.size() && text[i + 1] == word[1] &&
+        keywordAt(text, static_cast<long>(i + 1), word))
       return true;
   }
   return false;

@@ -144,6 +144,11 @@ std::size_t SubscriptWriter::nextSubscripts(LiteralWalk& walk, std::size_t from,
 }
 
 void SubscriptWriter::append(std::string_view text) {
+  // Most subscripts hold no parenthesis, so no subscripts of their own.
+  if (text.find('(') == std::string_view::npos) {
+    out_.append(text);
+    return;
+  }
   LiteralWalk walk(text);
   const std::string* entry = nullptr;
   std::size_t at = nextSubscripts(walk, 0, entry);

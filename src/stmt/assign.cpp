@@ -122,10 +122,12 @@ std::string cTarget(Translator& t, const std::string& target) {
   return text;
 }
 
-// The C target, worked out on its first use.
+// The C target, worked out on its first use. A name without subscripts
+// (and without the '!' that a literal may end in) has nothing to rewrite.
 const std::string& cTargetOf(Translator& t, Assignment& a) {
   if (!a.cTargetKnown) {
-    a.cTarget = cTarget(t, a.target);
+    bool asItIs = isPlainName(a.target) && a.target.back() != '!';
+    a.cTarget = asItIs ? a.target : cTarget(t, a.target);
     a.cTargetKnown = true;
   }
   return a.cTarget;
@@ -213,6 +215,8 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a,
   if (!target || !v || (v->type == QbType::String && !v->truth)) return std::nullopt;
   std::string value = qbConvert(t, *v, *target);
   if (a.functionResult) return "return " + value + ";";
+  // A name without subscripts reads as itself, of the target's type.
+  if (isPlainName(a.target) && a.target != "NOT") return concat(a.target, " = ", value, ";");
   // Subscripts of the target are rounded as QuickBASIC rounds them.
   std::optional<QbValue> place = qbExpression(t, a.target);
   if (!place) return cTarget(t, a.target) + " = " + value + ";";

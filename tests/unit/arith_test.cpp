@@ -1,6 +1,8 @@
 // Arithmetic rewriting (^, MOD, !, division) and array subscripts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/messages.h"
 #include "expr/expr.h"
 #include "expr/expr_text.h"
@@ -221,7 +223,15 @@ TEST(ExpressionText, NextOutsideLiteralsSkipsLiterals) {
   for (const Search& s : searches) {
     bool quote = false;
     EXPECT_EQ(nextOutsideLiterals(s.text, s.from, '(', quote), s.found) << s.text;
+    LiteralWalk walk(s.text);
+    EXPECT_EQ(walk.next(s.from, '('), s.found) << s.text;
   }
+  // A walk keeps finding the parentheses outside literals one by one.
+  LiteralWalk walk("F(\"(\", G(\"a\"), \")\")");
+  std::vector<std::size_t> found;
+  for (std::size_t at = walk.next(0, '('); at != kNone; at = walk.next(at + 1, '('))
+    found.push_back(at);
+  EXPECT_EQ(found, (std::vector<std::size_t>{1, 8}));
   // A search that starts inside a literal goes on after its end.
   bool quote = true;
   EXPECT_EQ(nextOutsideLiterals("(\" (", 0, '(', quote), 3u);

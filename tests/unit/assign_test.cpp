@@ -157,5 +157,21 @@ TEST(Assignment, IntegerTargetsKeepTheirRange) {
   for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
 }
 
+// -Q: the value converted to the target's type as QuickBASIC stores it;
+// a subscript of the target rounded as QuickBASIC rounds it.
+TEST(Assignment, QuickBasicValues) {
+  test::TestTranslator tt;
+  tt.t.opt.qb = true;
+  tt.t.arrayNames = {"A("};
+  const Case cases[] = {
+      {"N% = X / 2", "N% = qb__cint(qb__div(X, 2, 0), 0);\n"},
+      {"A(I) = 1.5", "A[S__((int)lrint(qb__lr(I, 0)), A, 0)] = 1.5f;\n"},
+      {"L& = N% + 1", "L& = qb__int((long)(N%) + (1), 0);\n"},
+      {"X = X + 1", "X = ((double)(X) + (1));\n"},
+      {"D# = X", "D# = X;\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(assign(tt, c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace vorn

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "support/support.h"
 
 namespace vorn {
@@ -30,6 +31,22 @@ TEST(Logical, WorkedExamples) {
       {"FLOOR = 2 OR ORBIT = 3", "FLOOR == 2 || ORBIT == 3"},
   };
   for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
+}
+
+// The first look that lets a text without logic skip the rewrite: the
+// keywords count only as whole words.
+TEST(Logical, MayHoldLogicFindsOnlyWholeKeywords) {
+  struct Look {
+    const char* text;
+    bool logic;
+  } looks[] = {
+      {"X + 1", false},        {"LEN(A$) * NOTES", false}, {"ORDER + ANDY", false},
+      {"CAT_S(2, A$, B$)", false}, {"EOFS - 1", false},    {"A OR B", true},
+      {"NOT X", true},         {"X AND", true},             {"EOF(1)", true},
+      {"A = 1", true},         {"A <> 1", true},            {"A || B", true},
+      {"", false},
+  };
+  for (const Look& l : looks) EXPECT_EQ(mayHoldLogic(l.text), l.logic) << l.text;
 }
 
 TEST(Logical, EdgeCases) {
