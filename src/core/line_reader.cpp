@@ -1,7 +1,9 @@
 #include "core/line_reader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -51,8 +53,9 @@ LineReader::LineReader(Translator& t, const std::string& name, bool sourceLimits
     if (known_ && t.cleanedCopy) takeCopy();
     else if (!known_) startCopy();
   }
-  // The reader does its own buffering in blocks of kStreamBuffer.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  // The reader does its own buffering in blocks of kStreamBuffer (the
+  // copy has none since it was made).
+  if (!readsCopy_) std::setvbuf(file_, nullptr, _IONBF, 0);
   buf_.resize(kStreamBuffer);
   cleansOrCopies_ = clean_ || copy_;
 }
@@ -68,7 +71,6 @@ LineReader::~LineReader() {
 void LineReader::takeCopy() {
   std::fclose(file_);
   file_ = t_.cleanedCopy;
-  std::rewind(file_);
   readsCopy_ = true;
   clean_ = false;
   sourceLimits_ = false;
@@ -104,12 +106,24 @@ bool LineReader::refill() {
   pos_ = 0;
   end_ = rest;
   if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
-  std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
+  std::size_t n = readsCopy_ ? readCopy(buf_.data() + end_, buf_.size() - end_)
+                             : std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
   if (n == 0) atEnd_ = true;
   end_ += n;
   const void* nul = std::memchr(buf_.data(), '\0', end_);
   nul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buf_.data()) : end_;
   return n > 0;
+}
+
+// Each reader of the copy reads at its own offset, so that two of them
+// never take each other's lines.
+std::size_t LineReader::readCopy(char* to, std::size_t size) {
+  ssize_t n;
+  do n = pread(fileno(file_), to, size, copyOffset_);
+  while (n < 0 && errno == EINTR);
+  if (n <= 0) return 0;
+  copyOffset_ += n;
+  return static_cast<std::size_t>(n);
 }
 
 // A line that the clean-up left alone on an earlier read of the file, and

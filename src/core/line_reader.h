@@ -44,7 +44,6 @@ class LineWriter {
   void flush();
 
  private:
-
   std::FILE* file_;
   std::string buf_;
 };
@@ -107,6 +106,7 @@ class LineReader {
   void finish(std::string& line);
   void finish(std::string_view& line);
   bool refill();
+  std::size_t readCopy(char* to, std::size_t size);
   bool nextRaw(std::string_view& line);
   bool knownClean(std::size_t i) const;
   void takeCopy();
@@ -121,6 +121,7 @@ class LineReader {
   // The translator's clean copy of the source, read in its place: not
   // closed here.
   bool readsCopy_ = false;
+  long long copyOffset_ = 0;  // where this reader stands in the copy
   // The file is read in blocks; [pos_, end_) is not yet handed out.
   std::vector<char> buf_;
   std::size_t pos_ = 0;

@@ -116,8 +116,8 @@ bool holdsSuffix(std::string_view line) {
 }
 
 void BodyWriter::putRenamed(std::string_view line) {
-  // A merge of its own read the lines back from a file, whose reader took
-  // a '\r' before the line end for part of it.
+  // As in every file vorn reads, "\r\n" ends a line: a '\r' still at the
+  // end of a body line goes.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (afterMarker_) return out_.put(line);
   if (startsWith(line, "/* Trans")) {

@@ -151,6 +151,10 @@ TopLevel scanTopLevel(const Translator& t, std::string_view text, IntegerRange r
 
 // Whether a '/' outside literals divides somewhere in the text.
 bool holdsDivision(std::string_view text) {
+  // Most values hold no '/' at all, which one search tells.
+  std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return false;
+  if (text.find('"') > slash) return true;
   bool quote = false;
   for (char c : text) {
     if (c == '"') quote = !quote;

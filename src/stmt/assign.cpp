@@ -85,14 +85,13 @@ void roundQuotient(Translator& t, std::string& line) {
 // a value that is no integer is rounded and checked; N% = N% + 1 ->
 // N% = q__intl(N% + 1, line): one that is, only checked. N% = 1 and
 // N% = M% keep their text. The check's call is put around the value in
-// place; its position is returned (npos when there is none).
+// place; the position of its '(' is returned (npos when there is none).
 std::size_t checkIntegerValue(Translator& t, const Assignment& a, std::string& line,
                               IntegerRange range) {
   // A target the rewrites have left as it was keeps its = where it was.
-  long equals = line.compare(0, a.equals, a.text, 0, a.equals) == 0 &&
-                            static_cast<long>(line.size()) > a.equals
-                    ? a.equals
-                    : findEquals(line);
+  bool sameTarget = line.compare(0, a.equals, a.text, 0, a.equals) == 0;
+  long equals =
+      sameTarget && static_cast<long>(line.size()) > a.equals ? a.equals : findEquals(line);
   if (equals == 0) return std::string::npos;
   std::string_view value = trimmedView(basic::midView(line, equals + 1));
   KnownName known{a.target, a.targetCode};
@@ -216,7 +215,8 @@ std::optional<std::string> qbAssignment(Translator& t, const Assignment& a,
   std::string value = qbConvert(t, *v, *target);
   if (a.functionResult) return "return " + value + ";";
   // A name without subscripts reads as itself, of the target's type.
-  if (isPlainName(a.target) && a.target != "NOT") return concat(a.target, " = ", value, ";");
+  if (!a.renamed && isPlainName(a.target) && a.target != "NOT")
+    return concat(a.target, " = ", value, ";");
   // Subscripts of the target are rounded as QuickBASIC rounds them.
   std::optional<QbValue> place = qbExpression(t, a.target);
   if (!place) return cTarget(t, a.target) + " = " + value + ";";
@@ -343,12 +343,15 @@ void translateAssignmentText(Translator& t, std::string_view text) {
     emitStringAssignment(t, a);
     return;
   }
-  std::string_view right = trimmedView(basic::midView(text, equals + 1));
-  if (startsWith(right, "XWINDOW ")) {
-    std::string target = a.target;
-    rewriteSubscripts(t, target);
-    translateWindowAssignment(t, target, std::string(right));
-    return;
+  // X = XWINDOW ... is the window's own statement.
+  if (text.find("XWINDOW ") != std::string_view::npos) {
+    std::string_view right = trimmedView(basic::midView(text, equals + 1));
+    if (startsWith(right, "XWINDOW ")) {
+      std::string target = a.target;
+      rewriteSubscripts(t, target);
+      translateWindowAssignment(t, target, std::string(right));
+      return;
+    }
   }
   emitAssignment(t, a, numericAssignment(t, a));
 }

@@ -29,7 +29,6 @@ namespace {
 // Undoes dblslash: the -Q parser doubles the backslashes of string
 // literals itself, and reads a lone backslash as integer division.
 std::string undoubled(const std::string& text) {
-  if (text.find("\\\\") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -42,6 +41,8 @@ std::string undoubled(const std::string& text) {
 // With -Q a piece the QuickBASIC parser reads gets its values.
 std::optional<QbValue> qbPiece(Translator& t, const std::string& text) {
   if (!t.opt.qb) return std::nullopt;
+  // Without a doubled backslash the text is its own undoubled form.
+  if (text.find("\\\\") == std::string::npos) return qbExpression(t, text);
   return qbExpression(t, undoubled(text));
 }
 
@@ -292,6 +293,11 @@ ForParts splitFor(Translator& t) {
 
 }  // namespace
 
+template <typename... Pieces>
+static void appendAll(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
+}
+
 // A number literal or a CONST name: it can not change while the loop runs.
 static bool isConstant(const Translator& t, const std::string& text) {
   if (findConst(t, text)) return true;
@@ -369,19 +375,26 @@ void translateFor(Translator& t) {
   bool once = !isConstant(t, f.limit) || (f.hasStep && !isConstant(t, f.step));
   bool limitBlock = once && holdLimitAndStep(t, f);
   const std::string& v = f.variable;
-  std::string test, step, checked = checkedStep(t, f);
+  std::string checked = checkedStep(t, f);
   double direction = f.hasStep ? static_cast<float>(basic::val(f.step)) : 1;
+  // The head is written piece by piece into one buffer: for(start; test; step)
+  std::string head = concat("for(", f.start, "; ");
+  bool stepped = checked.empty();
   if (!f.hasStep) {
-    test = v + " <= " + f.limit, step = v + "++";
+    appendAll(head, v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, "++");
   } else if (direction > 0) {
-    test = v + " <= " + f.limit, step = v + " = " + v + " + " + f.step;
+    appendAll(head, v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, " + ", f.step);
   } else if (direction < 0) {
-    test = v + " >= " + f.limit, step = v + " = " + v + f.step;
+    appendAll(head, v, " >= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, f.step);
   } else {
-    test = "(" + f.step + ") < 0 ? " + v + " >= " + f.limit + " : " + v + " <= " + f.limit;
-    step = v + " = " + v + " + " + f.step;
+    appendAll(head, "(", f.step, ") < 0 ? ", v, " >= ", f.limit, " : ", v, " <= ", f.limit, "; ");
+    if (stepped) appendAll(head, v, " = ", v, " + ", f.step);
   }
-  openBlock(t, "for(" + f.start + "; " + test + "; " + (checked.empty() ? step : "") + ")");
+  head += ')';
+  openBlock(t, head);
   openStructure(t, "FOR", "FOR without NEXT");
   pushLoop(t, 'F');
   t.loops.back().limitBlock = limitBlock;

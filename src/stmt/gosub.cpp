@@ -52,7 +52,7 @@ void writeReturnDispatch(Translator& t) {
     emitIndented(t, " switch (j__ret[--j__lev]) {");
     for (int site : t.gosubSites) {
       std::string n = std::to_string(site);
-      emitIndented(t, " case " + n + ": goto Gsb__" + n + ";");
+      emitIndented(t, concat(" case ", n, ": goto Gsb__", n, ";"));
     }
     emitIndented(t, " default: " + runErrorCall(t, kErrReturnWithoutGosub, 0) + ";");
     emitIndented(t, " }");

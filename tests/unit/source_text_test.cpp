@@ -110,6 +110,25 @@ TEST(SourceText, LaterReadsGiveTheLinesOfTheFirst) {
   }
 }
 
+// Two later reads at once, one inside the other, each give every line.
+TEST(SourceText, LaterReadsAtOnceEachGiveEveryLine) {
+  test::TempDir dir;
+  test::TestTranslator tt;
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "X = " + std::to_string(i) + "# ' n\n";
+  test::writeFile("prog.bas", text);
+  const std::vector<std::string> clean = readAll(tt.t, "prog.bas");
+  ASSERT_EQ(clean.size(), 5000u);
+  EXPECT_EQ(clean[7], "X = 7.: REM n");
+  LineReader outer(tt.t, "prog.bas");
+  std::vector<std::string> lines;
+  for (std::string line; outer.next(line);) {
+    lines.push_back(line);
+    if (lines.size() == 2500) EXPECT_EQ(readAll(tt.t, "prog.bas"), clean);
+  }
+  EXPECT_EQ(lines, clean);
+}
+
 // Under DEFtype statements a line's clean-up depends on the lines before
 // it: every read follows them anew.
 TEST(SourceText, EveryReadFollowsTheDefTypeStatements) {
