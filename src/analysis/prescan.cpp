@@ -337,7 +337,8 @@ static bool mayDeclare(char first) {
 static void scanStatement(Translator& t, SelectScan& selects, std::string_view view,
                           int lineNumber) {
   char first = charAt(view, 1);
-  if (first == 'S' || first == 'C' || first == 'E') scanSelectStatement(t, selects, view, lineNumber);
+  if (first == 'S' || first == 'C' || first == 'E')
+    scanSelectStatement(t, selects, view, lineNumber);
   if (view.find("()") != std::string_view::npos && !declaresArrays(view)) notePassedArrays(t, view);
   if (mayDeclare(first)) scanDeclaringStatement(t, view, lineNumber);
 }

@@ -7,9 +7,7 @@
 
 namespace vorn {
 
-void trimBlanks(std::string& s) {
-  // Most texts have no outer blank: nothing to remove.
-  if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
+void trimOuterBlanks(std::string& s) {
   std::size_t first = s.find_first_not_of(' ');
   if (first == std::string::npos) {
     s.clear();
@@ -30,12 +28,6 @@ std::size_t closingParen(std::string_view s, std::size_t open) {
     if (s[p] == ')' && --depth == 0) return p;
   }
   return std::string_view::npos;
-}
-
-std::string_view trimmedView(std::string_view s) {
-  std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }

@@ -10,11 +10,21 @@
 
 namespace vorn {
 
-// Removes leading and trailing blanks (code 32 only; a tab stays).
-void trimBlanks(std::string& s);
+// Removes leading and trailing blanks (code 32 only; a tab stays). Both
+// are called for nearly every statement, and most texts have no outer
+// blank: the test for that is inline.
+void trimOuterBlanks(std::string& s);
+inline void trimBlanks(std::string& s) {
+  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) trimOuterBlanks(s);
+}
 std::string trimmed(std::string_view s);
 // The same without a copy: a view into `s`.
-std::string_view trimmedView(std::string_view s);
+inline std::string_view trimmedView(std::string_view s) {
+  std::size_t first = 0, end = s.size();
+  while (first < end && s[first] == ' ') ++first;
+  while (end > first && s[end - 1] == ' ') --end;
+  return s.substr(first, end - first);
+}
 
 // Position (0-based) of the ')' that closes the '(' at `open`, outside
 // string literals, or npos when it is not closed.

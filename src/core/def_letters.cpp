@@ -66,7 +66,8 @@ constexpr std::array<unsigned char, 27> kKeysFrom = [] {
 constexpr std::array<std::uint16_t, 26> kKeyLengths = [] {
   std::array<std::uint16_t, 26> lengths{};
   for (const KeyWord& k : kKeys)
-    lengths[static_cast<std::size_t>(k.text[0] - 'A')] |= static_cast<std::uint16_t>(1u << k.text.size());
+    lengths[static_cast<std::size_t>(k.text[0] - 'A')] |=
+        static_cast<std::uint16_t>(1u << k.text.size());
   return lengths;
 }();
 

@@ -91,7 +91,8 @@ class DefLetters {
       used[letter] = current_[letter];
       return true;
     }
-    return used[letter] == current_[letter] || (isSingle(used[letter]) && isSingle(current_[letter]));
+    return used[letter] == current_[letter] ||
+           (isSingle(used[letter]) && isSingle(current_[letter]));
   }
   // `key` is the word's steering key (def_letters.cpp), 0 for none.
   bool startStatement(int key, std::string_view rest, std::size_t length, std::size_t after);

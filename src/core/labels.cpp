@@ -71,7 +71,8 @@ constexpr std::size_t secondIndex(char c) {
 }
 
 constexpr std::size_t groupOf(char first, char second) {
-  return static_cast<std::size_t>(upperAscii(first) - 'A') * (kOtherSecond + 1) + secondIndex(second);
+  return static_cast<std::size_t>(upperAscii(first) - 'A') * (kOtherSecond + 1) +
+         secondIndex(second);
 }
 
 constexpr std::size_t kGroups = 26 * (kOtherSecond + 1);

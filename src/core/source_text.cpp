@@ -265,7 +265,8 @@ class Cleaner {
     char suffix = at(i_);
     bool hasSuffix = isTypeSuffix(suffix) && !nameChar(at(i_ + 1));
     if (hasSuffix) ++i_;
-    if (!hasSuffix && (!exponent || e == 'E') && (!t_.opt.qb || !qbDropsZeros(first, mantissa, point, exponent)))
+    bool asWritten = !hasSuffix && (!exponent || e == 'E');
+    if (asWritten && (!t_.opt.qb || !qbDropsZeros(first, mantissa, point, exponent)))
       return;  // stays as written
     // The number is written anew from `first` on.
     std::size_t next = i_;
@@ -440,10 +441,12 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   bool inString = false;
   int depth = 0;
   for (char c : stmt) {
+    // '"', '(' and ')' come before every letter and digit and most
+    // operators: one comparison passes over nearly every character.
+    if (static_cast<unsigned char>(c) > ')') continue;
     if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == '(') ++depth;
-    if (c == ')' && --depth < 0) break;
+    else if (!inString && c == '(') ++depth;
+    else if (!inString && c == ')' && --depth < 0) break;
   }
   if (depth != 0) sourceError(t, t.lineNumber, stmt, "Unbalanced parentheses");
 }

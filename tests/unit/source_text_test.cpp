@@ -191,6 +191,17 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
   }
 }
 
+// Parentheses pair outside string literals; a remark or DATA is not looked
+// at, and a ')' before its '(' is a fault however the rest counts.
+TEST(SourceText, ParenthesesPairOutsideStrings) {
+  test::TestTranslator tt;
+  for (const char* stmt : {"PRINT \"(\"; (A + 1)", "X = A(B(1), C)", "PRINT \"a\" + \")(\"",
+                           "REM (", "DATA (, )(", "PRINT \"(", "X = 1"})
+    EXPECT_NO_THROW(checkParentheses(tt.t, stmt)) << stmt;
+  for (const char* stmt : {"X = (1 + 2", "X = 1) + (2", "X = A((1)", "PRINT \")\"; )"})
+    EXPECT_THROW(checkParentheses(tt.t, stmt), FatalExit) << stmt;
+}
+
 // With -Q a literal that C reads with its QuickBASIC type stays as it is
 // written, and a line of such literals is reported unchanged: the reader
 // takes it as it stands on every later read.
