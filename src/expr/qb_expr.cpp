@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/tokenizer.h"
@@ -34,6 +35,11 @@ bool nameChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.'
 bool suffixChar(char c) { return c == '$' || c == '%' || c == '&' || c == '!' || c == '#'; }
 
 std::string paren(const std::string& s) { return "(" + s + ")"; }
+
+// Whether the digits (no leading zero unless "0") stand for at most `limit`.
+bool digitsAtMost(std::string_view digits, std::string_view limit) {
+  return digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit);
+}
 
 // A number literal with QuickBASIC's type, as C.
 // The clean-up of source lines writes a double's exponent in lower case
@@ -61,9 +67,10 @@ QbValue literalValue(std::string text) {
   if (suffix == '&') return {text + "L", QbType::Long};
   bool isDouble = suffix == '#' || dExponent || (suffix != '!' && floating && digits > 7);
   if (!floating && !suffix) {
-    double v = std::strtod(text.c_str(), nullptr);
-    if (v <= 32767) return {text, QbType::Integer};
-    if (v <= 2147483647.0) return {text + "L", QbType::Long};
+    // Digits without leading zeros: their count and, at the same count,
+    // their order tell the range.
+    if (digitsAtMost(text, "32767")) return {text, QbType::Integer};
+    if (digitsAtMost(text, "2147483647")) return {text + "L", QbType::Long};
     isDouble = true;
   }
   if (isDouble) return {floating ? text : text + ".0", QbType::Double};
@@ -133,7 +140,9 @@ struct Parser {
     return std::string_view(s).substr(p, e - p);
   }
   bool keyword(std::string_view k) {
-    if (word() != k) return false;
+    // Every level asks for its keyword at each operand: the first letter
+    // settles most of them without taking the word.
+    if (peek() != k[0] || word() != k) return false;
     p += k.size();
     return true;
   }
@@ -144,6 +153,16 @@ struct Parser {
   }
 
   static std::string value(const QbValue& v) { return v.truth ? "(-" + paren(v.c) + ")" : v.c; }
+  // value(v) put at the end of `out`.
+  static void appendValue(std::string& out, const QbValue& v) {
+    if (!v.truth) {
+      out += v.c;
+      return;
+    }
+    out += "(-(";
+    out += v.c;
+    out += "))";
+  }
 
   std::string whole(const QbValue& v) {
     if (v.truth) return value(v);
@@ -166,17 +185,26 @@ struct Parser {
     numeric(a);
     numeric(b);
     QbType type = wider(numType(a), numType(b));
-    std::string l = paren(value(a)), r = paren(value(b));
-    switch (type) {
-      case QbType::Integer:
-        values();
-        return {"qb__int((long)" + l + " " + op + " " + r + ", " + line() + ")", type};
-      case QbType::Long:
-        values();
-        return {"qb__lng((double)" + l + " " + op + " " + r + ", " + line() + ")", type};
-      default:
-        return {"((double)" + l + " " + op + " " + r + ")", type};
+    // One text, built in place: this runs at every + - * of the program.
+    QbValue out{std::string(), type};
+    std::string& c = out.c;
+    c.reserve(a.c.size() + b.c.size() + 40);
+    if (type == QbType::Integer || type == QbType::Long) values();
+    c += type == QbType::Integer ? "qb__int((long)("
+         : type == QbType::Long  ? "qb__lng((double)("
+                                 : "((double)(";
+    appendValue(c, a);
+    c += ") ";
+    c += op;
+    c += " (";
+    appendValue(c, b);
+    c += ')';
+    if (type == QbType::Integer || type == QbType::Long) {
+      c += ", ";
+      c += line();
     }
+    c += ')';
+    return out;
   }
 
   QbValue parse() {
@@ -435,7 +463,7 @@ struct Parser {
     std::string text = s.substr(p, e - p);
     p = e;
     if (text == ".") throw ParseFailure{};
-    QbValue v = literalValue(text);
+    QbValue v = literalValue(std::move(text));
     // With -d singles are C doubles: their literals are too.
     if (t.opt.doubleReals && v.type == QbType::Single) {
       v.c.pop_back();
