@@ -7,8 +7,7 @@
 namespace vorn {
 
 void openStructure(Translator& t, std::string_view kind, std::string_view unclosed) {
-  t.openStructures.push_back(
-      {std::string(kind), t.lineNumber, t.stmt, std::string(unclosed)});
+  t.openStructures.push_back({kind, t.lineNumber, t.stmt, unclosed});
 }
 
 void requireStructure(Translator& t, std::initializer_list<std::string_view> kinds,
@@ -41,7 +40,7 @@ const OpenStructure* innermostStructure(const Translator& t) {
 void checkNothingOpen(Translator& t, const std::string& where) {
   const OpenStructure* open = innermostStructure(t);
   if (!open) return;
-  fatalErr(t, 1, "ERROR in line" + basic::str(open->line) + ": " + open->unclosed + ": " +
+  fatalErr(t, 1, "ERROR in line" + basic::str(open->line) + ": " + std::string(open->unclosed) + ": " +
                      open->statement + " is still open at the end of " + where + ".");
 }
 

@@ -13,16 +13,19 @@ namespace vorn {
 
 struct Translator;
 
+// The kind and the message are literals of the statement translators:
+// views of them cost no copy per block.
 struct OpenStructure {
-  std::string kind;       // "IF", "FOR", "WHILE", "DO", ...
-  int line = 0;           // source line of the opening statement
-  std::string statement;  // the opening statement as written
-  std::string unclosed;   // what QuickBASIC says when it is never closed
+  std::string_view kind;      // "IF", "FOR", "WHILE", "DO", ...
+  int line = 0;               // source line of the opening statement
+  std::string statement;      // the opening statement as written
+  std::string_view unclosed;  // what QuickBASIC says when it is never closed
 };
 
 // Records that the current statement opens a structure of `kind`;
 // `unclosed` is the message when it is still open at the end of its
-// scope ("FOR without NEXT").
+// scope ("FOR without NEXT"). Both are texts that outlive the run, as
+// literals do.
 void openStructure(Translator& t, std::string_view kind, std::string_view unclosed);
 
 // Stops the run with `message` ("ELSE without IF") and the current line

@@ -368,15 +368,29 @@ struct OperatorScan {
   bool valueMayHoldLogic = false;
 };
 
-OperatorScan scanOperators(std::string_view text) {
-  unsigned bits = 0, value = 0;
+// The bits of every character of the text, four at a time: most texts
+// hold no operator, and this loop is all they cost.
+unsigned operatorBits(std::string_view text) {
+  auto bitsOf = [&](std::size_t i) { return kOperatorChars[static_cast<unsigned char>(text[i])]; };
+  unsigned bits = 0;
   std::size_t i = 0;
-  while (i < text.size()) {
-    unsigned b = kOperatorChars[static_cast<unsigned char>(text[i++])];
-    bits |= b;
-    if (b & kEquals) break;
+  for (; i + 4 <= text.size(); i += 4)
+    bits |= bitsOf(i) | bitsOf(i + 1) | bitsOf(i + 2) | bitsOf(i + 3);
+  for (; i < text.size(); ++i) bits |= bitsOf(i);
+  return bits;
+}
+
+// `wantValue` asks whether the text after the first '=' may hold logic, which
+// only an assignment needs to know.
+OperatorScan scanOperators(std::string_view text, bool wantValue = true) {
+  unsigned bits = 0, value = 0;
+  if (wantValue) {
+    std::size_t eq = text.find('=');
+    bits = operatorBits(text.substr(0, eq == std::string_view::npos ? text.size() : eq + 1));
+    if (eq != std::string_view::npos) value = operatorBits(text.substr(eq + 1));
+  } else {
+    bits = operatorBits(text);
   }
-  while (i < text.size()) value |= kOperatorChars[static_cast<unsigned char>(text[i++])];
   bits |= value;
   OperatorScan scan;
   scan.levels = bits & 0xfu;
@@ -466,9 +480,9 @@ void rewriteLevel(Translator& t, std::string& text, Level level) {
 
 // The rewrites of rewriteArithmeticOperators, in their order, after one
 // scan of the text that they all consult; the scan is returned.
-static OperatorScan rewriteOperators(Translator& t, std::string& text) {
+static OperatorScan rewriteOperators(Translator& t, std::string& text, bool assigned) {
   if (t.opt.qb) qbRewriteStr(t, text);
-  OperatorScan scan = scanOperators(text);
+  OperatorScan scan = scanOperators(text, assigned);
   if (scan.callArguments) rewriteCallArguments(t, text);
   if (scan.levels == 0) return scan;
   text.insert(text.begin(), ' ');
@@ -478,7 +492,9 @@ static OperatorScan rewriteOperators(Translator& t, std::string& text) {
   return scan;
 }
 
-void rewriteArithmeticOperators(Translator& t, std::string& text) { rewriteOperators(t, text); }
+void rewriteArithmeticOperators(Translator& t, std::string& text) {
+  rewriteOperators(t, text, false);
+}
 
 // The right side of an assignment also goes through the logical rewrite;
 // its target and its = are left alone. `scan` is of the text before the
@@ -504,7 +520,7 @@ static void rewriteAssignedValue(Translator& t, std::string& text, const Operato
 }
 
 void rewriteArithmetic(Translator& t, std::string& text) {
-  OperatorScan scan = rewriteOperators(t, text);
+  OperatorScan scan = rewriteOperators(t, text, t.opt.logicalAssign && t.assignmentMode);
   if (t.opt.logicalAssign && t.assignmentMode) rewriteAssignedValue(t, text, scan);
 }
 

@@ -30,9 +30,11 @@ constexpr std::array<bool, 256> kLogicalInitials = [] {
   return initials;
 }();
 
-bool logicalWordAt(const std::string& s, std::size_t p) {
-  // Most characters begin no keyword: one look-up settles them.
-  if (!kLogicalInitials[static_cast<unsigned char>(s[p])]) return false;
+bool logicalInitial(char c) { return kLogicalInitials[static_cast<unsigned char>(c)]; }
+
+// The keyword test past its initial, which the callers look up first:
+// most characters begin no keyword.
+bool logicalWordFrom(std::string_view s, std::size_t p) {
   std::string_view word;
   switch (s[p]) {
     case 'A': word = "AND"; break;
@@ -44,7 +46,7 @@ bool logicalWordAt(const std::string& s, std::size_t p) {
     default: return false;
   }
   if (p > 0 && isWordChar(s[p - 1])) return false;
-  if (std::string_view(s).substr(p, word.size()) != word) return false;
+  if (s.substr(p, word.size()) != word) return false;
   std::size_t end = p + word.size();
   return end >= s.size() || !isWordChar(s[end]);
 }
@@ -72,7 +74,7 @@ std::size_t leftBoundary(const std::string& s, std::size_t op) {
       if (c == ')') ++depth;
       if (c == '(' && depth-- == 0) break;
       if (depth == 0 && (c == ',' || relationalChar(c))) break;
-      if (depth == 0 && isLetter(c) && logicalWordAt(s, p - 1)) {
+      if (depth == 0 && logicalInitial(c) && logicalWordFrom(s, p - 1)) {
         std::size_t w = p - 1;
         while (w < s.size() && isLetter(s[w])) ++w;
         if (w <= op) return w;
@@ -95,7 +97,7 @@ std::size_t rightBoundary(const std::string& s, std::size_t from) {
     if (c == '(') ++depth;
     if (c == ')' && depth-- == 0) break;
     if (depth == 0 && (c == ',' || relationalChar(c))) break;
-    if (depth == 0 && logicalWordAt(s, p)) break;
+    if (depth == 0 && logicalInitial(c) && logicalWordFrom(s, p)) break;
   }
   return p;
 }
@@ -149,6 +151,7 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
   std::string left, right;
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '"') quote = !quote;
+    if (!relationalChar(text[p])) continue;
     std::size_t n = quote ? 0 : relationalAt(text, p);
     if (n == 0) continue;
     std::size_t start = leftBoundary(text, p);
