@@ -402,12 +402,9 @@ bool ownRuleS(Collection& c, const std::string& stmt) {
 }
 
 bool ownRuleG(Collection& c, const std::string& stmt) {
-  if (begins(stmt, "GIFINFO ")) {
-    std::size_t comma = stmt.find(',', 8);
-    if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
-  } else if (begins(stmt, "GETCOL ")) {
-    // 'GETCOL i, r, g, b' assigns its last three items.
-    std::size_t comma = stmt.find(',', 7);
+  if (begins(stmt, "GIFINFO ") || begins(stmt, "GETCOL ")) {
+    // Both assign every item after the first: 'GETCOL i, r, g, b'.
+    std::size_t comma = stmt.find(',');
     if (comma != std::string::npos) listRule(c, stmt.substr(comma + 1));
   } else if (begins(stmt, "GCGET ")) {
     gcgetRule(c, stmt);

@@ -54,29 +54,29 @@ void toDefaultExpression(Translator& t, std::string& text) {
   rewriteSubscripts(t, text);
 }
 
-// A condition through all the expression rewriters, in place (with -Q
-// through the QuickBASIC parser when it reads it).
+// With -Q, a piece the QuickBASIC parser reads becomes its C text, as a
+// condition or as a value; false where the default rewriters take it.
+static bool takeQbPiece(Translator& t, std::string& text, bool condition) {
+  std::optional<QbValue> v = qbPiece(t, text);
+  if (!v) return false;
+  text = condition ? qbConditionText(*v) : qbValueText(*v);
+  rewriteSubscripts(t, text);
+  return true;
+}
+
+// A condition through all the expression rewriters, in place.
 void toCondition(Translator& t, std::string& text) {
   trimBlanks(text);
-  if (std::optional<QbValue> v = qbPiece(t, text)) {
-    text = qbConditionText(*v);
-    rewriteSubscripts(t, text);
-    return;
-  }
+  if (takeQbPiece(t, text, true)) return;
   rewriteArithmetic(t, text);
   rewriteLogical(t, text);
   rewriteSubscripts(t, text);
 }
 
-// A numeric piece of a statement, in place (with -Q through the
-// QuickBASIC parser when it reads it).
+// A numeric piece of a statement, in place.
 void toExpression(Translator& t, std::string& text) {
   trimBlanks(text);
-  if (std::optional<QbValue> v = qbPiece(t, text)) {
-    text = qbValueText(*v);
-    rewriteSubscripts(t, text);
-    return;
-  }
+  if (takeQbPiece(t, text, false)) return;
   toDefaultExpression(t, text);
 }
 
