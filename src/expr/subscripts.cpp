@@ -18,14 +18,16 @@
 namespace vorn {
 
 // An entry ("A(") matches when it ends at the '(' at p and no letter
-// stands before it: XA(1) is not A, 1A(1) is.
+// stands before it: XA(1) is not A, 1A(1) is. Nor a '_', which only the
+// generated C has: in q__intl(x) an array intl has no subscripts.
 static bool entryEndsAt(const std::string& text, long p, const std::string& entry) {
   long n = static_cast<long>(entry.size());
   if (n >= p) return false;
   long start = p - n + 1;
   // Most tries fail at the first character: it is compared before the rest.
   if (n > 0 && charAt(text, start) != entry[0]) return false;
-  return textAt(text, start, entry) && !isLetter(charAt(text, p - n));
+  char before = charAt(text, p - n);
+  return textAt(text, start, entry) && !isLetter(before) && before != '_';
 }
 
 int OperandCode::get() {
@@ -111,8 +113,9 @@ SubscriptWriter::SubscriptWriter(Translator& t, std::string& out) : t_(t), out_(
   }
 }
 
-// An entry ("A(") matches when it ends at the '(' at `open` and no letter
-// stands before it: XA(1) is not A, 1A(1) is.
+// An entry ("A(") matches when it ends at the '(' at `open` and neither a
+// letter nor the generated C's '_' stands before it: XA(1) is not A,
+// 1A(1) is, q__intl(x) is no element of intl.
 const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
                                                   std::size_t open) const {
   char last = open > 0 ? text[open - 1] : '\0';
@@ -125,7 +128,7 @@ const std::string* SubscriptWriter::arrayOpenedAt(std::string_view text,
     if (n > open + 1) continue;
     std::size_t start = open + 1 - n;
     if (text.substr(start, n) != entry) continue;
-    if (start > 0 && isLetter(text[start - 1])) continue;
+    if (start > 0 && (isLetter(text[start - 1]) || text[start - 1] == '_')) continue;
     return &entry;
   }
   return nullptr;
