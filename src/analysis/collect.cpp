@@ -155,6 +155,7 @@ void clearCollected(Collection& c, int scope) {
 void addCollected(Collection& c, int scopeIndex, const std::string& name) {
   Scope& scope = c.t.scopes[scopeIndex];
   checkNameLength(c.t, name, c.lineNumber);
+  checkCKeyword(c.t, name, c.lineNumber);
   // The message is only made for the run it stops.
   if (scope.collected.size() + 1 > kMaxCollected)
     checkLimit(c.t, scope.collected.size() + 1, kMaxCollected,

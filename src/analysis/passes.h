@@ -61,5 +61,7 @@ void addFileScopeName(Translator& t, const std::string& name);
 // names of the analysis tables of at most 80 characters.
 void checkSubCount(Translator& t, int count);
 void checkNameLength(Translator& t, const std::string& name, int lineNumber);
+// Stops the run when a name is spelt as a keyword of C.
+void checkCKeyword(Translator& t, const std::string& name, int lineNumber);
 
 }  // namespace vorn

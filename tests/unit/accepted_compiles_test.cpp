@@ -163,6 +163,12 @@ const Case kCases[] = {
     {"a DEF FN name whose letter changes its type",
      "DEF FNX% (A) = A * 2\nDEFINT X\nY = FNX%(2)\nPRINT Y\n", nullptr,
      "names beginning with X have another type"},
+    {"a variable spelt as a keyword of C", "x = 1\nchar = x + 1\nPRINT char\n", nullptr,
+     "vorn: char is a keyword of C and cannot be a name, in line No 2 ; rename it"},
+    {"an array spelt as a keyword of C", "DIM void(3)\nvoid(1) = 2\nPRINT void(1)\n", nullptr,
+     "vorn: void is a keyword of C"},
+    {"keywords of C in other letter cases", "Char = 1: AUTO! = 2: Void(1) = 3\nPRINT Char; AUTO!; Void(1)\n",
+     " 1  2  3 \n", nullptr},
     {"RESUME inside a SUB", "ON ERROR GOTO H\nCALL S\nEND\nH:\nRESUME NEXT\nSUB S\nRESUME NEXT\nEND SUB\n",
      nullptr, "in line No 7 :RESUME NEXT"},
 };
