@@ -883,6 +883,7 @@ void readHeader(Collection& c, const std::string& line) {
   if (open == std::string::npos) {
     scope.name = headerName(basic::mid(line, nameStart));
     scope.params.clear();
+    checkCKeyword(c.t, scope.name, c.lineNumber);
     return;
   }
   std::size_t close = matchingParen(line, open);
@@ -894,6 +895,8 @@ void readHeader(Collection& c, const std::string& line) {
     DeclaredType type;
     if (takeAsClause(c.t, p, type)) declareName(c.t, c.t.scope, declaredKey(p), type);
   }
+  checkCKeyword(c.t, scope.name, c.lineNumber);
+  for (const std::string& p : scope.params) checkCKeyword(c.t, trimmed(p), c.lineNumber);
   checkLimit(c.t, scope.params.size(), kMaxParams,
              ("vorn: more than 21 parameters of " + scope.name + " in line No" +
               fmtD(c.lineNumber) + " . Enlarge the parameter list and recompile vorn!")

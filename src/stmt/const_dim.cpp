@@ -9,6 +9,7 @@
 #include "core/basic_string.h"
 #include "analysis/decl.h"
 #include "analysis/declared.h"
+#include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
 #include "core/array_names.h"
@@ -74,6 +75,7 @@ void defineConstant(Translator& t, const std::string& definition, bool single) {
   if (!isConstantName(pieces[0]))
     fatal(t, 1, "vorn: CONST needs a name before its '=', in line No" + fmtD(t.lineNumber) +
                     " :" + t.line);
+  checkCKeyword(t, pieces[0], t.lineNumber);
   ConstEntry entry;
   std::string value = constantExpression(t, pieces[1]);
   dblslash(value);
@@ -84,8 +86,10 @@ void defineConstant(Translator& t, const std::string& definition, bool single) {
   // Used without its suffix, the name is the constant as well.
   std::string bare = pieces[0].substr(0, pieces[0].size() - 1);
   auto alias = t.constAliases.find(bare);
-  if (alias != t.constAliases.end() && alias->second.first == pieces[0] && alias->second.second)
+  if (alias != t.constAliases.end() && alias->second.first == pieces[0] && alias->second.second) {
+    checkCKeyword(t, bare, t.lineNumber);
     t.consts.push_back({"#define " + bare + " " + pieces[0], bare, entry.isString});
+  }
 }
 
 }  // namespace
