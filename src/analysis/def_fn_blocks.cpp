@@ -72,6 +72,7 @@ DefFnHead readDefFnHead(Translator& t, const std::string& stmt, int scope) {
     DeclaredType type;
     if (takeAsClause(t, p, type) && scope >= 0) declareName(t, scope, declaredKey(p), type);
     h.params.push_back(trimmed(p));
+    checkCKeyword(t, h.params.back(), t.lineNumber);
   }
   return h;
 }

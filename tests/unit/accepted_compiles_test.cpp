@@ -173,6 +173,8 @@ const Case kCases[] = {
      "vorn: void is a keyword of C and cannot be a name, in line No 2"},
     {"a parameter spelt as a keyword of C", "CALL S(2)\nSUB S (char)\nPRINT char\nEND SUB\n",
      nullptr, "vorn: char is a keyword of C and cannot be a name, in line No 2"},
+    {"a DEF FN parameter spelt as a keyword of C", "X = 1\nDEF FNA (char) = char * 2\nPRINT FNA(3)\n",
+     nullptr, "vorn: char is a keyword of C and cannot be a name, in line No 2"},
     {"keywords of C in other letter cases", "Char = 1: AUTO! = 2: Void(1) = 3\nPRINT Char; AUTO!; Void(1)\n",
      " 1  2  3 \n", nullptr},
     {"RESUME inside a SUB", "ON ERROR GOTO H\nCALL S\nEND\nH:\nRESUME NEXT\nSUB S\nRESUME NEXT\nEND SUB\n",
