@@ -38,25 +38,35 @@ inline bool isComparisonToken(std::string_view token) {
 // rules that only ask for its class need not ask.
 bool isDigitLiteral(const Translator& t, std::string_view text);
 
-// Calls visit(token) for each blank-separated token of the top level of
-// the text, outside literals and parentheses, empty ones included, until
-// it returns false.
-template <typename Visit>
-void forEachTopLevelToken(std::string_view text, Visit visit) {
+// Calls visit(piece, end) for each piece of the text between separators
+// (isSeparator) at its top level, outside literals and parentheses, empty
+// ones included, until it returns false. `end` is the position of the
+// separator, or the text's size for the last piece; a text that ends inside
+// a literal or a parenthesis has no last piece.
+template <typename IsSeparator, typename Visit>
+void forEachTopLevelPiece(std::string_view text, IsSeparator isSeparator, Visit visit) {
   int depth = 0;
   bool quote = false;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    char c = i < text.size() ? text[i] : ' ';
+    bool atEnd = i == text.size();
+    char c = atEnd ? '\0' : text[i];
     if (c == '"') quote = !quote;
     if (quote) continue;
     if (c == '(') ++depth;
     if (c == ')') --depth;
-    if (c != ' ' || depth != 0) continue;
-    std::string_view token = text.substr(start, i - start);
+    if (depth != 0 || (!atEnd && !isSeparator(c))) continue;
+    if (!visit(text.substr(start, i - start), i)) return;
     start = i + 1;
-    if (!visit(token)) return;
   }
+}
+
+// Calls visit(token) for each blank-separated token of the top level of
+// the text, empty ones included, until it returns false.
+template <typename Visit>
+void forEachTopLevelToken(std::string_view text, Visit visit) {
+  forEachTopLevelPiece(text, [](char c) { return c == ' '; },
+                       [&](std::string_view token, std::size_t) { return visit(token); });
 }
 
 // Position of the first `c` (not a '"') outside literals from `from` on,

@@ -257,27 +257,17 @@ std::optional<std::string> changedArgument(Translator& t, std::string_view arg,
 bool rewrittenArguments(Translator& t, std::string_view list, bool wholeNumbers,
                         std::string& out) {
   bool changed = false;
-  int depth = 0;
-  bool quote = false;
-  std::size_t start = 0;
-  for (std::size_t p = 0; p <= list.size(); ++p) {
-    char c = p < list.size() ? list[p] : ',';
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c != ',' || depth != 0) continue;
-    std::string_view arg = list.substr(start, p - start);
+  forEachTopLevelPiece(list, [](char c) { return c == ','; }, [&](std::string_view arg, std::size_t end) {
     std::optional<std::string> argument = changedArgument(t, arg, wholeNumbers);
-    if (argument && !changed) out.assign(list.substr(0, start));
+    if (argument && !changed) out.assign(list.substr(0, end - arg.size()));
     changed = changed || argument;
     if (changed) {
       if (argument) out += *argument;
       else out += arg;
-      if (p < list.size()) out += ',';
+      if (end < list.size()) out += ',';
     }
-    start = p + 1;
-  }
+    return true;
+  });
   return changed;
 }
 

@@ -20,6 +20,7 @@
 #include "core/run_error.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "stmt/qb_console.h"
 #include "stmt/stmt.h"
 
@@ -605,32 +606,24 @@ void printInPieces(Translator& t, const std::string& call, const std::string& li
                    bool eachItem, bool integerSums) {
   if (!t.sourceComment.empty()) emitIndented(t, t.sourceComment);
   std::string piece;
-  bool quote = false;
-  int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t p = 0; p <= list.size(); ++p) {
-    char c = p < list.size() ? list[p] : ';';
-    if (c == '"') quote = !quote;
-    if (quote) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (depth != 0 || (c != ';' && c != ',' && p < list.size())) continue;
-    std::string item = trimmed(list.substr(start, p - start));
+  auto isSeparator = [](char c) { return c == ';' || c == ','; };
+  forEachTopLevelPiece(list, isSeparator, [&](std::string_view text, std::size_t end) {
+    bool last = end == list.size();
+    std::string item = trimmed(text);
     if (startsWith(item, "TAB(") && item.back() == ')' && call == "qb__printf(") {
       printPiece(t, call, piece, false, integerSums);
       piece.clear();
       emitIndented(t, "qb__tab((int)(" + numericArgument(t, item.substr(4, item.size() - 5)) + "));");
-      if (p < list.size()) start = p + 1;
-      continue;
+      return true;
     }
-    piece += list.substr(start, std::min(p, list.size()) - start);
-    if (p < list.size()) piece += c;
-    start = p + 1;
-    if (eachItem && p < list.size() && !item.empty()) {
+    piece += text;
+    if (!last) piece += list[end];
+    if (eachItem && !last && !item.empty()) {
       printPiece(t, call, piece, false, integerSums);
       piece.clear();
     }
-  }
+    return true;
+  });
   if (!list.empty() && (list.back() == ';' || list.back() == ',') && trimmed(piece).empty())
     return void(t.handled = true);
   printPiece(t, call, piece, true, integerSums);

@@ -15,6 +15,7 @@
 #include "core/basic_string.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "expr/qb_expr.h"
 
 namespace vorn {
@@ -78,24 +79,18 @@ std::optional<std::string> qbPrintCalls(Translator& t, const std::string& stream
   auto separate = [&] {
     if (!text.empty()) text += ", ";
   };
-  bool inString = false;
-  int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t p = 0; p <= list.size(); ++p) {
-    char c = p < list.size() ? list[p] : ';';
-    if (c == '"') inString = !inString;
-    if (inString) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (depth != 0 || (c != ';' && c != ',')) continue;
-    item.assign(trimmedView(std::string_view(list).substr(start, p - start)));
+  bool readable = true;
+  auto isSeparator = [](char c) { return c == ';' || c == ','; };
+  forEachTopLevelPiece(list, isSeparator, [&](std::string_view piece, std::size_t end) {
+    item.assign(trimmedView(piece));
     if (!item.empty()) {
       separate();
-      if (!itemCalls(t, stream, item, text)) return std::nullopt;
+      if (!itemCalls(t, stream, item, text)) return readable = false;
     }
-    if (c == ',') separate(), appendAll(text, "qb__zone(", stream, ")");
-    start = p + 1;
-  }
+    if (end < list.size() && list[end] == ',') separate(), appendAll(text, "qb__zone(", stream, ")");
+    return true;
+  });
+  if (!readable) return std::nullopt;
   std::string_view whole = trimmedView(list);
   bool open = !whole.empty() && (whole.back() == ';' || whole.back() == ',');
   if (!open) separate(), appendAll(text, "qb__nl(", stream, ")");
