@@ -69,36 +69,21 @@ void forEachTopLevelToken(std::string_view text, Visit visit) {
                        [&](std::string_view token, std::size_t) { return visit(token); });
 }
 
-// Position of the first `c` (not a '"') outside literals from `from` on,
-// or npos. `quote` tells whether `from` lies inside a literal and follows
-// the walk. The text is searched with find, not character by character:
-// most statements hold few of the characters a rewrite acts at.
-inline std::size_t nextOutsideLiterals(std::string_view text, std::size_t from, char c,
-                                       bool& quote) {
-  for (;;) {
-    std::size_t q = text.find('"', from);
-    if (!quote) {
-      std::size_t at = text.find(c, from);
-      if (at < q) return at;
-    }
-    if (q == std::string_view::npos) return q;
-    quote = !quote;
-    from = q + 1;
-  }
-}
-
-// nextOutsideLiterals over a text that does not change while it is
-// walked, the searches going forward: the position of the next quote is
-// kept from one search to the next, so a text without literals costs one
-// find per character found. A stretch that a caller skips holds its
+// The search for characters outside string literals over a text that
+// does not change while it is walked, the searches going forward. The text
+// is searched with find, not character by character: most statements hold
+// few of the characters a rewrite acts at. The position of the next quote
+// is kept from one search to the next, so a text without literals costs
+// one find per character found. A stretch that a caller skips holds its
 // literals whole.
 class LiteralWalk {
  public:
-  // A walk that starts at `from`, outside literals.
-  explicit LiteralWalk(std::string_view text, std::size_t from = 0)
-      : text_(text), quoteAt_(text.find('"', from)) {}
+  // A walk that starts at `from`, inside a literal when `quote`.
+  explicit LiteralWalk(std::string_view text, std::size_t from = 0, bool quote = false)
+      : text_(text), quoteAt_(text.find('"', from)), quote_(quote) {}
 
   std::string_view text() const { return text_; }
+  bool inLiteral() const { return quote_; }
 
   // Position of the first `c` (not a '"') outside literals from `from` on,
   // or npos.
@@ -118,8 +103,19 @@ class LiteralWalk {
  private:
   std::string_view text_;
   std::size_t quoteAt_;  // the first quote from the last search's start on
-  bool quote_ = false;
+  bool quote_;
 };
+
+// Position of the first `c` (not a '"') outside literals from `from` on,
+// or npos, for a single search. `quote` tells whether `from` lies inside
+// a literal and follows the walk.
+inline std::size_t nextOutsideLiterals(std::string_view text, std::size_t from, char c,
+                                       bool& quote) {
+  LiteralWalk walk(text, from, quote);
+  std::size_t at = walk.next(from, c);
+  quote = walk.inLiteral();
+  return at;
+}
 
 // The TypeCode of one operand, asked of vartyp once and only when a rule
 // needs it.
