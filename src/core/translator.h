@@ -400,6 +400,9 @@ struct Translator {
   // The program's names with a '.' in them, without suffix ('num.items'):
   // the renaming spells their dots for C.
   std::set<std::string, std::less<>> dottedNames;
+  // The program's names spelt as names of the C library ('y1', 'index'):
+  // the renaming gives them "_v".
+  std::set<std::string, std::less<>> libraryNames;
 };
 
 bool used(const Translator& t, Routine r);
