@@ -64,20 +64,13 @@ static void checkCLibraryName(Translator& t, const std::string& name, std::strin
 // becomes: 'static float char;' compiles nowhere. The BASIC reserved words
 // among them (DO, IF, INT, ...) never get here.
 void checkCKeyword(Translator& t, const std::string& name, int lineNumber) {
-  static constexpr std::string_view kCKeywords[] = {
-      "auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
-      "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
-      "inline", "int",    "long",     "register", "restrict", "return", "short",    "signed",
-      "sizeof", "static", "struct",   "switch", "typedef",  "union",    "unsigned", "void",
-      "volatile", "while"};
   std::size_t end = 0;
   while (end < name.size() && (isLetter(name[end]) || isDigit(name[end]))) ++end;
   if (end < name.size() && name[end] != '!' && name[end] != '(') return;
   std::string_view word(name.data(), end);
-  for (std::string_view keyword : kCKeywords)
-    if (word == keyword)
-      fatal(t, 1, "vorn: " + std::string(word) + " is a keyword of C and cannot be a name, in line No" +
-                      fmtD(lineNumber) + " ; rename it");
+  if (isCKeyword(word))
+    fatal(t, 1, "vorn: " + std::string(word) + " is a keyword of C and cannot be a name, in line No" +
+                    fmtD(lineNumber) + " ; rename it");
   checkCLibraryName(t, name, word, lineNumber);
 }
 
