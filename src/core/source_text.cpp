@@ -91,21 +91,21 @@ class Cleaner {
   // False when the line stays as it is; else result() is the clean line.
   // Blanks, operators and the characters of names are passed over in
   // loops on locals; the members follow at each word and each literal.
+  // The NUL after the line's last character is neither Plain nor part of
+  // a name: it ends those loops without a test of the position.
   bool run() {
-    const char* text = in_.data();
+    const char* text = in_.c_str();
     const std::size_t size = in_.size();
     std::size_t p = 0;
-    while (p < size) {
+    for (;;) {
+      while (kClass[static_cast<unsigned char>(text[p])] == Class::Plain) ++p;
+      if (p >= size) break;
       char c = text[p];
       Class k = kClass[static_cast<unsigned char>(c)];
-      if (k == Class::Plain) {
-        ++p;
-        continue;
-      }
       if (k == Class::Letter) {
         std::size_t start = p;
         do ++p;
-        while (p < size && nameChar(text[p]));
+        while (nameChar(text[p]));
         i_ = p;
         if (!name(start)) return finish();  // the rest is a remark or DATA
         p = i_;
