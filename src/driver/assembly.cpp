@@ -131,7 +131,9 @@ void BodyWriter::putRenamed(std::string_view line) {
   }
   if (!holdsSuffix(line) && (t_.dottedNames.empty() || line.find('.') == line.npos))
     return out_.put(line);
-  line_.assign(line);
+  // Cheaper than assign(): the buffer has room by now.
+  line_.clear();
+  line_.append(line);
   mangleInto(t_, line_, renamed_);
   out_.put(renamed_);
 }
