@@ -129,7 +129,9 @@ void BodyWriter::putRenamed(std::string_view line) {
     line_[0] = ' ';
     return out_.put(line_);
   }
-  if (!holdsSuffix(line) && (t_.dottedNames.empty() || line.find('.') == line.npos))
+  // Names spelt as the C library's may stand in any line.
+  if (!holdsSuffix(line) && t_.libraryNames.empty() && t_.renamedFields.empty() &&
+      (t_.dottedNames.empty() || line.find('.') == line.npos))
     return out_.put(line);
   // Cheaper than assign(): the buffer has room by now.
   line_.clear();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/dotted_names.h"
+#include "analysis/renamed_names.h"
 #include "analysis/def_fn_blocks.h"
 #include "analysis/scope_decls.h"
 #include "analysis/tokenizer.h"
@@ -217,7 +217,7 @@ void translateDefFn(Translator& t) {
   std::string list;
   for (const std::string& p : params) {
     list += (list.empty() ? "" : ", ") + p;
-    addIfDotted(t, p);
+    addIfRenamed(t, p);
   }
   emit(t, "#define " + name + (params.empty() ? "" : "(" + list + ")") + " (" +
               withParenthesisedParams(value, params) + ")" + t.sourceComment);
