@@ -396,6 +396,9 @@ struct Translator {
   // A name has been declared AS STRING * n somewhere: until then no name
   // (outside a record) has a fixed length to look up.
   bool fixedStringsDeclared = false;
+  // The buffer an assignment is built in, lent to each statement in turn:
+  // its capacity serves the next one, so that no assignment allocates.
+  std::string assignmentLine;
 };
 
 bool used(const Translator& t, Routine r);
