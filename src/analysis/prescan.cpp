@@ -14,6 +14,7 @@
 #include "analysis/declared.h"
 #include "analysis/def_fn_blocks.h"
 #include "analysis/select_scan.h"
+#include "analysis/c_library_names.h"
 #include "analysis/passes.h"
 #include "analysis/tokenizer.h"
 #include "analysis/types.h"
@@ -46,6 +47,19 @@ void checkNameLength(Translator& t, const std::string& name, int lineNumber) {
                     fmtD(lineNumber) + " : " + name);
 }
 
+// A name spelt as one of the C library's gets a C spelling of its own,
+// except where the generated C needs that name as it is: its streams and
+// constants ('stdout', 'NULL'), and the functions it calls for a SUB or
+// FUNCTION, which is called like them.
+static void checkCLibraryName(Translator& t, const std::string& name, std::string_view word,
+                              int lineNumber) {
+  CLibraryName kind = cLibraryName(word);
+  bool procedure = t.scope > 0 && name == t.scopes[t.scope].name;
+  if (kind == CLibraryName::Used || (kind == CLibraryName::Called && procedure))
+    fatal(t, 1, "vorn: " + std::string(word) + " is a name the generated C needs and cannot be a name, in line No" +
+                    fmtD(lineNumber) + " ; rename it");
+}
+
 // The keywords of C keep their spelling in the C a plain (or '!') name
 // becomes: 'static float char;' compiles nowhere. The BASIC reserved words
 // among them (DO, IF, INT, ...) never get here.
@@ -64,6 +78,7 @@ void checkCKeyword(Translator& t, const std::string& name, int lineNumber) {
     if (word == keyword)
       fatal(t, 1, "vorn: " + std::string(word) + " is a keyword of C and cannot be a name, in line No" +
                       fmtD(lineNumber) + " ; rename it");
+  checkCLibraryName(t, name, word, lineNumber);
 }
 
 static bool contains(const std::vector<std::string>& list, const std::string& name) {
@@ -134,6 +149,7 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
     DeclaredType type;
     if (takeAsClause(t, item, type)) declareName(t, t.prescanScope, declaredKey(item), type);
     if (shared && t.prescanScope == 0) addShared(t, declaredKey(item));
+    checkCKeyword(t, item, lineNumber);
     bool array = item.find('(', 1) != std::string::npos;
     bool bounded = array && !(item.size() > 2 && item.compare(item.size() - 2, 2, "()") == 0);
     // A SUB that dimensions a shared array dimensions the main program's.
@@ -392,6 +408,7 @@ static void addSharedNames(Translator& t, const std::string& line, int lineNumbe
     }
     checkLimit(t, scope.shared.size() + 1, kTokenMax, kScopeSharedMessage);
     checkNameLength(t, name, lineNumber);
+    checkCKeyword(t, name, lineNumber);
     scope.shared.push_back(name);
     if (!contains(t.globalShared, name)) t.globalShared.push_back(name);
     p = comma + 1;

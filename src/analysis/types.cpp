@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/basic_string.h"
+#include "analysis/renamed_names.h"
 #include "analysis/declared.h"
 #include "analysis/tokenizer.h"
 #include "core/translator.h"
@@ -293,15 +294,27 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
 // The characters at which mangle has something to decide, and the NUL
 // that std::string keeps after the last one: the scan needs no bound.
 static constexpr CharSet kMangleStops = charSet(std::string_view("\"/*$%&#?!\0", 10));
+// In a program with dotted names a '.' is one more; with names of the C
+// library, every letter too.
+static constexpr CharSet kMangleStopsDotted = charSet(std::string_view("\"/*$%&#?!.\0", 11));
+static constexpr CharSet kMangleStopsWords = charSet(std::string_view(
+    "\"/*$%&#?!.\0ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 63));
+
+static const CharSet& mangleStops(const Translator& t) {
+  if (!t.libraryNames.empty()) return kMangleStopsWords;
+  return t.dottedNames.empty() ? kMangleStops : kMangleStopsDotted;
+}
 
 // What mangle carries along the line. The text is copied in runs: a
 // character that stays as it is waits in the run that ends at the next
 // one rewritten.
 namespace {
 struct MangleScan {
-  MangleScan(const std::string& line, std::string& result) : s(line), out(result) {}
+  MangleScan(const Translator& t, const std::string& line, std::string& result)
+      : s(line), out(result), stops(mangleStops(t)) {}
   const std::string& s;
   std::string& out;
+  const CharSet& stops;
   std::size_t copied = 0;  // s[copied, i) waits to be copied
   std::size_t i = 0;       // the next character to look at
   bool inString = false, inComment = false;
@@ -320,7 +333,7 @@ struct MangleScan {
       return quote ? static_cast<const char*>(quote) - text : s.size();
     }
     const char* p = text + i;
-    while (!kMangleStops[static_cast<unsigned char>(*p)]) ++p;
+    while (!stops[static_cast<unsigned char>(*p)]) ++p;
     return p - text;
   }
 
@@ -337,6 +350,18 @@ struct MangleScan {
 
   // The character at `at`, which is a stop outside any string.
   void rewrite(const Translator& t, std::size_t at);
+
+  // The word that begins at `at`, which gets "_v" when it is a name spelt
+  // as one of the C library's; the scan goes on after it.
+  void renameWord(const Translator& t, std::size_t at) {
+    std::size_t end = inComment ? at : libraryNameEnd(t, s, at);
+    if (end != at) {
+      copyUpTo(end);
+      out += "_v";
+    }
+    while (end < s.size() && (isLetter(s[end]) || isDigit(s[end]))) ++end;
+    i = end;
+  }
 };
 
 void MangleScan::rewrite(const Translator& t, std::size_t at) {
@@ -346,6 +371,14 @@ void MangleScan::rewrite(const Translator& t, std::size_t at) {
     inComment = true;
   } else if (c == '*' && next == '/') {
     inComment = false;
+  } else if (isLetter(c)) {
+    renameWord(t, at);
+  } else if (!inComment && c == '.') {
+    if (renamesDotAt(t, s, at)) {
+      copyUpTo(at);
+      out += "_dot_";
+      copied = at + 1;
+    }
   } else if (!inComment && c == '$') {
     std::size_t close = midLengthInsert(s, at);
     if (close != std::string::npos) lmaxBefore.push_back(close);
@@ -376,7 +409,7 @@ void mangle(const Translator& t, std::string& line) {
 // rewritten ones end a run of copied text.
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
   out.clear();
-  MangleScan scan(s, out);
+  MangleScan scan(t, s, out);
   for (;;) {
     std::size_t stop = scan.nextStop();
     scan.insertLengths(stop);

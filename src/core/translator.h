@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -396,6 +397,12 @@ struct Translator {
   // A name has been declared AS STRING * n somewhere: until then no name
   // (outside a record) has a fixed length to look up.
   bool fixedStringsDeclared = false;
+  // The program's names with a '.' in them, without suffix ('num.items'):
+  // the renaming spells their dots for C.
+  std::set<std::string, std::less<>> dottedNames;
+  // The program's names spelt as names of the C library ('y1', 'index'):
+  // the renaming gives them "_v".
+  std::set<std::string, std::less<>> libraryNames;
   // The buffer an assignment is built in, lent to each statement in turn:
   // its capacity serves the next one, so that no assignment allocates.
   std::string assignmentLine;

@@ -129,7 +129,10 @@ void BodyWriter::putRenamed(std::string_view line) {
     line_[0] = ' ';
     return out_.put(line_);
   }
-  if (!holdsSuffix(line)) return out_.put(line);
+  // Names spelt as the C library's may stand in any line.
+  if (!holdsSuffix(line) && t_.libraryNames.empty() &&
+      (t_.dottedNames.empty() || line.find('.') == line.npos))
+    return out_.put(line);
   line_.assign(line);
   mangleInto(t_, line_, renamed_);
   out_.put(renamed_);

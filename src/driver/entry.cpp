@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "analysis/renamed_names.h"
 #include "analysis/passes.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
@@ -31,6 +32,7 @@ static void translate(Translator& t, const std::vector<std::string>& args) {
   runPreprocessor(t);
   prescanSubsAndShared(t);
   collectVariables(t);
+  noteRenamedNames(t);
   collectFileNumbers(t);
   writeWorkFile(t);
   writePrologue(t);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/renamed_names.h"
 #include "analysis/def_fn_blocks.h"
 #include "analysis/scope_decls.h"
 #include "analysis/tokenizer.h"
@@ -214,7 +215,10 @@ void translateDefFn(Translator& t) {
     }
   }
   std::string list;
-  for (const std::string& p : params) list += (list.empty() ? "" : ", ") + p;
+  for (const std::string& p : params) {
+    list += (list.empty() ? "" : ", ") + p;
+    addIfRenamed(t, p);
+  }
   emit(t, "#define " + name + (params.empty() ? "" : "(" + list + ")") + " (" +
               withParenthesisedParams(value, params) + ")" + t.sourceComment);
   t.handled = true;

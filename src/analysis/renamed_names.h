@@ -1,0 +1,34 @@
+// BASIC names that C cannot take as they are written, and their C
+// spelling, which the renaming writes:
+// - a '.' inside a name is one of its characters ('num.items' is one
+//   variable); C spells it "_dot_";
+// - a name spelt as one of the C library's ('y1', 'index', 'rand') gets
+//   "_v" after it.
+// BASIC names hold no '_': no two names meet, and no name meets one of
+// the generated C's own.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+struct Translator;
+
+// Gathers those names, as they stand without their suffix, from what the
+// analysis collected. A record's field access ('p.x') is no dotted name.
+void noteRenamedNames(Translator& t);
+
+// Adds `name` when it is one of them: the parameters of a one-line DEF
+// FN, which no scope holds, are added as it is translated.
+void addIfRenamed(Translator& t, std::string_view name);
+
+// Whether the '.' at `at` stands inside one of the program's dotted names.
+bool renamesDotAt(const Translator& t, const std::string& text, std::size_t at);
+
+// The end of the name that begins at `at` when the renaming gives it "_v";
+// `at` when it keeps its spelling.
+std::size_t libraryNameEnd(const Translator& t, const std::string& text, std::size_t at);
+
+}  // namespace vorn
