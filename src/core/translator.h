@@ -406,6 +406,10 @@ struct Translator {
   // The buffer an assignment is built in, lent to each statement in turn:
   // its capacity serves the next one, so that no assignment allocates.
   std::string assignmentLine;
+  // The same for the items of a print list while they are rewritten, and
+  // for a PRINT statement's list and line.
+  std::string printItemText;
+  std::string printLine;
 };
 
 bool used(const Translator& t, Routine r);
