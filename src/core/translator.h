@@ -76,6 +76,7 @@ enum class Routine {
   ONERROR, ERRFRAMES, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   q_int, q_dz, q_inr,
   VIEWPRINT,
+  LSET_S,
   Count
 };
 
@@ -403,6 +404,9 @@ struct Translator {
   // The program's names spelt as names of the C library ('y1', 'index'):
   // the renaming gives them "_v".
   std::set<std::string, std::less<>> libraryNames;
+  // TYPE elements spelt as a keyword or a constant of C ('char', 'NULL'):
+  // they too get "_v", in the struct and after the '.' that reaches them.
+  std::set<std::string, std::less<>> renamedFields;
   // The buffer an assignment is built in, lent to each statement in turn:
   // its capacity serves the next one, so that no assignment allocates.
   std::string assignmentLine;
