@@ -74,8 +74,14 @@ static int routineResult(std::string_view call, int code) {
   return code;
 }
 
-static bool isSuffix(char k) {
-  return k == '%' || k == '&' || k == '!' || k == '#' || k == '$' || k == '?' || k == '"';
+// The type suffixes, and the closing quote of a string literal.
+static constexpr CharSet kTypeMarks = charSet("%&!#$?\"");
+
+static bool isSuffix(char k) { return kTypeMarks[static_cast<unsigned char>(k)]; }
+
+// 'RND' alone, compared without a call.
+static bool isRnd(const std::string& s) {
+  return s.size() == 3 && s[0] == 'R' && s[1] == 'N' && s[2] == 'D';
 }
 
 // An element form whose name is an array or a user FUNCTION: only these
@@ -136,7 +142,7 @@ static int nameClass(const Translator& t, int scope, const std::string& s, bool 
                      k != '&' && k != '$';
   bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
   int code;
-  int declared = isSuffix(k) || (s == "RND" && !offset) ? 0 : declaredClass(t, scope, s, paren);
+  int declared = isSuffix(k) || (!offset && isRnd(s)) ? 0 : declaredClass(t, scope, s, paren);
   if (declared != 0) {
     code = declared;
   } else if (k == '%' || implicitInt) {
@@ -155,7 +161,7 @@ static int nameClass(const Translator& t, int scope, const std::string& s, bool 
   }
   code += offset;
   if (code == kSingleElem) code = routineResult(s, code);
-  if (code == kSingle && s == "RND") code = kDoubleElem;
+  if (code == kSingle && isRnd(s)) code = kDoubleElem;
   if (t.opt.longIntegers && code == kInteger) code = kLong;
   if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
   if (t.opt.doubleReals && code == kSingle) code = kDouble;
@@ -351,6 +357,16 @@ struct MangleScan {
   // The character at `at`, which is a stop outside any string.
   void rewrite(const Translator& t, std::size_t at);
 
+  // A suffix character `c` at `at` that ends a name is written in C.
+  void renameSuffix(const Translator& t, std::size_t at, char c, char next) {
+    // 'X!=' is C's comparison.
+    char prev = at > 0 ? s[at - 1] : ' ';
+    if (!continuesName(prev) || (c == '!' && next == '=')) return;
+    copyUpTo(at);
+    if (!t.opt.stripSuffixes) out += suffixText(c);
+    copied = at + 1;
+  }
+
   // The word that begins at `at`, which gets "_v" when it is a name spelt
   // as one of the C library's; the scan goes on after it.
   void renameWord(const Translator& t, std::size_t at) {
@@ -364,37 +380,38 @@ struct MangleScan {
   }
 };
 
+// The suffixes, the most frequent stops, are asked for first.
 void MangleScan::rewrite(const Translator& t, std::size_t at) {
   char c = s[at];
   char next = s.c_str()[at + 1];
-  if (c == '/' && next == '*') {
-    inComment = true;
-  } else if (c == '*' && next == '/') {
-    inComment = false;
-  } else if (isLetter(c)) {
-    renameWord(t, at);
-  } else if (!inComment && c == '.') {
-    if (renamesDotAt(t, s, at)) {
-      copyUpTo(at);
-      out += "_dot_";
-      copied = at + 1;
-    }
-  } else if (!inComment && c == '$') {
-    std::size_t close = midLengthInsert(s, at);
-    if (close != std::string::npos) lmaxBefore.push_back(close);
-    copyUpTo(at);
-    out += "_S";
-    copied = at + 1;
-  } else if (!inComment) {
-    // 'X!=' is C's comparison.
-    char prev = at > 0 ? s[at - 1] : ' ';
-    bool comparison = c == '!' && next == '=';
-    std::string_view suffix = continuesName(prev) && !comparison ? suffixText(c) : "";
-    if (!suffix.empty()) {
-      copyUpTo(at);
-      if (!t.opt.stripSuffixes) out += suffix;
-      copied = at + 1;
-    }
+  switch (c) {
+    case '%': case '&': case '#': case '?': case '!':
+      if (!inComment) renameSuffix(t, at, c, next);
+      break;
+    case '$':
+      if (!inComment) {
+        std::size_t close = midLengthInsert(s, at);
+        if (close != std::string::npos) lmaxBefore.push_back(close);
+        copyUpTo(at);
+        out += "_S";
+        copied = at + 1;
+      }
+      break;
+    case '/':
+      if (next == '*') inComment = true;
+      break;
+    case '*':
+      if (next == '/') inComment = false;
+      break;
+    case '.':
+      if (!inComment && renamesDotAt(t, s, at)) {
+        copyUpTo(at);
+        out += "_dot_";
+        copied = at + 1;
+      }
+      break;
+    default:  // a letter
+      renameWord(t, at);
   }
 }
 }  // namespace
