@@ -13,21 +13,96 @@
 namespace vorn {
 namespace {
 
-// Names the generated C never writes: a BASIC name spelt so is renamed
-// wherever it stands.
+constexpr std::string_view kCKeywords[] = {
+    "auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
+    "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
+    "inline", "int",    "long",     "register", "restrict", "return", "short",    "signed",
+    "sizeof", "static", "struct",   "switch", "typedef",  "union",    "unsigned", "void",
+    "volatile", "while"};
+
+// Functions and objects of the headers that the generated C never writes.
 constexpr std::string_view kUnwritten[] = {
+    "CCEQ", "CTRL", "WEXITSTATUS", "WIFCONTINUED", "WIFEXITED", "WIFSIGNALED", "WIFSTOPPED",
+    "WSTOPSIG", "WTERMSIG", "a64l", "abort", "abs", "acct", "acos", "acosf", "acosh", "acoshf",
+    "acoshl", "acosl", "adjtime", "alarm", "alloca", "arc4random", "asin", "asinf", "asinh",
+    "asinhf", "asinhl", "asinl", "atan2", "atan2f", "atan2l", "atanf", "atanh", "atanhf",
+    "atanhl", "atanl", "atof", "atol", "atoll", "bcmp", "bcopy", "be16toh", "be32toh",
+    "be64toh", "brk", "bsearch", "bzero", "cbrt", "cbrtf", "cbrtl", "ceilf", "ceill",
+    "cfgetispeed", "cfgetospeed", "cfmakeraw", "cfsetispeed", "cfsetospeed", "cfsetspeed",
+    "chmod", "chown", "chroot", "clearenv", "clearerr", "close", "closefrom", "confstr",
+    "copysign", "copysignf", "copysignl", "cosf", "cosh", "coshf", "coshl", "cosl", "creat",
+    "crypt", "ctermid", "ctime", "daemon", "daylight", "difftime", "div", "dprintf", "drand48",
+    "drem", "dremf", "dreml", "dup", "dup2", "dysize", "ecvt", "endusershell", "erand48", "erf",
+    "erfc", "erfcf", "erfcl", "erff", "erfl", "execl", "execle", "execlp", "execv", "execve",
+    "execvp", "exp2", "exp2f", "exp2l", "expf", "expl", "expm1", "expm1f", "expm1l", "fabsf",
+    "fabsl", "faccessat", "fchdir", "fchmod", "fchmodat", "fchown", "fchownat", "fcvt",
+    "fdatasync", "fdim", "fdimf", "fdiml", "fdopen", "ferror", "fexecve", "ffs", "ffsl",
+    "ffsll", "fgetpos", "fileno", "finite", "finitef", "finitel", "flockfile", "floorf",
+    "floorl", "fma", "fmaf", "fmal", "fmax", "fmaxf", "fmaxl", "fmemopen", "fmin", "fminf",
+    "fminl", "fmodf", "fmodl", "fork", "fpathconf", "fpclassify", "freopen", "frexp", "frexpf",
+    "frexpl", "fseeko", "fsetpos", "fstat", "fstatat", "fsync", "ftello", "ftruncate",
+    "ftrylockfile", "funlockfile", "futimens", "futimes", "gamma", "gammaf", "gammal", "gcvt",
+    "getcwd", "getdelim", "getdomainname", "getdtablesize", "getegid", "getentropy", "geteuid",
+    "getgid", "getgroups", "gethostid", "gethostname", "getitimer", "getline", "getloadavg",
+    "getlogin", "getopt", "getpagesize", "getpass", "getpgid", "getpgrp", "getpid", "getppid",
+    "gets", "getsid", "getsubopt", "getuid", "getusershell", "getw", "getwd", "gmtime",
+    "htobe16", "htobe32", "htobe64", "htole16", "htole32", "htole64", "hypot", "hypotf",
+    "hypotl", "ilogb", "ilogbf", "ilogbl", "index", "initstate", "isalnum", "isalpha",
+    "isascii", "isblank", "iscntrl", "isfinite", "isgraph", "isgreater", "isgreaterequal",
+    "isinf", "isinff", "isinfl", "isless", "islessequal", "islessgreater", "islower", "isnan",
+    "isnanf", "isnanl", "isnormal", "isprint", "ispunct", "isspace", "isunordered", "isupper",
+    "j0", "j0f", "j0l", "j1", "j1f", "j1l", "jn", "jnf", "jnl", "jrand48", "l64a", "labs",
+    "lchmod", "lchown", "lcong48", "ldexp", "ldexpf", "ldexpl", "ldiv", "le16toh", "le32toh",
+    "le64toh", "lgamma", "lgammaf", "lgammal", "linkat", "llabs", "lldiv", "llrint", "llrintf",
+    "llrintl", "llround", "llroundf", "llroundl", "lockf", "log10", "log10f", "log10l", "log1p",
+    "log1pf", "log1pl", "log2", "log2f", "log2l", "logb", "logbf", "logbl", "logf", "logl",
+    "lrand48", "lrintf", "lrintl", "lround", "lroundf", "lroundl", "lseek", "lstat", "lutimes",
+    "mblen", "mbstowcs", "mbtowc", "memccpy", "memchr", "memcmp", "mkdirat", "mkdtemp",
+    "mkfifo", "mkfifoat", "mknod", "mknodat", "mkstemp", "mkstemps", "mktemp", "modf", "modff",
+    "modfl", "mrand48", "nan", "nanf", "nanl", "nanosleep", "nearbyint", "nearbyintf",
+    "nearbyintl", "nextafter", "nextafterf", "nextafterl", "nexttoward", "nexttowardf",
+    "nexttowardl", "nice", "nrand48", "offsetof", "openat", "optarg", "opterr", "optind",
+    "optopt", "pathconf", "pause", "pclose", "perror", "pipe", "popen", "powf", "powl", "pread",
+    "profil", "pselect", "putc", "putchar", "putenv", "puts", "putw", "pwrite", "qecvt",
+    "qfcvt", "qgcvt", "qsort", "quot", "random", "readlink", "readlinkat", "realloc",
+    "reallocarray", "realpath", "remainder", "remainderf", "remainderl", "remquo", "remquof",
+    "remquol", "renameat", "revoke", "rewind", "rindex", "rintf", "rintl", "round", "roundf",
+    "roundl", "rpmatch", "sbrk", "scalb", "scalbf", "scalbl", "scalbln", "scalblnf", "scalblnl",
+    "scalbn", "scalbnf", "scalbnl", "scanf", "seed48", "setbuf", "setbuffer", "setdomainname",
+    "setegid", "setenv", "seteuid", "setgid", "sethostid", "sethostname", "setitimer",
+    "setlinebuf", "setlogin", "setpgid", "setpgrp", "setregid", "setreuid", "setsid",
+    "setstate", "settimeofday", "setuid", "setusershell", "setvbuf", "siglongjmp", "signbit",
+    "signgam", "significand", "significandf", "significandl", "sigsetjmp", "sinf", "sinh",
+    "sinhf", "sinhl", "sinl", "sleep", "sqrtf", "sqrtl", "srand48", "srandom", "stpcpy",
+    "stpncpy", "strcasecmp", "strcoll", "strcspn", "strdup", "strerror", "strncasecmp",
+    "strndup", "strnlen", "strrchr", "strsep", "strsignal", "strspn", "strtof", "strtok",
+    "strtold", "strtoll", "strtoq", "strtoul", "strtoull", "strtouq", "strxfrm", "symlink",
+    "symlinkat", "sync", "syscall", "sysconf", "tanf", "tanh", "tanhf", "tanhl", "tanl",
+    "tcdrain", "tcflow", "tcflush", "tcgetpgrp", "tcgetsid", "tcsendbreak", "tcsetpgrp",
+    "tempnam", "tgamma", "tgammaf", "tgammal", "timegm", "timelocal", "timeradd", "timerclear",
+    "timercmp", "timerisset", "timersub", "timezone", "tmpfile", "tmpnam", "toascii", "tolower",
+    "trunc", "truncate", "truncf", "truncl", "ttyname", "ttyslot", "tzname", "tzset", "ualarm",
+    "uint", "ulong", "umask", "unlink", "unlinkat", "unsetenv", "ushort", "usleep", "utimensat",
+    "utimes", "valloc", "vdprintf", "vfork", "vfprintf", "vfscanf", "vhangup", "vprintf",
+    "vscanf", "vsprintf", "vsscanf", "wcstombs", "wctomb", "y0", "y0f", "y0l", "y1f", "y1l",
+    "yn", "ynf", "ynl",
+};
+
+// Constants the headers define as macros, which the generated C never
+// writes either.
+constexpr std::string_view kMacros[] = {
     "ACCESSPERMS", "ALLPERMS", "B0", "B1000000", "B110", "B115200", "B1152000", "B1200", "B134",
     "B150", "B1500000", "B1800", "B19200", "B200", "B2000000", "B230400", "B2400", "B2500000",
     "B300", "B3000000", "B3500000", "B38400", "B4000000", "B460800", "B4800", "B50", "B500000",
     "B57600", "B576000", "B600", "B75", "B921600", "B9600", "BRKINT", "BS0", "BS1", "BSDLY",
-    "BUFSIZ", "CBAUD", "CBAUDEX", "CBRK", "CCEQ", "CDISCARD", "CDSUSP", "CEOF", "CEOL", "CEOT",
+    "BUFSIZ", "CBAUD", "CBAUDEX", "CBRK", "CDISCARD", "CDSUSP", "CEOF", "CEOL", "CEOT",
     "CERASE", "CFLUSH", "CIBAUD", "CINTR", "CKILL", "CLNEXT", "CLOCAL", "CMIN", "CMSPAR",
     "CQUIT", "CR0", "CR1", "CR2", "CR3", "CRDLY", "CREAD", "CREPRINT", "CRPRNT", "CRTSCTS",
     "CS5", "CS6", "CS7", "CS8", "CSIZE", "CSTART", "CSTATUS", "CSTOP", "CSTOPB", "CSUSP",
-    "CTIME", "CTRL", "CWERASE", "DEFFILEMODE", "E2BIG", "EACCES", "EADDRINUSE", "EADDRNOTAVAIL",
-    "EADV", "EAFNOSUPPORT", "EAGAIN", "EALREADY", "EBADE", "EBADF", "EBADFD", "EBADMSG",
-    "EBADR", "EBADRQC", "EBADSLT", "EBFONT", "EBUSY", "ECANCELED", "ECHILD", "ECHOCTL", "ECHOE",
-    "ECHOK", "ECHOKE", "ECHONL", "ECHOPRT", "ECHRNG", "ECOMM", "ECONNABORTED", "ECONNREFUSED",
+    "CTIME", "CWERASE", "DEFFILEMODE", "E2BIG", "EACCES", "EADDRINUSE", "EADDRNOTAVAIL", "EADV",
+    "EAFNOSUPPORT", "EAGAIN", "EALREADY", "EBADE", "EBADF", "EBADFD", "EBADMSG", "EBADR",
+    "EBADRQC", "EBADSLT", "EBFONT", "EBUSY", "ECANCELED", "ECHILD", "ECHOCTL", "ECHOE", "ECHOK",
+    "ECHOKE", "ECHONL", "ECHOPRT", "ECHRNG", "ECOMM", "ECONNABORTED", "ECONNREFUSED",
     "ECONNRESET", "EDEADLK", "EDEADLOCK", "EDESTADDRREQ", "EDOM", "EDOTDOT", "EDQUOT", "EEXIST",
     "EFAULT", "EFBIG", "EHOSTDOWN", "EHOSTUNREACH", "EHWPOISON", "EIDRM", "EILSEQ",
     "EINPROGRESS", "EINTR", "EINVAL", "EIO", "EISCONN", "EISDIR", "EISNAM", "EKEYEXPIRED",
@@ -72,75 +147,11 @@ constexpr std::string_view kUnwritten[] = {
     "TIOCSPTLCK", "TIOCSRS485", "TIOCSSERIAL", "TIOCSSOFTCAR", "TIOCSTI", "TIOCSWINSZ",
     "TIOCVHANGUP", "TOSTOP", "VDISCARD", "VEOF", "VEOL", "VEOL2", "VERASE", "VINTR", "VKILL",
     "VLNEXT", "VQUIT", "VREPRINT", "VSTART", "VSTOP", "VSUSP", "VSWTC", "VT0", "VT1", "VTDLY",
-    "VWERASE", "WCONTINUED", "WEXITED", "WEXITSTATUS", "WIFCONTINUED", "WIFEXITED",
-    "WIFSIGNALED", "WIFSTOPPED", "WNOHANG", "WNOWAIT", "WSTOPPED", "WSTOPSIG", "WTERMSIG",
-    "WUNTRACED", "XCASE", "XTABS", "a64l", "abort", "abs", "acct", "acos", "acosf", "acosh",
-    "acoshf", "acoshl", "acosl", "adjtime", "alarm", "alloca", "arc4random", "asin", "asinf",
-    "asinh", "asinhf", "asinhl", "asinl", "atan2", "atan2f", "atan2l", "atanf", "atanh",
-    "atanhf", "atanhl", "atanl", "atof", "atol", "atoll", "bcmp", "bcopy", "be16toh", "be32toh",
-    "be64toh", "brk", "bsearch", "bzero", "cbrt", "cbrtf", "cbrtl", "ceilf", "ceill",
-    "cfgetispeed", "cfgetospeed", "cfmakeraw", "cfsetispeed", "cfsetospeed", "cfsetspeed",
-    "chmod", "chown", "chroot", "clearenv", "clearerr", "close", "closefrom", "confstr",
-    "copysign", "copysignf", "copysignl", "cosf", "cosh", "coshf", "coshl", "cosl", "creat",
-    "crypt", "ctermid", "ctime", "daemon", "daylight", "difftime", "div", "dprintf", "drand48",
-    "drem", "dremf", "dreml", "dup", "dup2", "dysize", "ecvt", "endusershell", "erand48", "erf",
-    "erfc", "erfcf", "erfcl", "erff", "erfl", "execl", "execle", "execlp", "execv", "execve",
-    "execvp", "exp2", "exp2f", "exp2l", "expf", "expl", "expm1", "expm1f", "expm1l", "fabsf",
-    "fabsl", "faccessat", "fchdir", "fchmod", "fchmodat", "fchown", "fchownat", "fcvt",
-    "fdatasync", "fdim", "fdimf", "fdiml", "fdopen", "ferror", "fexecve", "ffs", "ffsl",
-    "ffsll", "fgetpos", "fileno", "finite", "finitef", "finitel", "flockfile", "floorf",
-    "floorl", "fma", "fmaf", "fmal", "fmax", "fmaxf", "fmaxl", "fmemopen", "fmin", "fminf",
-    "fminl", "fmodf", "fmodl", "fork", "fpathconf", "fpclassify", "freopen", "frexp", "frexpf",
-    "frexpl", "fseeko", "fsetpos", "fstat", "fstatat", "fsync", "ftello", "ftruncate",
-    "ftrylockfile", "funlockfile", "futimens", "futimes", "gamma", "gammaf", "gammal", "gcvt",
-    "getcwd", "getdelim", "getdomainname", "getdtablesize", "getegid", "getentropy", "geteuid",
-    "getgid", "getgroups", "gethostid", "gethostname", "getitimer", "getline", "getloadavg",
-    "getlogin", "getopt", "getpagesize", "getpass", "getpgid", "getpgrp", "getpid", "getppid",
-    "gets", "getsid", "getsubopt", "getuid", "getusershell", "getw", "getwd", "gmtime",
-    "htobe16", "htobe32", "htobe64", "htole16", "htole32", "htole64", "hypot", "hypotf",
-    "hypotl", "ilogb", "ilogbf", "ilogbl", "index", "initstate", "isalnum", "isalpha",
-    "isascii", "isblank", "iscntrl", "isfinite", "isgraph", "isgreater", "isgreaterequal",
-    "isinf", "isinff", "isinfl", "isless", "islessequal", "islessgreater", "islower", "isnan",
-    "isnanf", "isnanl", "isnormal", "isprint", "ispunct", "isspace", "isunordered", "isupper",
-    "j0", "j0f", "j0l", "j1", "j1f", "j1l", "jn", "jnf", "jnl", "jrand48", "l64a", "labs",
-    "lchmod", "lchown", "lcong48", "ldexp", "ldexpf", "ldexpl", "ldiv", "le16toh", "le32toh",
-    "le64toh", "lgamma", "lgammaf", "lgammal", "linkat", "linux", "llabs", "lldiv", "llrint",
-    "llrintf", "llrintl", "llround", "llroundf", "llroundl", "lockf", "log10", "log10f",
-    "log10l", "log1p", "log1pf", "log1pl", "log2", "log2f", "log2l", "logb", "logbf", "logbl",
-    "logf", "logl", "lrand48", "lrintf", "lrintl", "lround", "lroundf", "lroundl", "lseek",
-    "lstat", "lutimes", "mblen", "mbstowcs", "mbtowc", "memccpy", "memchr", "memcmp", "mkdirat",
-    "mkdtemp", "mkfifo", "mkfifoat", "mknod", "mknodat", "mkstemp", "mkstemps", "mktemp",
-    "modf", "modff", "modfl", "mrand48", "nan", "nanf", "nanl", "nanosleep", "nearbyint",
-    "nearbyintf", "nearbyintl", "nextafter", "nextafterf", "nextafterl", "nexttoward",
-    "nexttowardf", "nexttowardl", "nice", "nrand48", "offsetof", "openat", "optarg", "opterr",
-    "optind", "optopt", "pathconf", "pause", "pclose", "perror", "pipe", "popen", "powf",
-    "powl", "pread", "profil", "pselect", "putc", "putchar", "putenv", "puts", "putw", "pwrite",
-    "qecvt", "qfcvt", "qgcvt", "qsort", "quot", "random", "readlink", "readlinkat", "realloc",
-    "reallocarray", "realpath", "remainder", "remainderf", "remainderl", "remquo", "remquof",
-    "remquol", "renameat", "revoke", "rewind", "rindex", "rintf", "rintl", "round", "roundf",
-    "roundl", "rpmatch", "sbrk", "scalb", "scalbf", "scalbl", "scalbln", "scalblnf", "scalblnl",
-    "scalbn", "scalbnf", "scalbnl", "scanf", "seed48", "setbuf", "setbuffer", "setdomainname",
-    "setegid", "setenv", "seteuid", "setgid", "sethostid", "sethostname", "setitimer",
-    "setlinebuf", "setlogin", "setpgid", "setpgrp", "setregid", "setreuid", "setsid",
-    "setstate", "settimeofday", "setuid", "setusershell", "setvbuf", "siglongjmp", "signbit",
-    "signgam", "significand", "significandf", "significandl", "sigsetjmp", "sinf", "sinh",
-    "sinhf", "sinhl", "sinl", "sleep", "sqrtf", "sqrtl", "srand48", "srandom", "stpcpy",
-    "stpncpy", "strcasecmp", "strcoll", "strcspn", "strdup", "strerror", "strncasecmp",
-    "strndup", "strnlen", "strrchr", "strsep", "strsignal", "strspn", "strtof", "strtok",
-    "strtold", "strtoll", "strtoq", "strtoul", "strtoull", "strtouq", "strxfrm", "symlink",
-    "symlinkat", "sync", "syscall", "sysconf", "tanf", "tanh", "tanhf", "tanhl", "tanl",
-    "tcdrain", "tcflow", "tcflush", "tcgetpgrp", "tcgetsid", "tcsendbreak", "tcsetpgrp",
-    "tempnam", "tgamma", "tgammaf", "tgammal", "timegm", "timelocal", "timeradd", "timerclear",
-    "timercmp", "timerisset", "timersub", "timezone", "tmpfile", "tmpnam", "toascii", "tolower",
-    "trunc", "truncate", "truncf", "truncl", "ttyname", "ttyslot", "tzname", "tzset", "ualarm",
-    "uint", "ulong", "umask", "unix", "unlink", "unlinkat", "unsetenv", "ushort", "usleep",
-    "utimensat", "utimes", "valloc", "vdprintf", "vfork", "vfprintf", "vfscanf", "vhangup",
-    "vprintf", "vscanf", "vsprintf", "vsscanf", "wcstombs", "wctomb", "y0", "y0f", "y0l", "y1f",
-    "y1l", "yn", "ynf", "ynl",
+    "VWERASE", "WCONTINUED", "WEXITED", "WNOHANG", "WNOWAIT", "WSTOPPED", "WUNTRACED", "XCASE",
+    "XTABS", "linux", "unix",
 };
 
-// Functions the generated C calls: a BASIC name spelt so is renamed where
-// no call follows it; a SUB or FUNCTION cannot have it.
+// Functions the generated C calls.
 constexpr std::string_view kCalled[] = {
     "ASC", "CDBL", "CLNG", "CLS", "COLOR", "CSNG", "CSRLIN", "DBL", "ERL", "ERR", "EXISTS",
     "Exp", "FIX", "FREEFILE", "IDIV", "INPUT", "INSTR", "Int", "LEN", "Log", "MAX", "MIN",
@@ -167,8 +178,7 @@ constexpr std::string_view kCalled[] = {
     "write", "y1",
 };
 
-// Objects and constants the generated C uses as they are: no name of the
-// program can have one of them.
+// Objects and constants the generated C uses as they are.
 constexpr std::string_view kUsed[] = {
     "ECHO", "ENOENT", "EOF", "EXDEV", "FILE", "ICANON", "LMAX", "NULL", "TCGETA", "TCSANOW",
     "TCSETA", "VMIN", "VTIME", "argv", "errno", "stderr", "stdin", "stdout",
@@ -181,9 +191,14 @@ bool holds(const std::string_view (&names)[N], std::string_view name) {
 
 }  // namespace
 
+bool isCKeyword(std::string_view name) {
+  return std::find(std::begin(kCKeywords), std::end(kCKeywords), name) != std::end(kCKeywords);
+}
+
 CLibraryName cLibraryName(std::string_view name) {
   if (name.empty() || !(name[0] >= 'A' && name[0] <= 'z')) return CLibraryName::None;
   if (holds(kUnwritten, name)) return CLibraryName::Unwritten;
+  if (holds(kMacros, name)) return CLibraryName::Macro;
   if (holds(kCalled, name)) return CLibraryName::Called;
   if (holds(kUsed, name)) return CLibraryName::Used;
   return CLibraryName::None;

@@ -64,20 +64,13 @@ static void checkCLibraryName(Translator& t, const std::string& name, std::strin
 // becomes: 'static float char;' compiles nowhere. The BASIC reserved words
 // among them (DO, IF, INT, ...) never get here.
 void checkCKeyword(Translator& t, const std::string& name, int lineNumber) {
-  static constexpr std::string_view kCKeywords[] = {
-      "auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
-      "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
-      "inline", "int",    "long",     "register", "restrict", "return", "short",    "signed",
-      "sizeof", "static", "struct",   "switch", "typedef",  "union",    "unsigned", "void",
-      "volatile", "while"};
   std::size_t end = 0;
   while (end < name.size() && (isLetter(name[end]) || isDigit(name[end]))) ++end;
   if (end < name.size() && name[end] != '!' && name[end] != '(') return;
   std::string_view word(name.data(), end);
-  for (std::string_view keyword : kCKeywords)
-    if (word == keyword)
-      fatal(t, 1, "vorn: " + std::string(word) + " is a keyword of C and cannot be a name, in line No" +
-                      fmtD(lineNumber) + " ; rename it");
+  if (isCKeyword(word))
+    fatal(t, 1, "vorn: " + std::string(word) + " is a keyword of C and cannot be a name, in line No" +
+                    fmtD(lineNumber) + " ; rename it");
   checkCLibraryName(t, name, word, lineNumber);
 }
 
@@ -380,6 +373,14 @@ static void scanStatement(Translator& t, SelectScan& selects, std::string_view v
 }
 
 static void scanDeclarations(Translator& t, Prescan& p, const std::string& line, int lineNumber) {
+  // A line without a colon and a line number is its one statement, or a
+  // remark, and has no label.
+  if (!isDigit(line[0]) && line.find(':') == std::string::npos) {
+    if (!t.constAliases.empty()) noteConstAliases(t, line);
+    if (!(startsWith(line, "REM") && (line.size() == 3 || line[3] == ' ')))
+      scanStatement(t, p.selects, line, lineNumber);
+    return;
+  }
   std::size_t firstColon = lineStatements(line, p.statements);
   noteLabel(t, line, firstColon);
   if (!t.constAliases.empty()) noteConstAliases(t, line);
@@ -459,12 +460,35 @@ static bool opensProcedure(const std::string& line) {
          (line[0] == 'F' && startsWith(line, "FUNCTION "));
 }
 
+// The first characters of the lines that may declare, open or close
+// something, or begin with a line number.
+static constexpr std::array<bool, 256> kTellingStart = [] {
+  std::array<bool, 256> a{};
+  for (unsigned char c : std::string_view("TDSEFCOR0123456789")) a[c] = true;
+  return a;
+}();
+
+// A line of one statement (no colon) that begins with none of those and
+// passes no whole array ('()') has nothing for the pre-scan but the
+// suffixed constants it may use: most lines.
+static bool isPlainLine(const Prescan& p, const std::string& line) {
+  return !p.record && p.defFn.scope == 0 && !kTellingStart[static_cast<unsigned char>(line[0])] &&
+         line.find(':') == std::string::npos && line.find("()") == std::string::npos;
+}
+
 // The words the line begins with are tried only where its first letter
 // can begin them: most lines begin none of them.
 static void prescanLine(Translator& t, Prescan& p, const std::string& line, int lineNumber,
                         bool& inProc) {
+  if (isPlainLine(p, line)) {
+    if (!inProc && t.subCount > 0 && isMainStatement(line)) t.lateMain = true;
+    if (!t.constAliases.empty()) noteConstAliases(t, line);
+    return;
+  }
+  t.line = line;  // for the messages of the scans below
   if ((p.record || line[0] == 'T') && scanType(t, p, line)) return;
-  if (scanDefFnLine(t, p.defFn, line, lineNumber, inProc)) return;
+  if ((p.defFn.scope != 0 || line[0] == 'D') && scanDefFnLine(t, p.defFn, line, lineNumber, inProc))
+    return;
   if (endsProcedure(line)) {
     inProc = false;
     t.prescanScope = 0;  // main-program lines may follow
@@ -604,7 +628,6 @@ void prescanSubsAndShared(Translator& t) {
         t.openLines.lines.emplace_back(reader.lineNumber(), line);
       trimBlanks(line);
       t.lineNumber = reader.lineNumber();
-      t.line = line;
       if (!line.empty() && endsProcedure(line))
         applyLetterUses(t, t.prescanScope, reader.defLetters().procedureUses());
       if (!line.empty()) prescanLine(t, p, line, reader.lineNumber(), inProc);

@@ -52,9 +52,18 @@ void addIfRenamed(Translator& t, std::string_view name) {
   if (!isRecordVariable(t, base.substr(0, dot))) t.dottedNames.emplace(base);
 }
 
+static bool fieldNeedsRenaming(std::string_view field) {
+  CLibraryName kind = cLibraryName(field);
+  return isCKeyword(field) || kind == CLibraryName::Used || kind == CLibraryName::Macro;
+}
+
 void noteRenamedNames(Translator& t) {
   t.dottedNames.clear();
   t.libraryNames.clear();
+  t.renamedFields.clear();
+  for (const RecordType& r : t.records)
+    for (const RecordField& f : r.fields)
+      if (fieldNeedsRenaming(f.name)) t.renamedFields.emplace(f.name);
   auto addAll = [&t](const std::vector<std::string>& names) {
     for (const std::string& n : names) addIfRenamed(t, trimmedView(n));
   };
@@ -86,14 +95,20 @@ bool renamesDotAt(const Translator& t, const std::string& text, std::size_t at) 
   return t.dottedNames.count(std::string_view(text).substr(begin, end - begin)) != 0;
 }
 
+std::string cFieldName(const Translator& t, const std::string& field) {
+  return t.renamedFields.count(field) ? field + "_v" : field;
+}
+
 std::size_t libraryNameEnd(const Translator& t, const std::string& text, std::size_t at) {
-  // Only a whole word: not the tail of a name, a number's exponent or a
-  // record's field ('p.time').
-  if (at > 0 && (isNamePart(text[at - 1]) || text[at - 1] == '_')) return at;
   std::size_t end = at;
   while (end < text.size() && isWordPart(text[end])) ++end;
-  if (end < text.size() && (text[end] == '_' || text[end] == '.' || suffixAt(text, end))) return at;
   std::string_view word(text.data() + at, end - at);
+  bool field = at > 0 && text[at - 1] == '.';
+  if (field && end < text.size() && text[end] == '_') return at;
+  if (field) return t.renamedFields.count(word) ? end : at;
+  // Only a whole word: not the tail of a name or a number's exponent.
+  if (at > 0 && (isNamePart(text[at - 1]) || text[at - 1] == '_')) return at;
+  if (end < text.size() && (text[end] == '_' || text[end] == '.' || suffixAt(text, end))) return at;
   if (!t.libraryNames.count(word)) return at;
   // The generated C's own call of a function of that name stays.
   if (cLibraryName(word) == CLibraryName::Called) {

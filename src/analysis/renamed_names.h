@@ -3,7 +3,8 @@
 // - a '.' inside a name is one of its characters ('num.items' is one
 //   variable); C spells it "_dot_";
 // - a name spelt as one of the C library's ('y1', 'index', 'rand') gets
-//   "_v" after it.
+//   "_v" after it, as does a TYPE element spelt as a keyword or a
+//   constant of C ('char', 'NULL').
 // BASIC names hold no '_': no two names meet, and no name meets one of
 // the generated C's own.
 #pragma once
@@ -27,8 +28,11 @@ void addIfRenamed(Translator& t, std::string_view name);
 // Whether the '.' at `at` stands inside one of the program's dotted names.
 bool renamesDotAt(const Translator& t, const std::string& text, std::size_t at);
 
-// The end of the name that begins at `at` when the renaming gives it "_v";
-// `at` when it keeps its spelling.
+// The C name of a TYPE element: 'char' -> 'char_v'.
+std::string cFieldName(const Translator& t, const std::string& field);
+
+// The end of the name (or the element after a '.') that begins at `at`
+// when the renaming gives it "_v"; `at` when it keeps its spelling.
 std::size_t libraryNameEnd(const Translator& t, const std::string& text, std::size_t at);
 
 }  // namespace vorn

@@ -307,7 +307,7 @@ static constexpr CharSet kMangleStopsWords = charSet(std::string_view(
     "\"/*$%&#?!.\0ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 63));
 
 static const CharSet& mangleStops(const Translator& t) {
-  if (!t.libraryNames.empty()) return kMangleStopsWords;
+  if (!t.libraryNames.empty() || !t.renamedFields.empty()) return kMangleStopsWords;
   return t.dottedNames.empty() ? kMangleStops : kMangleStopsDotted;
 }
 

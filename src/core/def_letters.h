@@ -78,9 +78,17 @@ class DefLetters {
     // variables of the scope.
     if (suffix == '!') result.dropSuffix = isSingle(type) || quietStatement_;
     else if (suffix) result.dropSuffix = suffix == type;
-    // A name declared AS a type does not take its letter's.
-    if (!skip && !inType_ && !followedByAs(rest, after)) result.conflict = !use(letter);
+    // A name declared AS a type does not take its letter's. A letter whose
+    // type agrees with its first use has nothing to note: most names.
+    if (!skip && !inType_ && !agreesWithUse(letter) && !followedByAs(rest, after))
+      result.conflict = !use(letter);
     return result;
+  }
+  // Whether the letter was used before with the type it has now, so that
+  // use() would change nothing and report no conflict.
+  bool agreesWithUse(int letter) const {
+    char used = (inProcedure_ ? procedureUsed_ : moduleUsed_)[letter];
+    return used != 0 && (used == current_[letter] || (isSingle(used) && isSingle(current_[letter])));
   }
   void define(char type, std::string_view letters);
   // False when names of this letter had another type at their first use in

@@ -403,6 +403,9 @@ struct Translator {
   // The program's names spelt as names of the C library ('y1', 'index'):
   // the renaming gives them "_v".
   std::set<std::string, std::less<>> libraryNames;
+  // TYPE elements spelt as a keyword or a constant of C ('char', 'NULL'):
+  // they too get "_v", in the struct and after the '.' that reaches them.
+  std::set<std::string, std::less<>> renamedFields;
 };
 
 bool used(const Translator& t, Routine r);

@@ -130,7 +130,7 @@ void BodyWriter::putRenamed(std::string_view line) {
     return out_.put(line_);
   }
   // Names spelt as the C library's may stand in any line.
-  if (!holdsSuffix(line) && t_.libraryNames.empty() &&
+  if (!holdsSuffix(line) && t_.libraryNames.empty() && t_.renamedFields.empty() &&
       (t_.dottedNames.empty() || line.find('.') == line.npos))
     return out_.put(line);
   line_.assign(line);

@@ -6,6 +6,7 @@
 #include "driver/dispatch_table.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/basic_string.h"
 #include "core/messages.h"
@@ -16,8 +17,10 @@ namespace vorn {
 
 #define ALWAYS {}
 
-const std::vector<DispatchRow>& dispatchTable() {
-  static const std::vector<DispatchRow> table = {
+namespace {
+
+// Constant data: the table and its index cost nothing at start-up.
+constexpr DispatchRow kTable[] = {
       {{"REM"}, translateRemark},
       {ALWAYS, translateEnd},
       {ALWAYS, translateTypeBlock},
@@ -138,28 +141,54 @@ const std::vector<DispatchRow>& dispatchTable() {
       {{"GET ", "XGETGE "}, translateGet},
       {{"PUT ", "XANIM "}, translatePut},
       {ALWAYS, cannotTranslate},
-  };
-  return table;
+};
+
+constexpr std::size_t kRowCount = std::size(kTable);
+// Row indexes are kept in bytes.
+static_assert(kRowCount <= 256);
+
+constexpr bool takesFirst(const DispatchRow& row, unsigned char first) {
+  if (row.prefixes[0].empty()) return true;
+  for (const std::string_view& p : row.prefixes)
+    if (!p.empty() && static_cast<unsigned char>(p[0]) == first) return true;
+  return false;
 }
 
-// Each row goes to the lists of its prefixes' first characters, or to
-// every list when it takes every statement; rows are visited in table
-// order, so each list keeps it.
-const std::array<std::vector<std::size_t>, 256>& dispatchRowsByFirst() {
-  static const auto byFirst = [] {
-    const std::vector<DispatchRow>& table = dispatchTable();
-    std::array<std::vector<std::size_t>, 256> rows;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      std::array<bool, 256> starts{};
-      bool always = table[i].prefixes[0].empty();
-      for (std::string_view p : table[i].prefixes)
-        if (!p.empty()) starts[static_cast<unsigned char>(p[0])] = true;
-      for (std::size_t c = 0; c < rows.size(); ++c)
-        if (always || starts[c]) rows[c].push_back(i);
-    }
-    return rows;
-  }();
-  return byFirst;
+constexpr std::size_t kIndexSize = [] {
+  std::size_t n = 0;
+  for (int c = 0; c < 256; ++c)
+    for (const DispatchRow& row : kTable) n += takesFirst(row, static_cast<unsigned char>(c));
+  return n;
+}();
+
+// For each first character c, rows[start[c], start[c + 1]) are the rows
+// that can take a statement beginning with it, in table order: those with
+// a prefix of that first character and those for every statement.
+struct FirstCharIndex {
+  std::array<std::uint16_t, 257> start{};
+  std::array<std::uint8_t, kIndexSize> rows{};
+};
+
+constexpr FirstCharIndex kByFirst = [] {
+  FirstCharIndex index;
+  std::size_t n = 0;
+  for (int c = 0; c < 256; ++c) {
+    index.start[c] = static_cast<std::uint16_t>(n);
+    for (std::size_t i = 0; i < kRowCount; ++i)
+      if (takesFirst(kTable[i], static_cast<unsigned char>(c)))
+        index.rows[n++] = static_cast<std::uint8_t>(i);
+  }
+  index.start[256] = static_cast<std::uint16_t>(n);
+  return index;
+}();
+
+}  // namespace
+
+std::span<const DispatchRow> dispatchTable() { return kTable; }
+
+std::span<const std::uint8_t> dispatchRowsFor(unsigned char first) {
+  return {kByFirst.rows.data() + kByFirst.start[first],
+          kByFirst.rows.data() + kByFirst.start[first + 1]};
 }
 
 }  // namespace vorn

@@ -2,9 +2,9 @@
 // prefix it begins with, in a fixed order.
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace vorn {
 
@@ -26,11 +26,12 @@ struct DispatchRow {
   }
 };
 
-const std::vector<DispatchRow>& dispatchTable();
+// The rows in the order they are tried.
+std::span<const DispatchRow> dispatchTable();
 
-// For each first character of a statement, the indexes of the rows that
-// can take it, in table order: those with a prefix of that first character
+// The indexes of the rows that can take a statement whose first character
+// is `first`, in table order: those with a prefix of that first character
 // and those for every statement.
-const std::array<std::vector<std::size_t>, 256>& dispatchRowsByFirst();
+std::span<const std::uint8_t> dispatchRowsFor(unsigned char first);
 
 }  // namespace vorn

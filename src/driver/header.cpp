@@ -11,6 +11,7 @@
 #include "analysis/decl.h"
 #include "analysis/declared.h"
 #include "analysis/types.h"
+#include "analysis/renamed_names.h"
 #include "driver/assembly.h"
 #include "driver/cmdline.h"
 #include "core/messages.h"
@@ -137,7 +138,7 @@ struct HeaderWriter {
   void records() {
     for (const RecordType& r : t.records) {
       line("struct T_" + r.name + " {");
-      for (const RecordField& f : r.fields) line("  " + cDeclaration(f.type, f.name) + ";");
+      for (const RecordField& f : r.fields) line("  " + cDeclaration(f.type, cFieldName(t, f.name)) + ";");
       line("};");
     }
   }

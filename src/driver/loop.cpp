@@ -105,9 +105,8 @@ void dispatch(Translator& t) {
     checkRecordUse(t);
     addressRecordArguments(t);
   }
-  static const std::vector<DispatchRow>& table = dispatchTable();
-  static const auto& rowsByFirst = dispatchRowsByFirst();
-  for (std::size_t i : rowsByFirst[static_cast<unsigned char>(charAt(t.stmt, 1))]) {
+  std::span<const DispatchRow> table = dispatchTable();
+  for (std::size_t i : dispatchRowsFor(static_cast<unsigned char>(charAt(t.stmt, 1)))) {
     if (table[i].matches(t.stmt)) table[i].translate(t);
     // The remark row lets the end-of-main row look at its line too.
     if (i > 0 && t.handled) return;

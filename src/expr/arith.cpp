@@ -334,12 +334,14 @@ unsigned levelBit(Level level) { return 1u << static_cast<unsigned>(level); }
 // each: the level bit of an operator ('^' and '!', which the power level
 // rewrites, '/', '\\', and 'M' for a MOD that a second look confirms); the
 // '(' of a call and the '+', '.' or 'E' that make its arguments worth a
-// look; the '='; a character at which the logical rewrite may act.
+// look; the '='; a character at which the logical rewrite may act; the
+// '$' or '"' without which no argument is a string.
 constexpr unsigned kMaybeModulo = 1u << 4;
 constexpr unsigned kOpenParen = 1u << 5;
 constexpr unsigned kArgumentChar = 1u << 6;
 constexpr unsigned kEquals = 1u << 7;
 constexpr unsigned kLogicChar = 1u << 8;
+constexpr unsigned kStringChar = 1u << 9;
 constexpr std::array<unsigned short, 256> kOperatorChars = [] {
   std::array<unsigned short, 256> bits{};
   bits['^'] = bits['!'] = 1u << static_cast<unsigned>(Level::kPower);
@@ -351,6 +353,7 @@ constexpr std::array<unsigned short, 256> kOperatorChars = [] {
   bits['='] = kEquals | kLogicChar;
   for (unsigned char c : {'<', '>', '|', '&', 'O', 'A', 'N'}) bits[c] = kLogicChar;
   bits['E'] = kArgumentChar | kLogicChar;
+  bits['$'] = bits['"'] = kStringChar;
   return bits;
 }();
 
@@ -360,8 +363,9 @@ struct OperatorScan {
   // without any leaves the text unchanged, and no rewrite brings in the
   // operator of another level, so only these are scanned.
   unsigned levels = 0;
-  // Whether rewriteStringArguments may change the text: a call and a '+',
-  // '.' or 'E'.
+  // Whether rewriteStringArguments may change the text: a call, a '+',
+  // '.' or 'E', and a '$' or '"': a concatenation holds a string operand,
+  // and each routine whose fractions are rounded ends with '$'.
   bool callArguments = false;
   // Whether the text after the first '=' holds a character at which the
   // logical rewrite may act. No operator rewrite brings one in.
@@ -396,7 +400,10 @@ OperatorScan scanOperators(std::string_view text, bool wantValue = true) {
   scan.levels = bits & 0xfu;
   if ((bits & kMaybeModulo) && text.find("MOD") != std::string_view::npos)
     scan.levels |= levelBit(Level::kModulo);
-  scan.callArguments = (bits & kOpenParen) && (bits & kArgumentChar);
+  // A text too long for an expression goes through the rewrite as well,
+  // which stops the run at it.
+  scan.callArguments = (bits & kOpenParen) && (bits & kArgumentChar) &&
+                       ((bits & kStringChar) || text.size() > kMaxExpressionLength);
   scan.valueMayHoldLogic = value & kLogicChar;
   return scan;
 }
@@ -513,7 +520,7 @@ static void rewriteAssignedValue(Translator& t, std::string& text, const Operato
     return;
   }
   std::string value = basic::mid(text, k + 2);
-  rewriteLogical(t, value);
+  rewriteLogicalChecked(t, value);
   text.resize(static_cast<std::size_t>(k + 1));  // LEFT$(text, k + 1)
   text += value;
   checkExpressionRoom(t, text);

@@ -141,6 +141,9 @@ bool isIntegerOperand(const Translator& t, std::string_view operand, OperandCode
 // texts through.
 bool mayHoldLogic(std::string_view text);
 
+// rewriteLogical for a text that mayHoldLogic has already let through.
+void rewriteLogicalChecked(Translator& t, std::string& text);
+
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);
 

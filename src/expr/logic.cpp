@@ -230,8 +230,11 @@ bool mayHoldLogic(std::string_view text) {
 }
 
 void rewriteLogical(Translator& t, std::string& text) {
+  if (mayHoldLogic(text)) rewriteLogicalChecked(t, text);
+}
+
+void rewriteLogicalChecked(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
-  if (!mayHoldLogic(text)) return;
   rewriteStringComparisons(t, text);
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {

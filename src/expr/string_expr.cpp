@@ -109,19 +109,40 @@ bool holdsRelationalChar(const std::string& text) {
   return false;
 }
 
-bool isSingleOperand(const Translator& t, const std::string& text) {
-  if (isDigitLiteral(t, text)) return true;
-  int code = vartyp(t, text);
-  return code != kStringExpr && code != kNumericExpr;
-}
+// One side of a comparison, whose TypeCode is asked of vartyp once and
+// only when a test needs it.
+class Side {
+ public:
+  Side(const Translator& t, const std::string& text)
+      : t_(t), text_(text), digits_(isDigitLiteral(t, text)) {}
+
+  // A single operand: a literal of digits, a name, an element or a call.
+  bool single() { return digits_ || (code() != kStringExpr && code() != kNumericExpr); }
+  // A string value, as isStringText tells it.
+  bool string() {
+    if (text_.empty() || digits_) return false;
+    int c = code();
+    return c == kString || c == kStringElem || c == kStringExpr ||
+           (c == kConstName && isStringConst(t_, text_));
+  }
+
+ private:
+  int code() {
+    if (!known_) code_ = vartyp(t_, text_), known_ = true;
+    return code_;
+  }
+
+  const Translator& t_;
+  const std::string& text_;
+  bool digits_;
+  int code_ = 0;
+  bool known_ = false;
+};
 
 }  // namespace
 
 bool isStringText(const Translator& t, const std::string& text) {
-  if (text.empty() || isDigitLiteral(t, text)) return false;
-  int code = vartyp(t, text);
-  return code == kString || code == kStringElem || code == kStringExpr ||
-         (code == kConstName && isStringConst(t, text));
+  return Side(t, text).string();
 }
 
 std::string cStringValue(Translator& t, const std::string& text) {
@@ -159,8 +180,9 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
     left.assign(trimmedView(std::string_view(text).substr(start, p - start)));
     right.assign(trimmedView(std::string_view(text).substr(p + n, end - p - n)));
     std::string_view op = std::string_view(text).substr(p, n);
-    bool plain = (op == "=" || op == "<>") && isSingleOperand(t, left) && isSingleOperand(t, right);
-    if (plain || !(isStringText(t, left) || isStringText(t, right))) {
+    Side leftSide(t, left), rightSide(t, right);
+    bool plain = (op == "=" || op == "<>") && leftSide.single() && rightSide.single();
+    if (plain || !(leftSide.string() || rightSide.string())) {
       p += n - 1;
       continue;
     }
@@ -240,7 +262,9 @@ std::optional<std::string> changedArgument(Translator& t, std::string_view arg,
   }
   std::size_t lead = text.find_first_not_of(' ');
   if (lead != std::string_view::npos) {
-    if (mayBeExpression(text, lead) && vartyp(t, trimmed(text)) == kStringExpr)
+    // A string expression holds a '$' or a literal.
+    if (mayBeExpression(text, lead) && text.find_first_of("$\"") != std::string_view::npos &&
+        vartyp(t, trimmed(text)) == kStringExpr)
       return concat(text.substr(0, lead), cStringValue(t, std::string(text)));
     if (wholeNumbers) {
       std::string whole(text);

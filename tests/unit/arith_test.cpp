@@ -172,6 +172,32 @@ TEST(Arithmetic, TextPastTheSlotStopsTheRunAtACall) {
                                tt.t.stmt + "\n");
 }
 
+// Only a string argument is joined and only a string routine's fraction
+// rounded; numeric arguments keep their text.
+TEST(Arithmetic, CallArguments) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"N = LEN(A$ + B$)", "N = LEN(CAT_S(2, A$, B$))"},
+      {"N = LEN(\"a\" + B$)", "N = LEN(CAT_S(2, \"a\", B$))"},
+      {"T$ = LEFT$(A$, 2.5)", "T$ = LEFT$(A$, 2)"},
+      {"Y = F(X + 1.5) + G(2.5)", "Y = F(X + 1.5) + G(2.5)"},
+      {"Y = F(X + 1) + LEN(\"E\")", "Y = F(X + 1) + LEN(\"E\")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(arithmetic(tt, c.in), c.out) << c.in;
+}
+
+// Numeric calls alone, past the slot, stop the run as well.
+TEST(Arithmetic, TextPastTheSlotStopsTheRunAtANumericCall) {
+  test::TestTranslator tt;
+  tt.t.lineNumber = 5;
+  std::string text = "X = F(Y)";
+  while (text.size() <= 1024) text += " + F(Y)";
+  tt.t.stmt = text;
+  EXPECT_THROW(rewriteArithmeticOperators(tt.t, text), FatalExit);
+  EXPECT_EQ(tt.messages(), "vorn: expression longer than 1024 characters in line No 5 :" +
+                               tt.t.stmt + "\n");
+}
+
 TEST(Subscripts, WorkedExamplesAndEdges) {
   test::TestTranslator tt;
   tt.t.arrayNames = {"A(", "B("};
