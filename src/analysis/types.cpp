@@ -311,15 +311,20 @@ static const CharSet& mangleStops(const Translator& t) {
   return t.dottedNames.empty() ? kMangleStops : kMangleStopsDotted;
 }
 
+// The most characters one character of a line becomes: a suffix is at
+// most "_double", a ')' after ", LMAX" is seven.
+constexpr std::size_t kMostGrowth = 8;
+
 // What mangle carries along the line. The text is copied in runs: a
 // character that stays as it is waits in the run that ends at the next
-// one rewritten.
+// one rewritten. The result is written straight into a buffer that has
+// room for the longest it can become.
 namespace {
 struct MangleScan {
-  MangleScan(const Translator& t, const std::string& line, std::string& result)
-      : s(line), out(result), stops(mangleStops(t)) {}
+  MangleScan(const Translator& t, const std::string& line, char* to)
+      : s(line), w(to), stops(mangleStops(t)) {}
   const std::string& s;
-  std::string& out;
+  char* w;  // where the result goes on
   const CharSet& stops;
   std::size_t copied = 0;  // s[copied, i) waits to be copied
   std::size_t i = 0;       // the next character to look at
@@ -327,8 +332,13 @@ struct MangleScan {
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
 
   void copyUpTo(std::size_t end) {
-    out.append(s.data() + copied, end - copied);
+    std::memcpy(w, s.data() + copied, end - copied);
+    w += end - copied;
     copied = end;
+  }
+  // The rewritten spellings are a few characters long: no call for them.
+  void put(std::string_view text) {
+    for (char c : text) *w++ = c;
   }
 
   // The next stop at or after i: inside a string only its closing quote.
@@ -349,7 +359,7 @@ struct MangleScan {
     while (!lmaxBefore.empty() && lmaxBefore.back() >= i && lmaxBefore.back() < stop) {
       copyUpTo(lmaxBefore.back());
       lmaxBefore.pop_back();
-      out += ", LMAX";
+      put(", LMAX");
       i = copied + 1;
     }
   }
@@ -363,7 +373,7 @@ struct MangleScan {
     char prev = at > 0 ? s[at - 1] : ' ';
     if (!continuesName(prev) || (c == '!' && next == '=')) return;
     copyUpTo(at);
-    if (!t.opt.stripSuffixes) out += suffixText(c);
+    if (!t.opt.stripSuffixes) put(suffixText(c));
     copied = at + 1;
   }
 
@@ -373,7 +383,7 @@ struct MangleScan {
     std::size_t end = inComment ? at : libraryNameEnd(t, s, at);
     if (end != at) {
       copyUpTo(end);
-      out += "_v";
+      put("_v");
     }
     while (end < s.size() && (isLetter(s[end]) || isDigit(s[end]))) ++end;
     i = end;
@@ -393,7 +403,7 @@ void MangleScan::rewrite(const Translator& t, std::size_t at) {
         std::size_t close = midLengthInsert(s, at);
         if (close != std::string::npos) lmaxBefore.push_back(close);
         copyUpTo(at);
-        out += "_S";
+        put("_S");
         copied = at + 1;
       }
       break;
@@ -406,7 +416,7 @@ void MangleScan::rewrite(const Translator& t, std::size_t at) {
     case '.':
       if (!inComment && renamesDotAt(t, s, at)) {
         copyUpTo(at);
-        out += "_dot_";
+        put("_dot_");
         copied = at + 1;
       }
       break;
@@ -425,8 +435,8 @@ void mangle(const Translator& t, std::string& line) {
 // One walk over the line: only the stops are looked at, and only the
 // rewritten ones end a run of copied text.
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
-  out.clear();
-  MangleScan scan(t, s, out);
+  out.resize(s.size() * kMostGrowth);
+  MangleScan scan(t, s, out.data());
   for (;;) {
     std::size_t stop = scan.nextStop();
     scan.insertLengths(stop);
@@ -436,6 +446,7 @@ void mangleInto(const Translator& t, const std::string& s, std::string& out) {
     else if (s[stop] != '\0' && !scan.inString) scan.rewrite(t, stop);
   }
   scan.copyUpTo(s.size());
+  out.resize(static_cast<std::size_t>(scan.w - out.data()));
 }
 
 const ConstEntry* findConst(const Translator& t, std::string_view name) {
