@@ -161,19 +161,35 @@ void forgetRecentCollected(Collection& c) {
   c.recentScope = -1;
 }
 
-bool isCollected(Collection& c, int scope, std::string_view name) {
+// The look-up behind isCollected; a name found takes its slot.
+bool findCollected(Collection& c, int scope, std::string_view name) {
   if (name.empty()) return collectedSet(c, scope).count(name) != 0;
   if (c.recentScope != scope) {
     forgetRecentCollected(c);
     c.recentScope = scope;
   }
-  std::string_view& recent = c.recentCollected[recentSlot(name)];
-  if (recent.data() && Collection::NameEqual()(recent, name)) return true;
   const Collection::NameSet& set = collectedSet(c, scope);
   auto found = set.find(name);
   if (found == set.end()) return false;
-  recent = *found;
+  c.recentCollected[recentSlot(name)] = *found;
   return true;
+}
+
+inline bool isCollected(Collection& c, int scope, std::string_view name) {
+  if (!name.empty() && c.recentScope == scope) {
+    std::string_view recent = c.recentCollected[recentSlot(name)];
+    if (recent.data() && Collection::NameEqual()(recent, name)) return true;
+  }
+  return findCollected(c, scope, name);
+}
+
+void collectName(Collection& c, std::string_view candidate);
+
+// Whether `candidate` is a variable to declare, which it then is. Most
+// are scalars collected already: that test is made in line.
+inline void nameRule(Collection& c, std::string_view candidate) {
+  if (!candidate.empty() && candidate.back() != ')' && isCollected(c, c.t.scope, candidate)) return;
+  collectName(c, candidate);
 }
 
 void clearCollected(Collection& c, int scope) {
@@ -211,7 +227,7 @@ bool isField(const Translator& t, std::string_view name) {
   return fieldType(t, t.scope, std::string(name), field);
 }
 
-void nameRule(Collection& c, std::string_view candidate) {
+void collectName(Collection& c, std::string_view candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
   // Each test below only turns the name away, so their order is free: the
@@ -1002,17 +1018,21 @@ void collectVariables(Translator& t) {
     while (reader.next(line)) {
       c.lineNumber = reader.lineNumber();
       trimBlanks(line);
-      if (begins(line, "FUNCTION ")) c.functionHeader = true;
-      if (begins(line, "SUB ") || c.functionHeader) {
+      // A line is compared only with the keywords of its first letter.
+      char first = line.empty() ? '\0' : line[0];
+      if (first == 'F' && begins(line, "FUNCTION ")) c.functionHeader = true;
+      if ((first == 'S' && begins(line, "SUB ")) || c.functionHeader) {
         changeScope(c, line);
         continue;
       }
-      if (t.scope == 0 && opensDefFnBlock(line) && t.scopes[c.procedures + 1].isDefFn) {
+      if (first == 'D' && t.scope == 0 && opensDefFnBlock(line) &&
+          t.scopes[c.procedures + 1].isDefFn) {
         openDefFnScope(c, line);
         continue;
       }
-      bool endsProcedure = begins(line, "END SUB") || begins(line, "END FUNCTION") ||
-                           (t.scopes[t.scope].isDefFn && begins(line, "END DEF"));
+      bool endsProcedure = first == 'E' &&
+                           (begins(line, "END SUB") || begins(line, "END FUNCTION") ||
+                            (t.scopes[t.scope].isDefFn && begins(line, "END DEF")));
       if (!skippedLine(t, line)) {
         noteReads(c, line);
         collectLine(c, line);

@@ -273,18 +273,21 @@ class Scanner {
   // letters or more, with at most a '$' at its end, so that names such
   // as 'X', 'I%' or 'A1' need no look-up.
   std::string_view word(bool& mayBeReserved, bool& dotted) {
-    std::size_t start = p_;
+    const char* start = text_ + p_;
+    const char* p = start;
     unsigned char all = kLetterChar, any = 0;
-    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(at(p_))]) & kNameChar; ++p_) {
+    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(*p)]) & kNameChar; ++p) {
       all &= k;
       any |= k;
     }
-    char suffix = at(p_);
+    char suffix = *p;
     bool suffixed = isSuffix(suffix);
-    if (suffixed) ++p_;
-    mayBeReserved = p_ - start >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
+    if (suffixed) ++p;
+    std::size_t size = static_cast<std::size_t>(p - start);
+    p_ += size;
+    mayBeReserved = size >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
     dotted = any & kDotChar;
-    return s_.substr(start, p_ - start);
+    return std::string_view(start, size);
   }
 
   bool nextIs(char c) const {
