@@ -120,6 +120,30 @@ static int declaredClass(const Translator& t, int scope, const std::string& s,
   return first >= 'A' && first <= 'Z' ? t.scopes[scope].letterTypes[first - 'A'] : 0;
 }
 
+// The class a name has by its first character and its last one `k` (a
+// suffix, or the character before an element's '('), before -l and -d.
+static int markClass(const Translator& t, char first, char k) {
+  bool implicitInt = t.opt.integerByInitial &&
+                     ((first >= 'I' && first <= 'N') || (first >= 'i' && first <= 'n')) &&
+                     k != '&' && k != '$';
+  bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
+  if (k == '%' || implicitInt) return kInteger;
+  if (k == '$' || k == '"') return kString;
+  if (k == '&') return kLong;
+  if (k == '?') return kByte;
+  if (k == '#' || implicitDouble) return kDouble;
+  return kSingle;
+}
+
+// -l makes INTEGERs LONG, -d makes SINGLEs DOUBLE.
+static int widened(const Translator& t, int code) {
+  if (t.opt.longIntegers && code == kInteger) code = kLong;
+  if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
+  if (t.opt.doubleReals && code == kSingle) code = kDouble;
+  if (t.opt.doubleReals && code == kSingleElem) code = kDoubleElem;
+  return code;
+}
+
 // `dotted`: whether `s` may hold a '.'.
 static int nameClass(const Translator& t, int scope, const std::string& s, bool dotted) {
   // A field access is classed by its field, whatever its last character.
@@ -136,37 +160,20 @@ static int nameClass(const Translator& t, int scope, const std::string& s, bool 
     paren = s.find('(', 1);
     if (paren != std::string::npos) k = s[paren - 1];
   }
-  char first = s[0];
-  bool implicitInt = t.opt.integerByInitial &&
-                     ((first >= 'I' && first <= 'N') || (first >= 'i' && first <= 'n')) &&
-                     k != '&' && k != '$';
-  bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
   int code;
   int declared = isSuffix(k) || (!offset && isRnd(s)) ? 0 : declaredClass(t, scope, s, paren);
   if (declared != 0) {
     code = declared;
-  } else if (k == '%' || implicitInt) {
-    code = kInteger;
-    if (offset && paren != std::string::npos && paren >= 2 && s[paren - 2] == '_') code = 0;
-  } else if (k == '$' || k == '"') {
-    code = kString;
-  } else if (k == '&') {
-    code = kLong;
-  } else if (k == '?') {
-    code = kByte;
-  } else if (k == '#' || implicitDouble) {
-    code = kDouble;
   } else {
-    code = kSingle;
+    code = markClass(t, s[0], k);
+    if (code == kInteger && offset && paren != std::string::npos && paren >= 2 &&
+        s[paren - 2] == '_')
+      code = 0;
   }
   code += offset;
   if (code == kSingleElem) code = routineResult(s, code);
   if (code == kSingle && isRnd(s)) code = kDoubleElem;
-  if (t.opt.longIntegers && code == kInteger) code = kLong;
-  if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
-  if (t.opt.doubleReals && code == kSingle) code = kDouble;
-  if (t.opt.doubleReals && code == kSingleElem) code = kDoubleElem;
-  return code;
+  return widened(t, code);
 }
 
 // Whether VAL of `s` is other than 0. Only an exponent can make digits
@@ -203,7 +210,11 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
   if (!t.consts.empty() && findConst(t, s)) return kConstName;
-  if (isPlainName(s)) return nameClass(t, scope, s, false);
+  if (isPlainName(s)) {
+    // 'N%', 'T$': the suffix alone decides, with no look-up.
+    if (isSuffix(s.back())) return widened(t, markClass(t, s[0], s.back()));
+    return nameClass(t, scope, s, false);
+  }
   if (s.size() > 1) {
     int expr = expressionClass(s, isLiteral);
     if (expr != kEmpty) return expr;
