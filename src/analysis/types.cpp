@@ -308,6 +308,13 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
   return commas == 1 ? close : std::string::npos;
 }
 
+// Whether the '$' at `dollar` ends a COMMAND$ that no '(' follows.
+static bool isBareCommand(const std::string& s, std::size_t dollar) {
+  if (dollar < 7 || s[dollar - 1] != 'D' || s.compare(dollar - 7, 7, "COMMAND") != 0) return false;
+  if (dollar > 7 && continuesName(s[dollar - 8])) return false;
+  return s.c_str()[dollar + 1] != '(';
+}
+
 // The characters at which mangle has something to decide, and the NUL
 // that std::string keeps after the last one: the scan needs no bound.
 static constexpr CharSet kMangleStops = charSet(std::string_view("\"/*$%&#?!\0", 10));
@@ -322,34 +329,51 @@ static const CharSet& mangleStops(const Translator& t) {
   return t.dottedNames.empty() ? kMangleStops : kMangleStopsDotted;
 }
 
-// The most characters one character of a line becomes: a suffix is at
-// most "_double", a ')' after ", LMAX" is seven.
-constexpr std::size_t kMostGrowth = 8;
-
 // What mangle carries along the line. The text is copied in runs: a
 // character that stays as it is waits in the run that ends at the next
-// one rewritten. The result is written straight into a buffer that has
-// room for the longest it can become.
+// one rewritten. The result is written straight into the buffer of
+// `out`, which is made larger on the rare line that outgrows it.
 namespace {
 struct MangleScan {
-  MangleScan(const Translator& t, const std::string& line, char* to)
-      : s(line), w(to), stops(mangleStops(t)) {}
+  MangleScan(const Translator& t, const std::string& line, std::string& result)
+      : s(line), out(result), stops(mangleStops(t)) {
+    // Most lines grow by a few suffixes.
+    out.resize(s.size() * 2 + 32);
+    w = out.data();
+    end = w + out.size();
+  }
   const std::string& s;
-  char* w;  // where the result goes on
+  std::string& out;
+  char* w;    // where the result goes on
+  char* end;  // the end of out's buffer
   const CharSet& stops;
   std::size_t copied = 0;  // s[copied, i) waits to be copied
   std::size_t i = 0;       // the next character to look at
   bool inString = false, inComment = false;
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
 
-  void copyUpTo(std::size_t end) {
-    std::memcpy(w, s.data() + copied, end - copied);
-    w += end - copied;
-    copied = end;
+  void makeRoom(std::size_t n) {
+    if (static_cast<std::size_t>(end - w) >= n) return;
+    std::size_t used = static_cast<std::size_t>(w - out.data());
+    out.resize(std::max(out.size() * 2, used + n));
+    w = out.data() + used;
+    end = out.data() + out.size();
+  }
+  void copyUpTo(std::size_t upTo) {
+    makeRoom(upTo - copied);
+    std::memcpy(w, s.data() + copied, upTo - copied);
+    w += upTo - copied;
+    copied = upTo;
   }
   // The rewritten spellings are a few characters long: no call for them.
   void put(std::string_view text) {
+    makeRoom(text.size());
     for (char c : text) *w++ = c;
+  }
+  // The result ends where the writing stopped.
+  void finish() {
+    copyUpTo(s.size());
+    out.resize(static_cast<std::size_t>(w - out.data()));
   }
 
   // The next stop at or after i: inside a string only its closing quote.
@@ -416,6 +440,9 @@ void MangleScan::rewrite(const Translator& t, std::size_t at) {
         copyUpTo(at);
         put("_S");
         copied = at + 1;
+        // A COMMAND$ for which no call was written (in a SUB, in an
+        // expression) takes the arguments main keeps for it.
+        if (isBareCommand(s, at)) put("(q__argc, q__argv)");
       }
       break;
     case '/':
@@ -446,8 +473,7 @@ void mangle(const Translator& t, std::string& line) {
 // One walk over the line: only the stops are looked at, and only the
 // rewritten ones end a run of copied text.
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
-  out.resize(s.size() * kMostGrowth);
-  MangleScan scan(t, s, out.data());
+  MangleScan scan(t, s, out);
   for (;;) {
     std::size_t stop = scan.nextStop();
     scan.insertLengths(stop);
@@ -456,8 +482,7 @@ void mangleInto(const Translator& t, const std::string& s, std::string& out) {
     if (s[stop] == '"') scan.inString = !scan.inString;
     else if (s[stop] != '\0' && !scan.inString) scan.rewrite(t, stop);
   }
-  scan.copyUpTo(s.size());
-  out.resize(static_cast<std::size_t>(scan.w - out.data()));
+  scan.finish();
 }
 
 const ConstEntry* findConst(const Translator& t, std::string_view name) {

@@ -94,6 +94,22 @@ TEST(Mangle, RewritesSuffixesOutsideStringsAndComments) {
   }
 }
 
+// A line whose C spelling is several times its own length, written into
+// a buffer that held a short line before.
+TEST(Mangle, LongGrowthKeepsTheWholeLine) {
+  test::TestTranslator tt;
+  std::string in, expected;
+  for (int k = 0; k < 60; ++k) {
+    in += "x# MID$(a$, 1)";
+    expected += "x_double MID_S(a_S, 1, LMAX)";
+  }
+  std::string out = "short";
+  mangleInto(tt.t, "a%", out);
+  EXPECT_EQ(out, "a_int");
+  mangleInto(tt.t, in, out);
+  EXPECT_EQ(out, expected);
+}
+
 TEST(Mangle, StripsSuffixesWithS) {
   test::TestTranslator tt;
   tt.t.opt.stripSuffixes = true;
