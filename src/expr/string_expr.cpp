@@ -233,6 +233,15 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   return std::to_string(static_cast<long>(std::nearbyint(basic::val(value))));
 }
 
+// Whether roundedLiteral can change the argument, whose first non-blank
+// is at `lead`: vartyp reads no literal in a text that begins with a
+// letter and holds no '"', and a literal of digits is whole already.
+bool mayRound(const Translator& t, std::string_view arg, std::size_t lead) {
+  if (arg.find('"') != std::string_view::npos) return true;
+  if (isLetter(arg[lead])) return false;
+  return !isDigitLiteral(t, trimmedView(arg));
+}
+
 // Whether the argument, from its first non-blank at `lead`, can be an
 // expression of several operands: only a blank or a '+' in it makes one.
 bool mayBeExpression(std::string_view arg, std::size_t lead) {
@@ -266,7 +275,7 @@ std::optional<std::string> changedArgument(Translator& t, std::string_view arg,
     if (mayBeExpression(text, lead) && text.find_first_of("$\"") != std::string_view::npos &&
         vartyp(t, trimmed(text)) == kStringExpr)
       return concat(text.substr(0, lead), cStringValue(t, std::string(text)));
-    if (wholeNumbers) {
+    if (wholeNumbers && mayRound(t, text, lead)) {
       std::string whole(text);
       std::string rounded = roundedLiteral(t, whole);
       if (rounded != whole) return concat(text.substr(0, lead), rounded);
