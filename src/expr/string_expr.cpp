@@ -118,6 +118,13 @@ class Side {
 
   // A single operand: a literal of digits, a name, an element or a call.
   bool single() { return digits_ || (code() != kStringExpr && code() != kNumericExpr); }
+  // Notes the operand and its TypeCode when it has been asked for.
+  void note(ComparedOperand& compared) const {
+    if (!known_) return;
+    compared.text = text_;
+    compared.code = code_;
+    compared.known = true;
+  }
   // A string value, as isStringText tells it.
   bool string() {
     if (text_.empty() || digits_) return false;
@@ -166,6 +173,11 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 }
 
 void rewriteStringComparisons(Translator& t, std::string& text) {
+  ComparedOperand compared;
+  rewriteStringComparisons(t, text, compared);
+}
+
+void rewriteStringComparisons(Translator& t, std::string& text, ComparedOperand& compared) {
   if (!holdsRelationalChar(text)) return;
   bool quote = false;
   // The operands are taken into buffers of the walk: vartyp reads strings.
@@ -182,6 +194,7 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
     std::string_view op = std::string_view(text).substr(p, n);
     Side leftSide(t, left), rightSide(t, right);
     bool plain = (op == "=" || op == "<>") && leftSide.single() && rightSide.single();
+    if (plain) leftSide.note(compared);
     if (plain || !(leftSide.string() || rightSide.string())) {
       p += n - 1;
       continue;
