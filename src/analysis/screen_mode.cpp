@@ -20,7 +20,9 @@ bool isGraphicsMode(long mode) {
   }
 }
 
-bool opensGraphicsScreen(const std::string& line) {
+// Out of line, as the two look-ups below are: most lines are spared
+// their stack frames.
+[[gnu::noinline]] bool opensGraphicsScreen(const std::string& line) {
   for (std::size_t p = line.find("SCREEN "); p != std::string::npos;
        p = line.find("SCREEN ", p + 1)) {
     if (p > 0 && (isLetter(line[p - 1]) || line[p - 1] == '_')) continue;
@@ -38,7 +40,7 @@ bool opensGraphicsScreen(const std::string& line) {
 
 // 'VIEW PRINT' as a statement: at a word start outside string literals
 // and remarks.
-bool setsTextViewport(const std::string& line) {
+[[gnu::noinline]] bool setsTextViewport(const std::string& line) {
   bool inString = false;
   for (std::size_t p = 0; p < line.size(); ++p) {
     if (line[p] == '"') inString = !inString;

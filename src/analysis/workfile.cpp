@@ -4,6 +4,7 @@
 // header and the main program are set aside here, and every ordinary line
 // goes through the intrinsic scan.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,11 @@ static void checkDefinedBefore(Translator& t, const std::string& line) {
   }
 }
 
+// Most lines come through the scans as they were read.
+static bool sameText(const std::string& line, std::string_view read) {
+  return line.size() == read.size() && std::memcmp(line.data(), read.data(), read.size()) == 0;
+}
+
 void writeWorkFile(Translator& t) {
   // The flags start clear; GOSUB used, set by the variable collection
   // before this pass, must stay.
@@ -87,9 +93,11 @@ void writeWorkFile(Translator& t) {
   // A clean line that the scans leave alone stays clean; the translation
   // loop cleans only the others again, and the lines that the source's
   // marks name (those the clean-up of the lines after them depends on).
-  std::vector<bool> sourceMarks;
-  if (reader.knowsCleanLines()) sourceMarks = t.cleanedLineChanges;
+  // The marks start as the source's; lines past them are marked.
   std::vector<bool> rewritten;
+  if (reader.knowsCleanLines()) rewritten = t.cleanedLineChanges;
+  const std::size_t sourceMarks = rewritten.size();
+  std::size_t lines = 0;
   bool bareCalls = hasParameterlessFunction(t);
   const FunctionRounding rounding = functionRounding(t);
   std::string line;
@@ -97,7 +105,9 @@ void writeWorkFile(Translator& t) {
   int procedures = 0;
   while (reader.next(clean)) {
     clean = trimmedView(clean);
-    line.assign(clean);
+    // Cheaper than assign(): the buffer has room by now.
+    line.clear();
+    line.append(clean);
     t.lineNumber = reader.lineNumber();  // for the scan's messages
     // The scope whose names the line reads, as the variable collection
     // settled them.
@@ -111,10 +121,12 @@ void writeWorkFile(Translator& t) {
       noteTextViewport(t, line);
     }
     if (t.lateMain && (startsWith(line, "END SUB") || startsWith(line, "END FUNCTION"))) t.scope = 0;
-    std::size_t i = rewritten.size();
-    rewritten.push_back(line != clean || i >= sourceMarks.size() || sourceMarks[i]);
+    std::size_t i = lines++;
+    if (i >= sourceMarks) rewritten.push_back(true);
+    else if (!rewritten[i] && !sameText(line, clean)) rewritten[i] = true;
     work.put(line);
   }
+  rewritten.resize(lines);
   t.scope = 0;
   if (!work.close()) cantOpen(t, t.workFileName);
   noteCleanedFile(t, t.workFileName, std::move(rewritten));

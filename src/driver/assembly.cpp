@@ -84,14 +84,13 @@ class BodyWriter {
   BodyWriter(const Translator& t, std::FILE* file, bool rename)
       : t_(t), out_(file), rename_(rename) {}
 
-  void put(std::string_view line) {
-    if (rename_) putRenamed(line);
-    else out_.put(line);
-  }
+  void put(std::string_view line) { out_.put(rename_ ? renamed(line) : line); }
   bool close() { return out_.close(); }
 
  private:
-  void putRenamed(std::string_view line);
+  // The text of `line` that the merge writes: a view of the line itself or
+  // of line_ or renamed_.
+  std::string_view renamed(std::string_view line);
 
   const Translator& t_;
   LineWriter out_;
@@ -115,27 +114,29 @@ bool holdsSuffix(std::string_view line) {
   return false;
 }
 
-void BodyWriter::putRenamed(std::string_view line) {
+std::string_view BodyWriter::renamed(std::string_view line) {
   // As in every file vorn reads, "\r\n" ends a line: a '\r' still at the
   // end of a body line goes.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (afterMarker_) return out_.put(line);
+  if (afterMarker_) return line;
   if (startsWith(line, "/* Trans")) {
     afterMarker_ = line.compare(0, 50, kRoutinesMarker) == 0;
-    return out_.put(line);
+    return line;
   }
   if (t_.opt.cLines && startsWith(line, "C ")) {
     line_.assign(line);
     line_[0] = ' ';
-    return out_.put(line_);
+    return line_;
   }
   // Names spelt as the C library's may stand in any line.
   if (!holdsSuffix(line) && t_.libraryNames.empty() && t_.renamedFields.empty() &&
       (t_.dottedNames.empty() || line.find('.') == line.npos))
-    return out_.put(line);
-  line_.assign(line);
+    return line;
+  // Cheaper than assign(): the buffer has room by now.
+  line_.clear();
+  line_.append(line);
   mangleInto(t_, line_, renamed_);
-  out_.put(renamed_);
+  return renamed_;
 }
 
 // A label line held back until the next statement line shows whether it

@@ -19,10 +19,19 @@ struct DispatchRow {
   // Inline: every statement is offered to several rows.
   bool matches(std::string_view stmt) const {
     if (prefixes[0].empty()) return true;
-    if (stmt.empty()) return false;
     for (std::string_view p : prefixes)
-      if (!p.empty() && p[0] == stmt[0] && stmt.substr(0, p.size()) == p) return true;
+      if (!p.empty() && begins(stmt, p)) return true;
     return false;
+  }
+
+ private:
+  // A loop rather than a library compare: most prefixes differ from the
+  // statement within their first two characters.
+  static bool begins(std::string_view stmt, std::string_view prefix) {
+    if (stmt.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      if (stmt[i] != prefix[i]) return false;
+    return true;
   }
 };
 

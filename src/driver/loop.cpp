@@ -64,6 +64,16 @@ void translateRemark(Translator& t) {
   t.handled = true;
 }
 
+// The END, line-label and label rows are offered every statement: each
+// tests it first and only then calls the part that writes, out of line, so
+// that the test costs no stack frame.
+
+[[gnu::noinline]] static void writeExit(Translator& t) {
+  emitIndented(t, "exit(0);" + t.sourceComment);
+  if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
+  t.handled = true;
+}
+
 // END, SYSTEM -> exit(0); the first SUB or FUNCTION line closes the main program.
 void translateEnd(Translator& t) {
   if (t.lineNumber == t.mainEndLine + 1) {
@@ -72,14 +82,10 @@ void translateEnd(Translator& t) {
   }
   std::string_view stmt = t.stmt;
   if (t.handled || (stmt != "END" && stmt != "SYSTEM")) return;
-  emitIndented(t, "exit(0);" + t.sourceComment);
-  if (t.scope == 0 && t.braceDepth == 1) t.endExitLine = t.codeLines;
-  t.handled = true;
+  writeExit(t);
 }
 
-// "100" -> "Lab_100:"
-void translateLineLabel(Translator& t) {
-  if (!isDigit(charAt(t.stmt, 1))) return;
+[[gnu::noinline]] static void writeLineLabel(Translator& t) {
   emit(t, "Lab_" + trimmed(basic::str(basic::val(t.stmt))) + ":" + t.sourceComment);
   // ERL: the last line number passed.
   if (used(t, Routine::ONERROR) && t.scope == 0)
@@ -87,13 +93,21 @@ void translateLineLabel(Translator& t) {
   t.handled = true;
 }
 
-// "Again:" -> "Lab_AGAIN:"
-void translateAlphaLabel(Translator& t) {
-  if (t.stmt.empty() || t.stmt.back() != ':') return;
+// "100" -> "Lab_100:"
+void translateLineLabel(Translator& t) {
+  if (isDigit(charAt(t.stmt, 1))) writeLineLabel(t);
+}
+
+[[gnu::noinline]] static void writeAlphaLabel(Translator& t) {
   std::string name = trimmed(std::string_view(t.stmt).substr(0, t.stmt.size() - 1));
   if (!isLabelName(name)) return;
   emit(t, cLabel(name) + ":" + t.sourceComment);
   t.handled = true;
+}
+
+// "Again:" -> "Lab_AGAIN:"
+void translateAlphaLabel(Translator& t) {
+  if (!t.stmt.empty() && t.stmt.back() == ':') writeAlphaLabel(t);
 }
 
 // Tries the rows that can take the statement's first character, in table
