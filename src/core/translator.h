@@ -76,6 +76,7 @@ enum class Routine {
   ONERROR, ERRFRAMES, FILESYS, RECORDS, FILETABLE, q_line, CLOCK,
   q_int, q_dz, q_inr,
   VIEWPRINT,
+  LSET_S,
   Count
 };
 

@@ -86,6 +86,7 @@ constexpr DispatchRow kTable[] = {
       {{"PAUSE "}, translatePause},
       {{"SHELL"}, translateShell},
       {{"MID$("}, translateMidAssign},
+      {{"LSET ", "RSET "}, translateJustify},
       {{"DATE$(0) =", "TIME$(0) ="}, translateClockSet},
       {{"WRITE #"}, translateWriteFile},
       {{"WRITE"}, translateWrite},

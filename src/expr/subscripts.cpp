@@ -93,13 +93,24 @@ class SubscriptWriter {
   std::size_t appendSubscripts(std::string_view text, std::size_t open,
                                const std::string& entry);
   void appendCheckedSubscript(std::string_view item, const std::string& array,
-                              const std::string& offset, const std::string& line);
+                              std::string_view offset);
+  bool isIntegerSubscript(std::string_view text);
+  void checkCount(const std::string& entry, std::size_t count);
 
   Translator& t_;
   std::string& out_;
   // The characters that end the name of a listed array, one bit each: a
   // '(' after any other character opens no subscripts.
   std::array<std::uint64_t, 4> lastChars_{};
+  // The statement's line number as the checks pass it, once it is needed.
+  std::string line_;
+  // A text names the same array and subscript often ("A(I) = A(I) + 1"):
+  // the last subscript's type and the last dimension count checked are
+  // kept for the next reference.
+  std::string lastSubscript_;
+  bool lastIsInteger_ = false;
+  const std::string* lastChecked_ = nullptr;
+  std::size_t lastCount_ = 0;
 };
 
 SubscriptWriter::SubscriptWriter(Translator& t, std::string& out) : t_(t), out_(out) {
@@ -175,10 +186,9 @@ void SubscriptWriter::appendFrom(LiteralWalk& walk, std::size_t at, const std::s
 // (halves to even). Appends "S__(I, A[0], line)" for the subscript `item`
 // of the dimension whose size `array` ("A", "A[0]" ...) gives.
 void SubscriptWriter::appendCheckedSubscript(std::string_view item, const std::string& array,
-                                             const std::string& offset,
-                                             const std::string& line) {
+                                             std::string_view offset) {
   std::string_view text = trimmedView(item);
-  bool rounded = !isIntegerValued(t_, text);
+  bool rounded = !isIntegerSubscript(text);
   if (rounded) t_.hdr.math = true;
   out_ += "S__(";
   if (!offset.empty()) out_ += '(';
@@ -190,7 +200,24 @@ void SubscriptWriter::appendCheckedSubscript(std::string_view item, const std::s
     append(item);
   }
   if (!offset.empty()) out_.append(")").append(offset);
-  out_.append(", ").append(array).append(", ").append(line).append(")");
+  if (line_.empty()) line_ = std::to_string(t_.lineNumber);
+  out_.append(", ").append(array).append(", ").append(line_).append(")");
+}
+
+// isIntegerValued, the last subscript's answer kept.
+bool SubscriptWriter::isIntegerSubscript(std::string_view text) {
+  if (!lastSubscript_.empty() && text == lastSubscript_) return lastIsInteger_;
+  lastIsInteger_ = isIntegerValued(t_, text);
+  lastSubscript_.assign(text);
+  return lastIsInteger_;
+}
+
+// checkDimensions, once for an array referenced again with the same count.
+void SubscriptWriter::checkCount(const std::string& entry, std::size_t count) {
+  if (lastChecked_ == &entry && lastCount_ == count) return;
+  checkDimensions(t_, entry, count);
+  lastChecked_ = &entry;
+  lastCount_ = count;
 }
 
 [[noreturn]] void missingParenthesis(Translator& t, const std::string& entry) {
@@ -223,15 +250,14 @@ std::size_t closeOfSubscripts(Translator& t, std::string_view text, std::size_t 
 std::size_t SubscriptWriter::appendSubscripts(std::string_view text, std::size_t open,
                                               const std::string& entry) {
   std::string array = entry.substr(0, entry.size() - 1);
-  std::string line = std::to_string(t_.lineNumber);
   // Element 1 of a 1-to-10 array is its C element 0.
-  std::string offset;
+  std::string_view offset;
   for (const std::string& b : t_.baseOneArrays)
     if (b == entry) offset = " - 1";
   markUsed(t_, Routine::q_sub);
   std::size_t count = 0;
   std::size_t close = closeOfSubscripts(t_, text, open, entry, count);
-  checkDimensions(t_, entry, count);
+  checkCount(entry, count);
   int depth = 1;
   bool quote = false;
   std::size_t itemStart = open + 1;
@@ -242,10 +268,10 @@ std::size_t SubscriptWriter::appendSubscripts(std::string_view text, std::size_t
     if (c == '(') {
       ++depth;
     } else if (c == ')' && --depth == 0) {
-      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset, line);
+      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset);
       out_ += ']';
     } else if (c == ',' && depth == 1) {
-      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset, line);
+      appendCheckedSubscript(text.substr(itemStart, j - itemStart), array, offset);
       out_ += "][";
       array += "[0]";
       itemStart = j + 1;

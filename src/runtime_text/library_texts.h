@@ -17,6 +17,7 @@ extern const char kStringNText[];
 extern const char kHexText[];
 extern const char kOctText[];
 extern const char kMidSetText[];
+extern const char kLsetText[];
 
 // Numbers.
 extern const char kFixText[];

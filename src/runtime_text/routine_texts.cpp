@@ -1050,6 +1050,7 @@ const RuntimeRoutine kRoutines[] = {
      "extern void *s__frame(int);\nextern void s__unframe(void *);\n"
      "extern void s__frames_free(void);\nextern char *s__own(char *, char *);",
      kQbFrameText, false, true},
+    {"LSET_S", Routine::LSET_S, "extern void   LSET_S(char *, int, const char *, int);", kLsetText},
 };
 
 // DBL is declared after TIMER.
@@ -1065,7 +1066,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input", "s__frame",
     "s__join", "s__append1", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
-    "ONERROR", "ERRFRAMES", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint",
+    "ONERROR", "ERRFRAMES", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint", "LSET_S",
 };
 
 }  // namespace

@@ -151,4 +151,20 @@ extern void MID_SET(char *v_S, int start, int n, char *x_S)
 }
 )C";
 
+// LSET v$ = x$ and RSET v$ = x$ store x$ into v$ keeping its length (n
+// for a fixed string, else its current one), left- or right-justified,
+// padded with blanks, cut on the right. x$ may be v$ itself: it is moved
+// before the blanks go in.
+const char kLsetText[] = R"C(
+extern void LSET_S(char *v_S, int n, const char *x_S, int right)
+{
+ size_t len = n < 0 ? strlen(v_S) : (size_t) n, k = strlen(x_S);
+
+ if (k > len) k = len;
+ memmove(v_S + (right ? len - k : 0), x_S, k);
+ memset(v_S + (right ? 0 : k), ' ', len - k);
+ v_S[len] = 0;
+}
+)C";
+
 }  // namespace vorn

@@ -310,9 +310,22 @@ void fixedStringAssignment(Translator& t, Assignment& a, const std::string& leng
 }
 
 // The common entry: `text` is the statement (without LET).
+// A target is one name, element or field: 'FOO X = 1' is no statement
+// vorn knows, and in the editor's layout no blank stands before a
+// subscript ('A (1) = 2').
+bool isOneTarget(std::string_view target) {
+  int depth = 0;
+  for (char c : target) {
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (c == ' ' && depth == 0) return false;
+  }
+  return !target.empty();
+}
+
 void translateAssignmentText(Translator& t, std::string_view text) {
   long equals = findEquals(text);
-  if (equals == 0) return;
+  if (equals == 0 || !isOneTarget(trimmedView(basic::leftView(text, equals - 1)))) return;
   t.handled = true;
   AssignmentMode mode(t);
   Assignment a;

@@ -112,6 +112,7 @@ void translateSleep(Translator& t);
 
 // String statements.
 void translateMidAssign(Translator& t);
+void translateJustify(Translator& t);
 
 // Machine statements that mean nothing on Unix, and BEEP.
 void translateMachine(Translator& t);

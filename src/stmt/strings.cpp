@@ -1,13 +1,17 @@
 // String statements: the MID$ statement overwrites part of a string
-// variable in place through the run-time routine MID_SET.
+// variable in place through the run-time routine MID_SET; LSET and RSET
+// store a string into one, keeping its length, through LSET_S.
 #include <string>
 
+#include "analysis/declared.h"
 #include "analysis/tokenizer.h"
+#include "analysis/types.h"
 #include "core/basic_string.h"
 #include "core/messages.h"
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/string_expr.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"
 
@@ -32,7 +36,51 @@ std::string numeric(Translator& t, std::string text) {
   return text;
 }
 
+// Position of the '=' outside parentheses and literals, or npos.
+std::size_t assignmentEquals(const std::string& text) {
+  int depth = 0;
+  bool quote = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') quote = !quote;
+    else if (quote) continue;
+    else if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (c == '=' && depth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+[[noreturn]] void justifyError(Translator& t, const std::string& why) {
+  fatal(t, 1, "vorn: " + why + " in line No" + fmtD(t.lineNumber) + " :" + t.stmt);
+}
+
 }  // namespace
+
+// LSET a$ = "x"          ->  LSET_S(a$, -1, "x", 0);
+// RSET f$ = b$ + "x"     ->  LSET_S(f$, 10, CAT_S(2, b$, "x"), 1);  (f$ AS STRING * 10)
+void translateJustify(Translator& t) {
+  const std::string& s = t.stmt;
+  std::size_t equals = assignmentEquals(s);
+  if (equals == std::string::npos) justifyError(t, "SYNTAX ERROR");
+  std::string target = trimmed(s.substr(5, equals - 5));
+  std::string value = trimmed(s.substr(equals + 1));
+  if (target.empty() || value.empty()) justifyError(t, "SYNTAX ERROR");
+  int code = vartyp(t, target);
+  if (code == kRecord || code == kRecordElem)
+    justifyError(t, "LSET and RSET of a whole record cannot be translated");
+  if ((code != kString && code != kStringElem) || !isStringText(t, value))
+    justifyError(t, "Type mismatch");
+  std::string length;
+  if (!fixedStringLength(t, target, length)) length = "-1";
+  rewriteSubscripts(t, target);
+  rewriteSubscripts(t, value);
+  value = cStringValue(t, value);
+  emitIndented(t, "LSET_S(" + target + ", " + length + ", " + value + ", " +
+                      (s[0] == 'R' ? "1" : "0") + ");" + t.sourceComment);
+  markUsed(t, Routine::LSET_S);
+  t.handled = true;
+}
 
 // MID$(a$, 3, 2) = "xy"  ->  MID_SET(a$, 3, 2, "xy");
 // MID$(a$, 3) = b$ + c$  ->  sprintf(tws__S,"%s%s",b$,c$); MID_SET(a$, 3, LMAX, tws__S);

@@ -39,7 +39,7 @@ constexpr WordEntry kWords[] = {
     {"BEEP", R}, {"SLEEP", R}, {"SYSTEM", R}, {"STOP", R}, {"WIDTH", R}, {"KEY", R},
     {"USING", R},
     {"USING", R}, {"WRITE", R}, {"SLEEP", R}, {"ERROR", R}, {"RESUME", R},
-    {"KILL", R}, {"MKDIR", R}, {"RMDIR", R}, {"CHDIR", R},
+    {"KILL", R}, {"MKDIR", R}, {"RMDIR", R}, {"CHDIR", R}, {"LSET", R}, {"RSET", R},
     // PC hardware statements (translated as no-ops)
     {"OUT", R}, {"POKE", R}, {"DEF", R}, {"SEG", R}, {"PLAY", R}, {"SOUND", R},
     {"WIDTH", R}, {"KEY", R}, {"OFF", R}, {"WAIT", R}, {"BEEP", R},

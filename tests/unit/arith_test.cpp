@@ -220,6 +220,10 @@ TEST(Subscripts, WorkedExamplesAndEdges) {
       {"A(ASC(\")\")) + B(1)", "A[S__(ASC(\")\"), A, 0)] + B[S__(1, B, 0)]"},
       {"F(A(1)) + (B(2))", "F(A[S__(1, A, 0)]) + (B[S__(2, B, 0)])"},
       {"A(", "A("},
+      // The same array again, with the same subscript or another.
+      {"A(I) + A(I) * A(I%) - A(I)",
+       "A[S__((int)lrint(I), A, 0)] + A[S__((int)lrint(I), A, 0)] * A[S__(I%, A, 0)] - "
+       "A[S__((int)lrint(I), A, 0)]"},
   };
   for (const Case& c : cases) EXPECT_EQ(subscripts(tt, c.in), c.out) << c.in;
 }
