@@ -46,7 +46,9 @@ struct RowChoice {
   bool anySecond;     // for every statement, or a prefix of one character
   char second[3];     // unused places repeat the first
 
-  bool allows(char c) const { return anySecond || c == second[0] || c == second[1] || c == second[2]; }
+  bool allows(char c) const {
+    return anySecond || c == second[0] || c == second[1] || c == second[2];
+  }
 };
 
 // The rows that can take a statement whose first character is `first`, in
