@@ -4,6 +4,7 @@
 // line uses marks its run-time routine and the header features it needs.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,7 +190,7 @@ bool singleArgument(const std::string& line, std::size_t open) {
 }
 
 // What a character means to the scan: most are passed over one by one.
-enum class ScanClass : unsigned char { kOther, kQuote, kApostrophe, kName };
+enum class ScanClass : unsigned char { kOther, kQuote, kApostrophe, kName, kEnd };
 
 constexpr std::array<ScanClass, 256> kScanClass = [] {
   std::array<ScanClass, 256> a{};
@@ -197,6 +198,7 @@ constexpr std::array<ScanClass, 256> kScanClass = [] {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') a[c] = ScanClass::kName;
   a['"'] = ScanClass::kQuote;
   a['\''] = ScanClass::kApostrophe;
+  a['\0'] = ScanClass::kEnd;
   return a;
 }();
 
@@ -233,14 +235,19 @@ struct IndexedRow {
 struct RowsByPrefix {
   static constexpr std::size_t kOther = 26;
   std::vector<IndexedRow> rows[26][kOther + 1];
+  // The second characters that have rows, as bits, by first letter: most
+  // words have none and are passed over without a look at the lists.
+  std::uint32_t seconds[26] = {};
 
   static std::size_t second(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kOther;
   }
   RowsByPrefix() {
-    for (const Intrinsic& row : kIntrinsics)
-      rows[row.name[0] - 'A'][second(row.name[1])].push_back(
-          {&row, std::char_traits<char>::length(row.name)});
+    for (const Intrinsic& row : kIntrinsics) {
+      std::size_t first = static_cast<std::size_t>(row.name[0] - 'A');
+      rows[first][second(row.name[1])].push_back({&row, std::char_traits<char>::length(row.name)});
+      seconds[first] |= 1u << second(row.name[1]);
+    }
   }
 };
 
@@ -255,7 +262,9 @@ const Intrinsic* intrinsicAt(const RowsByPrefix& index, const std::string& line,
   char c = line[p];
   if (c < 'A' || c > 'Z') return nullptr;
   // line[p + 1] is the string's NUL at the end of the line.
-  for (const IndexedRow& r : index.rows[c - 'A'][RowsByPrefix::second(line[p + 1])]) {
+  std::size_t second = RowsByPrefix::second(line[p + 1]);
+  if ((index.seconds[c - 'A'] >> second & 1u) == 0) return nullptr;
+  for (const IndexedRow& r : index.rows[c - 'A'][second]) {
     std::size_t n = r.length;
     if (p + n > line.size() || line[p + 1] != r.row->name[1]) continue;
     if (line.compare(p, n, r.row->name) != 0) continue;
@@ -271,10 +280,10 @@ std::size_t literalEnd(const std::string& line, std::size_t p) {
   return close == std::string::npos ? line.size() : close + 1;
 }
 
+// The NUL after the line's last character is no part of a name.
 std::size_t wordEnd(const std::string& line, std::size_t p) {
-  const char* text = line.data();
-  std::size_t size = line.size();
-  while (p < size && partOfName(text[p])) ++p;
+  const char* text = line.c_str();
+  while (partOfName(text[p])) ++p;
   return p;
 }
 
@@ -459,10 +468,15 @@ void scanIntrinsics(Translator& t, std::string& line) {
   int stringResults = 0;
   bool inRemark = startsWith(line, "DATA ");
   while (p < line.size()) {
-    const char* text = line.data();  // the line changes at a rewrite
+    const char* text = line.c_str();  // the line changes at a rewrite
     std::size_t size = line.size();
-    while (p < size && scanClass(text[p]) == ScanClass::kOther) ++p;
-    if (p == size) break;
+    // The NUL after the last character ends this loop: no test of p.
+    while (scanClass(text[p]) == ScanClass::kOther) ++p;
+    if (p >= size) break;
+    if (text[p] == '\0') {  // a NUL inside the line
+      ++p;
+      continue;
+    }
     if (text[p] == '"') {
       p = literalEnd(line, p);
       continue;

@@ -206,9 +206,11 @@ static std::size_t lineStatements(std::string_view line, std::vector<std::string
   out.clear();
   std::size_t start = 0, from = 0;
   std::size_t firstColon = std::string_view::npos;
+  // The first quote at or after `from`, looked for again only once passed.
+  std::size_t quote = line.find('"');
   for (;;) {
     std::size_t colon = line.find(':', from);
-    std::size_t quote = line.find('"', from);
+    if (quote < from) quote = line.find('"', from);
     if (quote < colon) {
       // A colon inside the literal cuts nothing; an open literal runs to
       // the end of the line.

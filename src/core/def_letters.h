@@ -37,7 +37,11 @@ class DefLetters {
   // A name of one letter inside a statement, the commonest word, is no
   // keyword nor reserved word: only its letter counts, without a call.
   Word word(std::string_view rest, std::size_t length, char suffix) {
-    if (length == 1 && !atStart_ && !afterEnd_) return name(rest, 0, 1 + (suffix != '\0'), suffix);
+    if (length == 1) {
+      std::size_t after = 1 + (suffix != '\0');
+      if (!atStart_ && !afterEnd_) return name(rest, 0, after, suffix);
+      if (atStart_) return statementName(rest, after, suffix);
+    }
     return anyWord(rest, length, suffix);
   }
   // A ':' outside strings, or the end of the line, ends the statement.
@@ -65,9 +69,19 @@ class DefLetters {
   static bool followedByAs(std::string_view text, std::size_t p);
 
   Word anyWord(std::string_view rest, std::size_t length, char suffix);
+  // A statement that begins with a name of one letter, no keyword: what
+  // anyWord does with it, without the look-ups (an assignment, or a label
+  // before ':').
+  Word statementName(std::string_view rest, std::size_t after, char suffix) {
+    atStart_ = afterEnd_ = false;
+    quietStatement_ = inType_;
+    if (after < rest.size() && rest[after] == ':') return {};
+    return name(rest, 0, after, suffix);
+  }
   // The name whose type letter is rest[letterAt], its suffix (if any)
   // ending before `after`.
-  Word name(std::string_view rest, std::size_t letterAt, std::size_t after, char suffix) {
+  [[gnu::always_inline]] Word name(std::string_view rest, std::size_t letterAt, std::size_t after,
+                                   char suffix) {
     Word result;
     bool skip = skipNext_ || skipRest_ || quietStatement_;
     skipNext_ = false;

@@ -91,21 +91,21 @@ class Cleaner {
   // False when the line stays as it is; else result() is the clean line.
   // Blanks, operators and the characters of names are passed over in
   // loops on locals; the members follow at each word and each literal.
+  // The NUL after the line's last character is neither Plain nor part of
+  // a name: it ends those loops without a test of the position.
   bool run() {
-    const char* text = in_.data();
+    const char* text = in_.c_str();
     const std::size_t size = in_.size();
     std::size_t p = 0;
-    while (p < size) {
+    for (;;) {
+      while (kClass[static_cast<unsigned char>(text[p])] == Class::Plain) ++p;
+      if (p >= size) break;
       char c = text[p];
       Class k = kClass[static_cast<unsigned char>(c)];
-      if (k == Class::Plain) {
-        ++p;
-        continue;
-      }
       if (k == Class::Letter) {
         std::size_t start = p;
         do ++p;
-        while (p < size && nameChar(text[p]));
+        while (nameChar(text[p]));
         i_ = p;
         if (!name(start)) return finish();  // the rest is a remark or DATA
         p = i_;
@@ -422,6 +422,13 @@ static bool isOperatorChar(char c) {
   }
 }
 
+// What the parenthesis check looks at.
+static constexpr std::array<bool, 256> kParenStops = [] {
+  std::array<bool, 256> a{};
+  for (unsigned char c : {'"', '(', ')', '\0'}) a[c] = true;
+  return a;
+}();
+
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
   if (!isOperatorChar(stmt.back())) return;
   // A closing quote may end in one of these characters.
@@ -440,10 +447,14 @@ void checkParentheses(Translator& t, const std::string& stmt) {
   if (stmt.find('(') == std::string::npos && stmt.find(')') == std::string::npos) return;
   bool inString = false;
   int depth = 0;
-  for (char c : stmt) {
-    // '"', '(' and ')' come before every letter and digit and most
-    // operators: one comparison passes over nearly every character.
-    if (static_cast<unsigned char>(c) > ')') continue;
+  // The characters between are passed in a loop of their own, which the
+  // NUL after the last character ends (a NUL inside is passed over).
+  const char* text = stmt.c_str();
+  const char* end = text + stmt.size();
+  for (const char* q = text;; ++q) {
+    while (!kParenStops[static_cast<unsigned char>(*q)]) ++q;
+    if (q >= end) break;
+    char c = *q;
     if (c == '"') inString = !inString;
     else if (!inString && c == '(') ++depth;
     else if (!inString && c == ')' && --depth < 0) break;

@@ -116,7 +116,9 @@ static void addPiece(Translator& t, StatementWriter& out, std::size_t start, std
 // as a table: one look-up per character of the line instead of four tests.
 static const std::array<bool, 256> kCutStops = [] {
   std::array<bool, 256> stops{};
-  for (unsigned char c : {'"', ':', 'T', 'R'}) stops[c] = true;
+  // The NUL after the last character ends the search without a test of
+  // the position at each character (a NUL inside cuts nothing).
+  for (unsigned char c : {'"', ':', 'T', 'R', '\0'}) stops[c] = true;
   return stops;
 }();
 
@@ -126,8 +128,16 @@ static bool cutStop(char c) { return kCutStops[static_cast<unsigned char>(c)]; }
 // quote inside a string, else a cutStop character; the line's size if none.
 static std::size_t nextStop(const std::string& line, std::size_t i, bool inString) {
   if (inString) return std::min(line.find('"', i), line.size());
-  while (i < line.size() && !cutStop(line[i])) ++i;
+  const char* text = line.c_str();
+  while (!cutStop(text[i])) ++i;
   return i;
+}
+
+// Whether the three characters after i are `rest` (i + 3 is in the line):
+// most 'T's and 'R's begin no THEN and REM, and are told by their next
+// character without a call.
+static bool followedBy(const std::string& line, std::size_t i, const char (&rest)[4]) {
+  return line[i + 1] == rest[0] && line[i + 2] == rest[1] && line[i + 3] == rest[2];
 }
 
 // Cuts the line at the colons outside strings (the last three characters
@@ -145,9 +155,9 @@ static void cutStatements(Translator& t, StatementWriter& out) {
     } else if (c == ':') {
       addPiece(t, out, start, i);
       start = i + 1;
-    } else if (c == 'T' && t.line.compare(i, 4, "THEN") == 0) {
+    } else if (c == 'T' && followedBy(t.line, i, "HEN")) {
       if (!splitAfterThen(t, static_cast<long>(i) + 1)) break;
-    } else if (c == 'R' && t.line.compare(i, 4, "REM ") == 0) {
+    } else if (c == 'R' && followedBy(t.line, i, "EM ")) {
       t.remarkPending = true;
       break;
     }

@@ -407,6 +407,13 @@ struct Translator {
   // TYPE elements spelt as a keyword or a constant of C ('char', 'NULL'):
   // they too get "_v", in the struct and after the '.' that reaches them.
   std::set<std::string, std::less<>> renamedFields;
+  // The buffer an assignment is built in, lent to each statement in turn:
+  // its capacity serves the next one, so that no assignment allocates.
+  std::string assignmentLine;
+  // The same for the items of a print list while they are rewritten, and
+  // for a PRINT statement's list and line.
+  std::string printItemText;
+  std::string printLine;
 };
 
 bool used(const Translator& t, Routine r);

@@ -126,6 +126,13 @@ bool integerOperand(const Translator& t, std::string_view token, TokenCode& code
   return code.known() ? isIntegerCode(code.get()) : isIntegerOperand(t, token, code.operandCode());
 }
 
+// Whether the text holds a character of a comparison token.
+bool mayHoldComparison(std::string_view text) {
+  for (char c : text)
+    if (c == '<' || c == '>' || c == '=' || c == '!' || c == '&' || c == '|') return true;
+  return false;
+}
+
 TopLevel scanTopLevel(const Translator& t, std::string_view text, IntegerRange range,
                       const KnownName* known) {
   TopLevel top;
@@ -140,8 +147,11 @@ TopLevel scanTopLevel(const Translator& t, std::string_view text, IntegerRange r
       return true;
     }
     TokenCode code(t, token, known);
-    if (!integerOperand(t, token, code)) top.allInteger = false;
-    if (operandMayLeave(token, code, range)) top.mayLeave = true;
+    if (top.allInteger && !integerOperand(t, token, code)) top.allInteger = false;
+    // Once an operand is no integer, only a later comparison could still
+    // make the value one; a text without the characters of one is done.
+    if (!top.allInteger) return mayHoldComparison(text);
+    if (!top.mayLeave && operandMayLeave(token, code, range)) top.mayLeave = true;
     return true;
   });
   return top;
@@ -177,6 +187,8 @@ IntegerStore integerStore(Translator& t, std::string_view value, IntegerRange ra
                           const KnownName* known) {
   if (known && !isPlainName(known->name)) known = nullptr;
   std::string_view inner = unwrapped(value);
+  // The commonest value, a short literal of digits, fits either range.
+  if (inner.size() <= 4 && isDigitLiteral(t, inner)) return IntegerStore::kAsIs;
   if (isConstInRange(t, inner, range)) return IntegerStore::kAsIs;
   bool integer = false;
   if (!holdsDivision(inner)) {

@@ -243,22 +243,19 @@ void lineSubscripts(Translator& t, std::string& line, std::size_t checkParen) {
 }
 
 // X = Y + 1 -> X = Y + 1;  in FUNCTION F%: F% = X * 2 -> return  X * 2;
-// The statement's text is copied once and becomes the line.
-std::string numericAssignment(Translator& t, const Assignment& a) {
-  std::string line;
-  // Room for the check's call and the ';', unless the string's own buffer
-  // holds the statement.
-  if (a.text.size() + 1 > line.capacity()) line.reserve(a.text.size() + 32);
+// The statement's text is copied once into `line`, which becomes the C.
+void numericAssignment(Translator& t, const Assignment& a, std::string& line) {
+  line.clear();
   line.append(a.text);
   dblslash(line);
   // D# = (D#) changes nothing, and C compilers warn of the self-assignment.
   if (!a.functionResult &&
       withoutOuterParens(trimmedView(basic::midView(line, a.equals + 1))) == a.target)
-    return ";";
+    return void(line.assign(";"));
   if (t.opt.qb)
     if (std::optional<std::string> qb = qbAssignment(t, a, line)) {
       rewriteSubscripts(t, *qb);
-      return std::move(*qb);
+      return void(line = std::move(*qb));
     }
   rewriteArithmetic(t, line);
   std::size_t checkParen = std::string::npos;
@@ -272,16 +269,15 @@ std::string numericAssignment(Translator& t, const Assignment& a) {
   if (a.functionResult) {
     line = "return " + basic::mid(line, findEquals(line) + 1) + ";";
     rewriteSubscripts(t, line);
-    return line;
+    return;
   }
   line += ';';
   lineSubscripts(t, line, checkParen);
-  return line;
 }
 
 // Writes the finished line with the source's comment, and after it the
 // copy of a joined overlap or the FUNCTION's return.
-void emitAssignment(Translator& t, Assignment& a, std::string line) {
+void emitAssignment(Translator& t, Assignment& a, std::string& line) {
   line += t.sourceComment;
   emitIndented(t, line);
   if (a.overlap) emitIndented(t, concat("strcpy(", cTargetOf(t, a), ",tws__S);"));
@@ -291,7 +287,7 @@ void emitAssignment(Translator& t, Assignment& a, std::string line) {
 void emitStringAssignment(Translator& t, Assignment& a) {
   std::string line = stringAssignment(t, a);
   rewriteSubscripts(t, line);
-  emitAssignment(t, a, std::move(line));
+  emitAssignment(t, a, line);
 }
 
 // A STRING * n takes the value through the work string, cut or padded
@@ -366,7 +362,10 @@ void translateAssignmentText(Translator& t, std::string_view text) {
       return;
     }
   }
-  emitAssignment(t, a, numericAssignment(t, a));
+  std::string line = std::move(t.assignmentLine);
+  numericAssignment(t, a, line);
+  emitAssignment(t, a, line);
+  t.assignmentLine = std::move(line);
 }
 
 }  // namespace

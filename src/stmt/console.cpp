@@ -139,8 +139,14 @@ bool holdsShapeCharacter(std::string_view item) {
   return false;
 }
 
+// A string literal alone, "...", the commonest item with a quote.
+bool isSoleLiteral(std::string_view item) {
+  return item.size() >= 2 && item.front() == '"' && item.find('"', 1) == item.size() - 1;
+}
+
 ItemShape itemShape(std::string_view item) {
   ItemShape shape;
+  if (isSoleLiteral(item)) return shape;
   if (!holdsShapeCharacter(item)) {
     shape.untranslatable = logicalWordAt(item, 0);
     return shape;
@@ -186,23 +192,41 @@ bool isParenthesised(std::string_view item) {
   return true;
 }
 
+// Whether the operator and EOF rewrites may change an item: they act at a
+// call's '(' (STR$ and string arguments under -Q, EOF(n)), at '^', '!',
+// '/', '\\', and at the words MOD and EOF. Most items are names and
+// literals without any of these.
+bool mayHoldOperators(std::string_view item) {
+  static constexpr auto kActing = [] {
+    std::array<bool, 256> acting{};
+    for (unsigned char c : std::string_view("(^!/\\ME")) acting[c] = true;
+    return acting;
+  }();
+  for (char c : item)
+    if (kActing[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
 template <typename... Pieces>
 void appendAll(std::string& out, const Pieces&... pieces) {
   (out.append(std::string_view(pieces)), ...);
 }
 
 // The items of one print list are rewritten, one after the other, in a
-// buffer of the list's own; the conversions and arguments go straight
-// into the format.
+// buffer the Translator keeps for them (no rewrite of an item writes a
+// print list of its own); the conversions and arguments go straight into
+// the format.
 struct ItemWriter {
   Translator& t;
   PrintFormat& pf;
   bool integerSums;
-  std::string work;
+  std::string& work;
 
-  // The item in `work`, after the rewrites of operators that arguments of
-  // calls and subscripts may hold (^, MOD, a division) and of EOF(n).
-  const std::string& withOperators(std::string_view item) {
+  // The item after the rewrites of operators that arguments of calls and
+  // subscripts may hold (^, MOD, a division) and of EOF(n), in `work`; an
+  // item they can not change is itself.
+  std::string_view withOperators(std::string_view item) {
+    if (!mayHoldOperators(item)) return item;
     work.assign(item);
     rewriteArithmeticOperators(t, work);
     rewriteEofCalls(t, work);
@@ -368,7 +392,7 @@ PrintFormat printfmt(Translator& t, std::string& list, bool integerSums, const K
   char last = list.empty() ? '\0' : list.back();
   if (last == ';' || last == ',') pf.newline = false;
   if (last != ';') list += ';';
-  ItemWriter writer{t, pf, integerSums, {}};
+  ItemWriter writer{t, pf, integerSums, t.printItemText};
   bool inString = false;
   int depth = 0;
   std::size_t start = 0;
@@ -529,6 +553,21 @@ bool printsTab(const std::string& stmt) {
   return false;
 }
 
+// Whether a name is a FUNCTION of the program's. A name no SUB's name
+// begins like is looked for no further; the table of names tells the rest,
+// unless the name it finds is a SUB's, which another scope may share.
+bool namesFunction(const Translator& t, std::string_view name) {
+  if (!t.subByName.empty()) {
+    if (!t.subInitials[static_cast<unsigned char>(name[0])]) return false;
+    auto found = t.subByName.find(std::string(name));
+    if (found == t.subByName.end()) return false;
+    if (t.scopes[found->second].isFunction) return true;
+  }
+  for (int i = 1; i <= t.subCount; ++i)
+    if (t.scopes[i].isFunction && t.scopes[i].name == name) return true;
+  return false;
+}
+
 // Whether a print list calls a FUNCTION or DEF FN of the program, which
 // may change what another item prints.
 bool callsProcedure(const Translator& t, std::string_view list) {
@@ -545,10 +584,7 @@ bool callsProcedure(const Translator& t, std::string_view list) {
     std::string_view name = list.substr(p, end - p);
     if (name.size() > 2 && (name.compare(0, 2, "FN") == 0 || name.compare(0, 2, "fn") == 0))
       return true;
-    // A name no SUB's name begins like is looked for no further.
-    bool mayBeProcedure = t.subByName.empty() || t.subInitials[static_cast<unsigned char>(name[0])];
-    for (int i = 1; mayBeProcedure && i <= t.subCount; ++i)
-      if (t.scopes[i].isFunction && t.scopes[i].name == name) return true;
+    if (namesFunction(t, name)) return true;
     p = end - 1;
   }
   return false;
@@ -666,12 +702,18 @@ void translatePrint(Translator& t) {
       dblslash(slashed);
       text = slashed;
     }
-    std::string list(trimmedView(basic::midView(text, 7)));
+    std::string list = std::move(t.printLine);
+    list.assign(trimmedView(basic::midView(text, 7)));
     pf = printfmt(t, list);
+    t.printLine = std::move(list);
     rewriteSubscripts(t, pf.args);
     if (pf.newline) pf.format += "\\n";
   }
-  emitIndented(t, concat(call, "\"", pf.format, "\"", pf.args, ");", t.sourceComment));
+  std::string line = std::move(t.printLine);
+  line.clear();
+  appendAll(line, call, "\"", pf.format, "\"", pf.args, ");", t.sourceComment);
+  emitIndented(t, line);
+  t.printLine = std::move(line);
   t.handled = true;
 }
 

@@ -81,6 +81,20 @@ TEST(Print, LogicalOperatorsStopTheRun) {
   }
 }
 
+// The operator rewrites act outside literals only: a quoted "^", "MOD",
+// "/" or "EOF" prints as it stands beside the operators it spells.
+TEST(Print, OperatorsInsideAndOutsideLiterals) {
+  test::TestTranslator tt;
+  const Case cases[] = {
+      {"PRINT \"2^3\"; A%(2 ^ 2)", " printf(\"%s% d \\n\",\"2^3\",A%(pow(2,2)));\n"},
+      {"PRINT \"MOD\"; D#(N% MOD 3)",
+       " printf(\"%s% .16G \\n\",\"MOD\",D#(((int)(N%)) % ((int)(.5+3))));\n"},
+      {"PRINT \"a/b\", \"EOF\"; A$; LEFT$(A$, 4 / 2)",
+       " printf(\"%-14s%s%s%s\\n\",\"a/b\",\"EOF\",A$,LEFT$(A$, (double)4 / 2));\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
+}
+
 // Items left open: a trailing ',' tabs and keeps the line, a lone ';' prints nothing.
 TEST(Print, EmptyItems) {
   test::TestTranslator tt;

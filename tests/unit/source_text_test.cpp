@@ -191,6 +191,25 @@ TEST(SourceText, NameWithItsLettersSuffixIsTheBareName) {
   }
 }
 
+// A letter takes its type where a name first uses it: a label, a TYPE's
+// field and a name declared AS a type are no such use; a later DEFtype
+// that gives a used letter another type stops the run at the next use.
+TEST(SourceText, ALetterKeepsTheTypeOfItsFirstUse) {
+  test::TestTranslator tt;
+  DefLetters letters;
+  for (const char* ok : {"A: X = 1", "TYPE R", "C AS INTEGER", "END TYPE", "DIM B AS STRING",
+                         "DEFINT A-C", "A = 2: B = 3", "C = 4", "X = X + 1"}) {
+    std::string line = ok;
+    EXPECT_NO_THROW(cleanSourceLine(tt.t, line, 1, letters)) << ok;
+  }
+  std::string line = "DEFSTR X";
+  cleanSourceLine(tt.t, line, 1, letters);
+  line = "X = \"s\"";
+  EXPECT_THROW(cleanSourceLine(tt.t, line, 2, letters), FatalExit);
+  EXPECT_EQ(letters.moduleUses()[0], '%');
+  EXPECT_EQ(letters.moduleUses()[23], DefLetters::kNoDefType);
+}
+
 // Parentheses pair outside string literals; a remark or DATA is not looked
 // at, and a ')' before its '(' is a fault however the rest counts.
 TEST(SourceText, ParenthesesPairOutsideStrings) {

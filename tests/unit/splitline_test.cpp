@@ -39,6 +39,10 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
        {"IF A THEN", "IF B THEN", "C = 1", "ELSE", "C = 2", "END IF", "END IF"}, ""},
       {"IF A THEN REM note", {"IF A THEN"}, "note"},
       {"ELSEX = 1", {"ELSEX = 1"}, ""},
+      // The cut's stops ('T', 'R', ':', '"') at the line's end.
+      {"A = R: B = T", {"A = R", "B = T"}, ""},
+      {"PRINT \"a:b", {"PRINT \"a:b"}, ""},
+      {"X = 1: PRINT \"T\"", {"X = 1", "PRINT \"T\""}, ""},
   };
   for (const SplitCase& c : cases) {
     test::TestTranslator tt;
