@@ -46,6 +46,10 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
       {"PRINT \"a\"; T; R", {"PRINT \"a\"; T; R"}, ""},
       {"X = 1 REM", {"X = 1 REM"}, ""},
       {"PRINT \"THEN\"", {"PRINT \"THEN\""}, ""},
+      // A short statement after the last colon is one of its own.
+      {"X = 7: S", {"X = 7", "S"}, ""},
+      {"X=7:AB", {"X=7", "AB"}, ""},
+      {"PRINT \"a\":S", {"PRINT \"a\"", "S"}, ""},
   };
   for (const SplitCase& c : cases) {
     test::TestTranslator tt;
