@@ -170,6 +170,16 @@ static void scanDim(Translator& t, const std::string& stmt, long from, int lineN
   }
 }
 
+// REDIM PRESERVE came after QuickBASIC 4.5: a program of it copies
+// through a second array.
+static void scanRedim(Translator& t, std::string_view stmt, int lineNumber) {
+  std::string_view items = trimmedView(stmt.substr(6));
+  if (startsWith(items, "PRESERVE ") || items == "PRESERVE")
+    fatal(t, 1, "vorn: REDIM PRESERVE is not QuickBASIC 4.5's; copy the array instead, in line No" +
+                    fmtD(lineNumber) + " :" + std::string(stmt));
+  scanDim(t, std::string(stmt), 6, lineNumber, true);
+}
+
 // 'TYPE Card' opens a record; its lines 'Suit AS STRING * 9' are its
 // fields up to 'END TYPE'.
 static bool scanType(Translator& t, Prescan& p, const std::string& line) {
@@ -357,7 +367,7 @@ static bool mayDeclare(char first) {
   else if (startsWith(stmt, "CONST ")) addConstNames(t, std::string(stmt));
   else if (startsWith(stmt, "STATIC ")) scanStaticTypes(t, std::string(stmt));
   else if (startsWith(stmt, "OPTION BASE ")) t.optionBase = basic::intVal(stmt.substr(12)) == 1;
-  else if (startsWith(stmt, "REDIM ")) scanDim(t, std::string(stmt), 6, lineNumber, true);
+  else if (startsWith(stmt, "REDIM ")) scanRedim(t, stmt, lineNumber);
   else if (startsWith(stmt, "DIM ")) scanDim(t, std::string(stmt), 4, lineNumber);
   else if (startsWith(stmt, "COMMON SHARED ")) scanDim(t, std::string(stmt), 7, lineNumber);
   else if (startsWith(stmt, "COMMON ")) scanDim(t, concat("DIM ", stmt.substr(7)), 4, lineNumber);

@@ -60,7 +60,6 @@ extern double qb__sng(double v, int line)
  if (v > 3.402823466e38 || v < -3.402823466e38) qb__error(6, line);
  return v;
 }
-
 )C";
 
 // ^ stops with the errors QuickBASIC gives for 0 ^ -1, a negative base

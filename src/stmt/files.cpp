@@ -94,6 +94,21 @@ void checkOpen(Translator& t, const std::string& stream) {
 
 }  // namespace
 
+// A variable, an element or a record's field ('R', 'A%(I + 1)', 'P.X'):
+// outside parentheses only the characters of names.
+static bool isVariableText(const std::string& text) {
+  if (text.empty() || !isLetter(text[0])) return false;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (depth == 0 && !isLetter(c) && !isDigit(c) &&
+             std::string_view(".%&!#$").find(c) == std::string_view::npos)
+      return false;
+  }
+  return depth == 0;
+}
+
 // The record length of a RANDOM file (LEN = n, 128 without it) or 1 for a
 // BINARY file, for GET and PUT.
 static void recordLength(Translator& t, long n, const std::string& index,
@@ -132,6 +147,9 @@ void translateRecordIo(Translator& t) {
     position = "(double)(" + position + ")";
   }
   std::string var = trimmed(parts[2]);
+  if (!isVariableText(var))
+    fatal(t, 1, "vorn: SYNTAX ERROR in line No" + fmtD(t.lineNumber) + " :" + t.stmt +
+                    "\nvorn: GET and PUT take a variable, not " + var);
   int code = vartyp(t, var);
   rewriteSubscripts(t, var);
   std::string head = file.stream + ", qb__reclen[" + file.index + "], " + position + ", ";
