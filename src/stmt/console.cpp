@@ -593,10 +593,14 @@ bool namesFunction(const Translator& t, std::string_view name) {
 // Whether a print list calls a FUNCTION or DEF FN of the program, which
 // may change what another item prints.
 bool callsProcedure(const Translator& t, std::string_view list) {
-  bool quote = false;
   for (std::size_t p = 0; p < list.size(); ++p) {
-    if (list[p] == '"') quote = !quote;
-    if (quote || !isLetter(list[p]) || (p > 0 && (isLetter(list[p - 1]) || isDigit(list[p - 1]))))
+    // A literal names nothing: the search goes on after its closing quote.
+    if (list[p] == '"') {
+      p = list.find('"', p + 1);
+      if (p == std::string_view::npos) return false;
+      continue;
+    }
+    if (!isLetter(list[p]) || (p > 0 && (isLetter(list[p - 1]) || isDigit(list[p - 1]))))
       continue;
     std::size_t end = p;
     while (end < list.size() && (isLetter(list[end]) || isDigit(list[end]) || list[end] == '.'))
