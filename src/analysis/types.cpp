@@ -291,6 +291,13 @@ static std::size_t midLengthInsert(const std::string& s, std::size_t dollar) {
   return commas == 1 ? close : std::string::npos;
 }
 
+// Whether the '$' at `dollar` ends a COMMAND$ that no '(' follows.
+static bool isBareCommand(const std::string& s, std::size_t dollar) {
+  if (dollar < 7 || s[dollar - 1] != 'D' || s.compare(dollar - 7, 7, "COMMAND") != 0) return false;
+  if (dollar > 7 && continuesName(s[dollar - 8])) return false;
+  return s.c_str()[dollar + 1] != '(';
+}
+
 // The characters at which mangle has something to decide, and the NUL
 // that std::string keeps after the last one: the scan needs no bound.
 static constexpr CharSet kMangleStops = charSet(std::string_view("\"/*$%&#?!\0", 10));
@@ -385,6 +392,9 @@ void MangleScan::rewrite(const Translator& t, std::size_t at) {
     copyUpTo(at);
     out += "_S";
     copied = at + 1;
+    // A COMMAND$ for which no call was written (in a SUB, in an
+    // expression) takes the arguments main keeps for it.
+    if (isBareCommand(s, at)) out += "(q__argc, q__argv)";
   } else if (!inComment) {
     // 'X!=' is C's comparison.
     char prev = at > 0 ? s[at - 1] : ' ';

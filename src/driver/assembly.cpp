@@ -47,6 +47,11 @@ void writePrologue(Translator& t) {
     emit(t, "");
     ++t.mainLineCount;
   }
+  // COMMAND$ in a SUB or inside an expression reads the arguments here.
+  if (used(t, Routine::COMMAND_S)) {
+    emit(t, " q__argc = n__arg; q__argv = argv;");
+    ++t.mainLineCount;
+  }
   if (!t.subHandlers.empty()) {
     // ON ERROR GOTO inside a SUB: its errors come back here, to the
     // handler of the main program that the last ON ERROR named. An error

@@ -190,9 +190,10 @@ TEST(Prologue, DeclarationsAndMainCLines) {
   closeOutput(t);
   EXPECT_EQ(readFile(t.bodyName),
             "int main(int n__arg, char *argv[])\n{\n static int  n_int;\n static float x;\n"
-            " static char a_S[LMAX];\n static unsigned char b_byte;\n int c = 1;\n\n");
-  EXPECT_EQ(t.mainLineCount, 8);
-  EXPECT_EQ(t.keybInitLine, 8);
+            " static char a_S[LMAX];\n static unsigned char b_byte;\n int c = 1;\n\n"
+            " q__argc = n__arg; q__argv = argv;\n");
+  EXPECT_EQ(t.mainLineCount, 9);
+  EXPECT_EQ(t.keybInitLine, 9);
 }
 
 TEST(Prologue, NothingDeclaredNoEmptyLine) {

@@ -89,6 +89,8 @@ TEST(RuntimeTable, DeclarationsFollowTheirOwnOrder) {
                               "extern long   Nint(double);",
                               "extern int    eof(FILE *);",
                               "extern char  *COMMAND_S(int, char *argv[]);",
+                              "static int    q__argc;",
+                              "static char **q__argv;",
                               "extern double  RND(double);",
                               "extern void    RANDOMIZE(long);",
                               "extern double qb__clock(void);",

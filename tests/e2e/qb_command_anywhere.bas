@@ -1,0 +1,16 @@
+REM COMMAND$ anywhere under -Q.
+REM options: -Q
+REM sanitize: yes
+REM args: ab cd
+REM expect: args: ab cd
+REM expect:  5 AB CD
+REM expect: in sub: ab cd 5 
+REM expect: yes
+DECLARE SUB ShowArgs ()
+IF COMMAND$ = "" THEN PRINT "none" ELSE PRINT "args: "; COMMAND$
+PRINT LEN(COMMAND$); UCASE$(COMMAND$)
+ShowArgs
+SUB ShowArgs
+  PRINT "in sub: "; COMMAND$; LEN(COMMAND$)
+  IF COMMAND$ <> "" THEN PRINT "yes"
+END SUB
