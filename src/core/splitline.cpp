@@ -249,13 +249,32 @@ static void separateLabel(Translator& t) {
   if (!rest.empty()) t.statements.insert(t.statements.begin() + 1, rest);
 }
 
+// Whether the cut leaves the (trimmed, non-empty) line whole, as its one
+// statement: no line number, no IF (whose jump may become a statement of
+// its own), and no colon, THEN or "REM " anywhere. Most lines are such.
+static bool isWholeStatement(const std::string& line) {
+  char first = line[0];
+  if (isDigit(first) || first == '-' || first == '+' || first == '.' || startsWith(line, "IF "))
+    return false;
+  const char* text = line.c_str();
+  for (std::size_t i = 0;; ++i) {
+    while (!cutStop(text[i])) ++i;
+    if (i >= line.size()) return true;
+    char c = text[i];
+    if (c == ':') return false;
+    if (i + 3 < line.size() && ((c == 'T' && followedBy(line, i, "HEN")) ||
+                                (c == 'R' && followedBy(line, i, "EM "))))
+      return false;
+  }
+}
+
 void splitline(Translator& t) {
   trimBlanks(t.line);
   t.remark.clear();
   t.remarkPending = false;
   t.thenCount = 0;
   StatementWriter out(t);
-  if (t.line.empty() || startsWith(t.line, "REM")) {
+  if (t.line.empty() || startsWith(t.line, "REM") || isWholeStatement(t.line)) {
     if (!t.line.empty()) out.add(t.line);
     out.finish();
     return;

@@ -43,6 +43,9 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
       {"A = R: B = T", {"A = R", "B = T"}, ""},
       {"PRINT \"a:b", {"PRINT \"a:b"}, ""},
       {"X = 1: PRINT \"T\"", {"X = 1", "PRINT \"T\""}, ""},
+      {"PRINT \"a\"; T; R", {"PRINT \"a\"; T; R"}, ""},
+      {"X = 1 REM", {"X = 1 REM"}, ""},
+      {"PRINT \"THEN\"", {"PRINT \"THEN\""}, ""},
   };
   for (const SplitCase& c : cases) {
     test::TestTranslator tt;
