@@ -155,14 +155,14 @@ bool isPlainStringName(std::string_view right) {
 // A concatenation: B$ + "x" + C$ -> s__join(N$, line, 3, B$, "x", C$);
 // N$ + "x" -> s__append1(N$, line, "x");  N$ + B$ + "x" -> s__append(N$, line, 2, B$, "x");
 // (N$ nowhere else on the right)
-std::string concatenation(Translator& t, Assignment& a, std::string& right,
-                          const std::vector<std::string>& operands) {
+void concatenation(Translator& t, Assignment& a, std::string& right,
+                   const std::vector<std::string>& operands, std::string& line) {
   int uses = 0;
   for (const std::string& operand : operands)
     if (operand == a.target) ++uses;
   if (uses == 1 && operands.size() > 1 && operands[0] == a.target && !a.functionResult) {
     std::string rest = restOfConcatenation(operands);
-    return joinStatement(t, cTarget(t, a.target), printfmt(t, rest), true);
+    return appendJoinStatement(t, line, cTarget(t, a.target), printfmt(t, rest), true);
   }
   KnownItem known{kStringExpr, &operands};
   PrintFormat pf = printfmt(t, right, false, &known);
@@ -171,13 +171,19 @@ std::string concatenation(Translator& t, Assignment& a, std::string& right,
   if (a.overlap || a.functionResult) {
     t.hdr.textBuffer = true;
     a.returnsBuffer = a.functionResult;
-    return joinStatement(t, "tws__S", pf);
+    return appendJoinStatement(t, line, "tws__S", pf);
   }
-  return joinStatement(t, cTargetOf(t, a), pf);
+  appendJoinStatement(t, line, cTargetOf(t, a), pf);
 }
 
-// B$ -> strcpy(N$,B$);  and the concatenations above.
-std::string stringAssignment(Translator& t, Assignment& a) {
+// strcpy(target,source);
+void appendStrcpy(std::string& line, std::string_view target, std::string_view source) {
+  line.append("strcpy(").append(target).append(source).append(");");
+}
+
+// B$ -> strcpy(N$,B$);  and the concatenations above, written into the
+// empty `line`.
+void stringAssignment(Translator& t, Assignment& a, std::string& line) {
   std::string_view view = trimmedView(basic::midView(a.text, a.equals + 1));
   std::string right;
   // printfmt ends the list with a ';'.
@@ -185,24 +191,25 @@ std::string stringAssignment(Translator& t, Assignment& a) {
   right.append(view);
   dblslash(right);
   // A$ = A$ changes nothing; strcpy must not copy a string onto itself.
-  if (right == a.target && !a.functionResult) return ";";
+  if (right == a.target && !a.functionResult) return void(line.append(";"));
   int rightCode = vartyp(t, right);
   // Only a concatenation needs its operands. A right side without a '+'
   // is a single item, which can not reach the item limit: it is not split.
   std::vector<std::string> operands;
   if (rightCode == kStringExpr || right.find('+') != std::string::npos)
     operands = splitItems(t, right, '+');
-  if (rightCode == kStringExpr) return concatenation(t, a, right, operands);
+  if (rightCode == kStringExpr) return concatenation(t, a, right, operands, line);
   // Each call's result leaves in a slot of the FUNCTION ring: a local ends
   // with the call, and two calls in one expression keep two values.
   if (rightCode == kString && isPlainStringName(right)) {
-    if (a.functionResult) return "return " + functionResultSlot(t, right) + ";";
-    return concat("strcpy(", cTargetOf(t, a), ",", right, ");");
+    if (a.functionResult) return void(line = "return " + functionResultSlot(t, right) + ";");
+    return void(line.append("strcpy(").append(cTargetOf(t, a)).append(",").append(right).append(");"));
   }
   KnownItem known{rightCode, nullptr};
   PrintFormat pf = printfmt(t, right, false, &known);
-  if (a.functionResult) return "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";";
-  return concat("strcpy(", cTargetOf(t, a), pf.args, ");");
+  if (a.functionResult)
+    return void(line = "return " + functionResultSlot(t, basic::mid(pf.args, 2)) + ";");
+  appendStrcpy(line, cTargetOf(t, a), pf.args);
 }
 
 // -Q: N% = X / 2 -> N% = qb__cint((float)qb__div(X, 2, 7), 7); the value
@@ -285,9 +292,12 @@ void emitAssignment(Translator& t, Assignment& a, std::string& line) {
 }
 
 void emitStringAssignment(Translator& t, Assignment& a) {
-  std::string line = stringAssignment(t, a);
+  std::string line = std::move(t.assignmentLine);
+  line.clear();
+  stringAssignment(t, a, line);
   rewriteSubscripts(t, line);
   emitAssignment(t, a, line);
+  t.assignmentLine = std::move(line);
 }
 
 // A STRING * n takes the value through the work string, cut or padded

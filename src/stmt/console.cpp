@@ -444,23 +444,30 @@ static int stringPieces(const std::string& format) {
   return static_cast<int>(format.size() / 2);
 }
 
-std::string joinStatement(Translator& t, const std::string& dest, const PrintFormat& pf,
-                          bool append) {
+void appendJoinStatement(Translator& t, std::string& out, std::string_view dest,
+                         const PrintFormat& pf, bool append) {
   int pieces = stringPieces(pf.format);
-  std::string line = std::to_string(t.lineNumber);
+  std::string number = std::to_string(t.lineNumber);
   if (pieces == 1 && append) {
     markUsed(t, Routine::s_append1);
-    return concat("s__append1(", dest, ", ", line, pf.args, ");");
+    return appendAll(out, "s__append1(", dest, ", ", number, pf.args, ");");
   }
   if (pieces >= 0) {
     markUsed(t, Routine::s_join);
-    return concat(append ? "s__append(" : "s__join(", dest, ", ", line, ", ",
-                  std::to_string(pieces), pf.args, ");");
+    return appendAll(out, append ? "s__append(" : "s__join(", dest, ", ", number, ", ",
+                     std::to_string(pieces), pf.args, ");");
   }
-  std::string at = append ? dest + " + strlen(" + dest + ")" : dest;
-  std::string room = append ? "LMAX - strlen(" + dest + ")" : "LMAX";
-  return concat("if (snprintf(", at, ", ", room, ", \"", pf.format, "\"", pf.args, ") >= ", room,
-                ") ", runErrorCall(t, kErrStringTooLong), ";");
+  std::string at = append ? concat(dest, " + strlen(", dest, ")") : std::string(dest);
+  std::string room = append ? concat("LMAX - strlen(", dest, ")") : "LMAX";
+  appendAll(out, "if (snprintf(", at, ", ", room, ", \"", pf.format, "\"", pf.args, ") >= ", room,
+            ") ", runErrorCall(t, kErrStringTooLong), ";");
+}
+
+std::string joinStatement(Translator& t, const std::string& dest, const PrintFormat& pf,
+                          bool append) {
+  std::string out;
+  appendJoinStatement(t, out, dest, pf, append);
+  return out;
 }
 
 // F$ + ".dat" -> s__join(tws__S, line, 2, F$, ".dat");
@@ -593,10 +600,14 @@ bool namesFunction(const Translator& t, std::string_view name) {
 // Whether a print list calls a FUNCTION or DEF FN of the program, which
 // may change what another item prints.
 bool callsProcedure(const Translator& t, std::string_view list) {
-  bool quote = false;
   for (std::size_t p = 0; p < list.size(); ++p) {
-    if (list[p] == '"') quote = !quote;
-    if (quote || !isLetter(list[p]) || (p > 0 && (isLetter(list[p - 1]) || isDigit(list[p - 1]))))
+    // A literal names nothing: the search goes on after its closing quote.
+    if (list[p] == '"') {
+      p = list.find('"', p + 1);
+      if (p == std::string_view::npos) return false;
+      continue;
+    }
+    if (!isLetter(list[p]) || (p > 0 && (isLetter(list[p - 1]) || isDigit(list[p - 1]))))
       continue;
     std::size_t end = p;
     while (end < list.size() && (isLetter(list[end]) || isDigit(list[end]) || list[end] == '.'))

@@ -53,6 +53,9 @@ void stagestr(Translator& t, const std::string& expression);
 // all strings, else a checked snprintf.
 std::string joinStatement(Translator& t, const std::string& dest, const PrintFormat& pf,
                           bool append = false);
+// The same statement appended to `out`.
+void appendJoinStatement(Translator& t, std::string& out, std::string_view dest,
+                         const PrintFormat& pf, bool append = false);
 
 struct InputFormat {
   std::string format;
