@@ -82,6 +82,9 @@ struct Collection {
     std::array<std::size_t, 64> recent{};
     std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
     NameSet seenElements;
+    // The same for the elements: views of the keys of seenElements, which
+    // stay where they are.
+    std::array<std::string_view, 64> recentElements{};
   };
   std::map<int, Reads> reads;
   Reads* scopeReads = nullptr;  // reads[scopeReadsOf], while it is there
@@ -751,11 +754,16 @@ void noteReads(Collection& c, const std::string& line) {
     recent = reads.order.size() + 1;
     reads.order.emplace_back(std::string(name), c.lineNumber);
   }
-  for (const auto& [name, dims] : c.lineReads.elements)
-    if (!reads.seenElements.count(name)) {
-      reads.seenElements.emplace(name);
+  for (const auto& [name, dims] : c.lineReads.elements) {
+    std::string_view& recent = reads.recentElements[recentSlot(name)];
+    if (recent.data() && Collection::NameEqual()(recent, name)) continue;
+    auto seen = reads.seenElements.find(name);
+    if (seen == reads.seenElements.end()) {
+      seen = reads.seenElements.emplace(name).first;
       reads.elements.emplace_back(std::string(name) + "()", dims);
     }
+    recent = *seen;
+  }
 }
 
 bool sameLetters(const std::string& a, const std::string& b) {
