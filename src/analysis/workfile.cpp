@@ -115,7 +115,7 @@ void writeWorkFile(Translator& t) {
     if (!setAside(t, line)) {
       if (!t.defFnHeads.empty()) checkDefinedBefore(t, line);
       if (bareCalls) writeBareFunctionCalls(t, line);
-      roundFunctionArguments(t, rounding, line);
+      if (!rounding.functions.empty()) roundFunctionArguments(t, rounding, line);
       scanIntrinsics(t, line);
       noteGraphicsScreen(t, line);
       noteTextViewport(t, line);

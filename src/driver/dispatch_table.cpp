@@ -162,12 +162,24 @@ constexpr std::size_t kIndexSize = [] {
   return n;
 }();
 
-// For each first character c, rows[start[c], start[c + 1]) are the rows
-// that can take a statement beginning with it, in table order: those with
-// a prefix of that first character and those for every statement.
+// The choice of `row` for statements beginning with `first`.
+constexpr RowChoice choiceFor(const DispatchRow& row, std::size_t index, unsigned char first) {
+  RowChoice choice{static_cast<std::uint8_t>(index), row.prefixes[0].empty(), {}};
+  int seconds = 0;
+  for (const std::string_view& p : row.prefixes) {
+    if (p.empty() || static_cast<unsigned char>(p[0]) != first) continue;
+    if (p.size() < 2) choice.anySecond = true;
+    else choice.second[seconds++] = p[1];
+  }
+  for (int i = seconds; i < 3 && seconds > 0; ++i) choice.second[i] = choice.second[0];
+  return choice;
+}
+
+// For each first character c, choices[start[c], start[c + 1]) are the rows
+// that can take a statement beginning with it, in table order.
 struct FirstCharIndex {
   std::array<std::uint16_t, 257> start{};
-  std::array<std::uint8_t, kIndexSize> rows{};
+  std::array<RowChoice, kIndexSize> choices{};
 };
 
 constexpr FirstCharIndex kByFirst = [] {
@@ -177,7 +189,7 @@ constexpr FirstCharIndex kByFirst = [] {
     index.start[c] = static_cast<std::uint16_t>(n);
     for (std::size_t i = 0; i < kRowCount; ++i)
       if (takesFirst(kTable[i], static_cast<unsigned char>(c)))
-        index.rows[n++] = static_cast<std::uint8_t>(i);
+        index.choices[n++] = choiceFor(kTable[i], i, static_cast<unsigned char>(c));
   }
   index.start[256] = static_cast<std::uint16_t>(n);
   return index;
@@ -187,9 +199,9 @@ constexpr FirstCharIndex kByFirst = [] {
 
 std::span<const DispatchRow> dispatchTable() { return kTable; }
 
-std::span<const std::uint8_t> dispatchRowsFor(unsigned char first) {
-  return {kByFirst.rows.data() + kByFirst.start[first],
-          kByFirst.rows.data() + kByFirst.start[first + 1]};
+std::span<const RowChoice> dispatchRowsFor(unsigned char first) {
+  return {kByFirst.choices.data() + kByFirst.start[first],
+          kByFirst.choices.data() + kByFirst.start[first + 1]};
 }
 
 }  // namespace vorn

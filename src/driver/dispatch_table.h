@@ -38,9 +38,22 @@ struct DispatchRow {
 // The rows in the order they are tried.
 std::span<const DispatchRow> dispatchTable();
 
-// The indexes of the rows that can take a statement whose first character
-// is `first`, in table order: those with a prefix of that first character
-// and those for every statement.
-std::span<const std::uint8_t> dispatchRowsFor(unsigned char first);
+// A row that may take a statement of some first character, with the
+// second characters that its prefixes of that first character have: a
+// statement whose second character is none of them is not offered to it.
+struct RowChoice {
+  std::uint8_t row;   // index in the table
+  bool anySecond;     // for every statement, or a prefix of one character
+  char second[3];     // unused places repeat the first
+
+  bool allows(char c) const {
+    return anySecond || c == second[0] || c == second[1] || c == second[2];
+  }
+};
+
+// The rows that can take a statement whose first character is `first`, in
+// table order: those with a prefix of that first character and those for
+// every statement.
+std::span<const RowChoice> dispatchRowsFor(unsigned char first);
 
 }  // namespace vorn

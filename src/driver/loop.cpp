@@ -120,7 +120,12 @@ void dispatch(Translator& t) {
     addressRecordArguments(t);
   }
   std::span<const DispatchRow> table = dispatchTable();
-  for (std::size_t i : dispatchRowsFor(static_cast<unsigned char>(charAt(t.stmt, 1)))) {
+  char second = charAt(t.stmt, 2);
+  for (const RowChoice& choice : dispatchRowsFor(static_cast<unsigned char>(charAt(t.stmt, 1)))) {
+    // A row passed over leaves `handled` as it was: the row after the
+    // remark row is the end-of-main row, which takes every statement.
+    if (!choice.allows(second)) continue;
+    std::size_t i = choice.row;
     if (table[i].matches(t.stmt)) table[i].translate(t);
     // The remark row lets the end-of-main row look at its line too.
     if (i > 0 && t.handled) return;
