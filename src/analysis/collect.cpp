@@ -82,6 +82,9 @@ struct Collection {
     std::array<std::size_t, 64> recent{};
     std::vector<std::pair<std::string, int>> elements;  // 'x()' and its dimensions
     NameSet seenElements;
+    // The same for the elements: views of the keys of seenElements, which
+    // stay where they are.
+    std::array<std::string_view, 64> recentElements{};
   };
   std::map<int, Reads> reads;
   Reads* scopeReads = nullptr;  // reads[scopeReadsOf], while it is there
@@ -310,15 +313,46 @@ bool isElementTarget(std::string_view target) {
 
 // 'name = value': the name is what stands before the first '=' (also
 // without the blank before it: 'A%=1').
-void assignmentRule(Collection& c, const std::string& stmt) {
+// What stands before the first '=' of a statement, without its outer
+// blanks, found in one walk that also tells whether a blank stands
+// inside it. `eq` is npos in a statement without '=', which the search
+// for it passes quickest.
+struct AssignedName {
+  std::size_t eq = std::string_view::npos;
+  std::string_view name;
+  bool innerBlank = false;
+};
+
+AssignedName assignedName(std::string_view stmt) {
+  AssignedName a;
   std::size_t eq = stmt.find('=');
-  if (eq == std::string::npos) return;
+  if (eq == std::string_view::npos) return a;
+  std::size_t begin = std::string_view::npos, end = 0, p = 0;
+  bool blankAfterText = false;
+  for (; p < eq; ++p) {
+    if (stmt[p] == ' ') {
+      blankAfterText = begin != std::string_view::npos;
+      continue;
+    }
+    if (begin == std::string_view::npos) begin = p;
+    a.innerBlank = a.innerBlank || blankAfterText;
+    blankAfterText = false;
+    end = p + 1;
+  }
+  a.eq = p;
+  a.name = begin == std::string_view::npos ? stmt.substr(p, 0) : stmt.substr(begin, end - begin);
+  return a;
+}
+
+void assignmentRule(Collection& c, const std::string& stmt) {
+  AssignedName assigned = assignedName(stmt);
+  if (assigned.eq == std::string_view::npos) return;
   // "= 5" names nothing: the string routine's length error stops the run.
-  if (eq == 0) basic::left(stmt, -1);
-  std::string_view name = trimmedView(std::string_view(stmt).substr(0, eq));
+  if (assigned.eq == 0) basic::left(stmt, -1);
+  std::string_view name = assigned.name;
   // DATE$ = and TIME$ = set the program's clock; they are no variables.
   if (name == "DATE$" || name == "TIME$") return;
-  if (name.find(' ') != std::string_view::npos) {
+  if (assigned.innerBlank) {
     // Not collected, but an array that no DIM declares needs its size.
     if (isElementTarget(name)) noteDimensions(c, name);
     return;
@@ -326,6 +360,14 @@ void assignmentRule(Collection& c, const std::string& stmt) {
   noteDimensions(c, name);
   std::string buffer;
   nameRule(c, arrayForm(name, buffer));
+}
+
+// Whether VAL of `arg` is other than 0: digits from 1 to 9 without an
+// exponent need no reading.
+bool readsNonZero(std::string_view arg) {
+  if (!arg.empty() && arg[0] >= '1' && arg[0] <= '9' && arg.find_first_of("Ee") == arg.npos)
+    return true;
+  return basic::val(arg) != 0;
 }
 
 // 'CALL p(a, b(1), c + 1, "s", 7, 0)' collects only 'a'.
@@ -337,7 +379,7 @@ void callRule(Collection& c, const std::string& stmt) {
   std::string args = trimmed(stmt.substr(open + 1, close - open - 1));
   for (const std::string& arg : splitItems(c.t, args, ',')) {
     bool skipped = begins(arg, "\"") || arg.find_first_of(" (") != std::string::npos ||
-                   basic::val(arg) != 0 || begins(arg, "0");
+                   readsNonZero(arg) || begins(arg, "0");
     if (!skipped) nameRule(c, arg);
   }
 }
@@ -712,11 +754,16 @@ void noteReads(Collection& c, const std::string& line) {
     recent = reads.order.size() + 1;
     reads.order.emplace_back(std::string(name), c.lineNumber);
   }
-  for (const auto& [name, dims] : c.lineReads.elements)
-    if (!reads.seenElements.count(name)) {
-      reads.seenElements.emplace(name);
+  for (const auto& [name, dims] : c.lineReads.elements) {
+    std::string_view& recent = reads.recentElements[recentSlot(name)];
+    if (recent.data() && Collection::NameEqual()(recent, name)) continue;
+    auto seen = reads.seenElements.find(name);
+    if (seen == reads.seenElements.end()) {
+      seen = reads.seenElements.emplace(name).first;
       reads.elements.emplace_back(std::string(name) + "()", dims);
     }
+    recent = *seen;
+  }
 }
 
 bool sameLetters(const std::string& a, const std::string& b) {

@@ -353,12 +353,9 @@ struct MangleScan {
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
 
   void makeRoom(std::size_t n) {
-    if (static_cast<std::size_t>(end - w) >= n) return;
-    std::size_t used = static_cast<std::size_t>(w - out.data());
-    out.resize(std::max(out.size() * 2, used + n));
-    w = out.data() + used;
-    end = out.data() + out.size();
+    if (static_cast<std::size_t>(end - w) < n) grow(n);
   }
+  void grow(std::size_t n);
   void copyUpTo(std::size_t upTo) {
     makeRoom(upTo - copied);
     std::memcpy(w, s.data() + copied, upTo - copied);
@@ -424,6 +421,13 @@ struct MangleScan {
     i = end;
   }
 };
+
+void MangleScan::grow(std::size_t n) {
+  std::size_t used = static_cast<std::size_t>(w - out.data());
+  out.resize(std::max(out.size() * 2, used + n));
+  w = out.data() + used;
+  end = out.data() + out.size();
+}
 
 // The suffixes, the most frequent stops, are asked for first.
 void MangleScan::rewrite(const Translator& t, std::size_t at) {
