@@ -93,6 +93,12 @@ struct Collection {
   // The names of each scope's `collected`, beside the list whose order
   // the declarations keep: every assignment asks whether its name is one.
   std::array<NameSet, kMaxSubs + 1> collectedSets;
+  // The names of collectedSets[recentScope] found lately, by slot (as for
+  // the reads): most assignments repeat one and need no look-up. They view
+  // the set's own keys, which stay where they are until they are erased;
+  // an erase empties the slots.
+  std::array<std::string_view, 64> recentCollected{};
+  int recentScope = -1;
   // The SUBs (not FUNCTIONs) by name, the first of a name winning: every
   // statement asks whether its first word calls one.
   std::unordered_map<std::string, int, NameHash, NameEqual> subsByName;
@@ -143,13 +149,53 @@ inline std::string_view arrayForm(std::string_view name, std::string& buffer) {
 
 Collection::NameSet& collectedSet(Collection& c, int scope) { return c.collectedSets[scope]; }
 
-bool isCollected(Collection& c, int scope, std::string_view name) {
-  return collectedSet(c, scope).count(name) != 0;
+// The slot of a name in the tables of recent names: by its first and last
+// characters and its size.
+inline std::size_t recentSlot(std::string_view name) {
+  return (static_cast<unsigned char>(name[0]) * 7u + static_cast<unsigned char>(name.back()) * 3u +
+          name.size()) & 63u;
+}
+
+void forgetRecentCollected(Collection& c) {
+  c.recentCollected.fill({});
+  c.recentScope = -1;
+}
+
+// The look-up behind isCollected; a name found takes its slot.
+bool findCollected(Collection& c, int scope, std::string_view name) {
+  if (name.empty()) return collectedSet(c, scope).count(name) != 0;
+  if (c.recentScope != scope) {
+    forgetRecentCollected(c);
+    c.recentScope = scope;
+  }
+  const Collection::NameSet& set = collectedSet(c, scope);
+  auto found = set.find(name);
+  if (found == set.end()) return false;
+  c.recentCollected[recentSlot(name)] = *found;
+  return true;
+}
+
+inline bool isCollected(Collection& c, int scope, std::string_view name) {
+  if (!name.empty() && c.recentScope == scope) {
+    std::string_view recent = c.recentCollected[recentSlot(name)];
+    if (recent.data() && Collection::NameEqual()(recent, name)) return true;
+  }
+  return findCollected(c, scope, name);
+}
+
+void collectName(Collection& c, std::string_view candidate);
+
+// Whether `candidate` is a variable to declare, which it then is. Most
+// are scalars collected already: that test is made in line.
+inline void nameRule(Collection& c, std::string_view candidate) {
+  if (!candidate.empty() && candidate.back() != ')' && isCollected(c, c.t.scope, candidate)) return;
+  collectName(c, candidate);
 }
 
 void clearCollected(Collection& c, int scope) {
   c.t.scopes[scope].collected.clear();
   collectedSet(c, scope).clear();
+  forgetRecentCollected(c);
 }
 
 void addCollected(Collection& c, int scopeIndex, const std::string& name) {
@@ -181,7 +227,7 @@ bool isField(const Translator& t, std::string_view name) {
   return fieldType(t, t.scope, std::string(name), field);
 }
 
-void nameRule(Collection& c, std::string_view candidate) {
+void collectName(Collection& c, std::string_view candidate) {
   Translator& t = c.t;
   Scope& scope = t.scopes[t.scope];
   // Each test below only turns the name away, so their order is free: the
@@ -208,8 +254,7 @@ void nameRule(Collection& c, std::string_view candidate) {
 
 // The dimension count of 'x(i, j)', kept for an array that no DIM
 // declares.
-void noteDimensions(Collection& c, std::string_view element) {
-  if (element.empty() || element.back() != ')') return;
+void noteElementDimensions(Collection& c, std::string_view element) {
   std::size_t paren = element.find('(');
   if (paren == std::string_view::npos || paren == 0) return;
   int dims = 1, depth = 0;
@@ -227,6 +272,11 @@ void noteDimensions(Collection& c, std::string_view element) {
     if (k.size() == paren + 2 && k.compare(0, paren, name) == 0 && k.compare(paren, 2, "()") == 0)
       return;
   c.dims.emplace_back(std::string(name) + "()", dims);
+}
+
+// Most names an assignment targets are scalars: the test is made in line.
+inline void noteDimensions(Collection& c, std::string_view element) {
+  if (!element.empty() && element.back() == ')') noteElementDimensions(c, element);
 }
 
 void listRule(Collection& c, const std::string& text) {
@@ -372,6 +422,7 @@ void staticRule(Collection& c, const std::string& text) {
     for (std::size_t i = 0; i < scope.collected.size(); ++i)
       if (scope.collected[i] == name) scope.collected.erase(scope.collected.begin() + i--);
     collectedSet(c, c.t.scope).erase(name);
+    forgetRecentCollected(c);
   }
 }
 
@@ -650,8 +701,8 @@ void noteReads(Collection& c, const std::string& line) {
   Collection::Reads& reads = *c.scopeReads;
   // Most reads repeat a name already seen: a look-up, no copy.
   for (std::string_view name : c.lineReads.names) {
-    std::size_t& recent = reads.recent[(name[0] * 7u + name.back() * 3u + name.size()) & 63u];
-    if (recent != 0 && std::string_view(reads.order[recent - 1].first) == name) continue;
+    std::size_t& recent = reads.recent[recentSlot(name)];
+    if (recent != 0 && Collection::NameEqual()(reads.order[recent - 1].first, name)) continue;
     auto found = reads.seen.find(name);
     if (found != reads.seen.end()) {
       recent = found->second + 1;
@@ -967,17 +1018,21 @@ void collectVariables(Translator& t) {
     while (reader.next(line)) {
       c.lineNumber = reader.lineNumber();
       trimBlanks(line);
-      if (begins(line, "FUNCTION ")) c.functionHeader = true;
-      if (begins(line, "SUB ") || c.functionHeader) {
+      // A line is compared only with the keywords of its first letter.
+      char first = line.empty() ? '\0' : line[0];
+      if (first == 'F' && begins(line, "FUNCTION ")) c.functionHeader = true;
+      if ((first == 'S' && begins(line, "SUB ")) || c.functionHeader) {
         changeScope(c, line);
         continue;
       }
-      if (t.scope == 0 && opensDefFnBlock(line) && t.scopes[c.procedures + 1].isDefFn) {
+      if (first == 'D' && t.scope == 0 && opensDefFnBlock(line) &&
+          t.scopes[c.procedures + 1].isDefFn) {
         openDefFnScope(c, line);
         continue;
       }
-      bool endsProcedure = begins(line, "END SUB") || begins(line, "END FUNCTION") ||
-                           (t.scopes[t.scope].isDefFn && begins(line, "END DEF"));
+      bool endsProcedure = first == 'E' &&
+                           (begins(line, "END SUB") || begins(line, "END FUNCTION") ||
+                            (t.scopes[t.scope].isDefFn && begins(line, "END DEF")));
       if (!skippedLine(t, line)) {
         noteReads(c, line);
         collectLine(c, line);

@@ -48,6 +48,26 @@ constexpr std::array<unsigned char, 256> kNameClasses = [] {
   return table;
 }();
 
+// What the main walk does at each character; kPass for the characters
+// it only steps over (blanks, operators).
+enum : unsigned char {
+  kPass, kEnd, kQuote, kColon, kAmpersand, kDot, kOpen, kClose, kComma, kDigitStart, kLetterStart
+};
+constexpr std::array<unsigned char, 256> kScanClasses = [] {
+  std::array<unsigned char, 256> table{};
+  table[0] = table['\''] = kEnd;
+  table['"'] = kQuote;
+  table[':'] = kColon;
+  table['&'] = kAmpersand;
+  table['.'] = kDot;
+  table['('] = kOpen;
+  table[')'] = kClose;
+  table[','] = kComma;
+  for (int c = '0'; c <= '9'; ++c) table[c] = kDigitStart;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[c + 'a' - 'A'] = kLetterStart;
+  return table;
+}();
+
 // Whether `word` is `upper` (capitals only) in any case: the scan
 // compares words with keywords without an upper-case copy.
 bool isWord(std::string_view word, std::string_view upper) {
@@ -153,24 +173,25 @@ class Scanner {
     blanks();
     while (isDigit(at(p_))) ++p_;  // a line number
     for (;;) {
-      char c = at(p_);
-      switch (c) {
-        case ' ': case '\t':
-          ++p_;
-          break;
-        case 0: case '\'':
+      // Blanks and operators ask for nothing: they are passed in a run.
+      const char* c = text_ + p_;
+      unsigned char k;
+      while ((k = kScanClasses[static_cast<unsigned char>(*c)]) == kPass) ++c;
+      p_ = static_cast<std::size_t>(c - text_);
+      switch (k) {
+        case kEnd:
           return;
-        case '"':
+        case kQuote:
           skipString();
           break;
-        case ':':
+        case kColon:
           ++p_;
           newStatement();
           break;
-        case '&':
+        case kAmpersand:
           skipRadixNumber();
           break;
-        case '.':
+        case kDot:
           if (isDigit(at(p_ + 1))) {
             skipNumber();
           } else if (isLetter(at(p_ + 1))) {
@@ -180,20 +201,17 @@ class Scanner {
             ++p_;
           }
           break;
-        case '(': ++depth_; ++p_; break;
-        case ')': --depth_; ++p_; break;
-        case ',':
+        case kOpen: ++depth_; ++p_; break;
+        case kClose: --depth_; ++p_; break;
+        case kComma:
           if (depth_ == 0) ++commas_;
           ++p_;
           break;
-        default:
-          if (isDigit(c)) {
-            skipNumber();
-          } else if (isLetter(c)) {
-            if (!takeWord()) return;
-          } else {
-            ++p_;
-          }
+        case kDigitStart:
+          skipNumber();
+          break;
+        default:  // a letter
+          if (!takeWord()) return;
       }
     }
   }
@@ -255,18 +273,21 @@ class Scanner {
   // letters or more, with at most a '$' at its end, so that names such
   // as 'X', 'I%' or 'A1' need no look-up.
   std::string_view word(bool& mayBeReserved, bool& dotted) {
-    std::size_t start = p_;
+    const char* start = text_ + p_;
+    const char* p = start;
     unsigned char all = kLetterChar, any = 0;
-    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(at(p_))]) & kNameChar; ++p_) {
+    for (unsigned char k; (k = kNameClasses[static_cast<unsigned char>(*p)]) & kNameChar; ++p) {
       all &= k;
       any |= k;
     }
-    char suffix = at(p_);
+    char suffix = *p;
     bool suffixed = isSuffix(suffix);
-    if (suffixed) ++p_;
-    mayBeReserved = p_ - start >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
+    if (suffixed) ++p;
+    std::size_t size = static_cast<std::size_t>(p - start);
+    p_ += size;
+    mayBeReserved = size >= 2 && (all & kLetterChar) && (!suffixed || suffix == '$');
     dotted = any & kDotChar;
-    return s_.substr(start, p_ - start);
+    return std::string_view(start, size);
   }
 
   bool nextIs(char c) const {

@@ -74,8 +74,14 @@ static int routineResult(std::string_view call, int code) {
   return code;
 }
 
-static bool isSuffix(char k) {
-  return k == '%' || k == '&' || k == '!' || k == '#' || k == '$' || k == '?' || k == '"';
+// The type suffixes, and the closing quote of a string literal.
+static constexpr CharSet kTypeMarks = charSet("%&!#$?\"");
+
+static bool isSuffix(char k) { return kTypeMarks[static_cast<unsigned char>(k)]; }
+
+// 'RND' alone, compared without a call.
+static bool isRnd(const std::string& s) {
+  return s.size() == 3 && s[0] == 'R' && s[1] == 'N' && s[2] == 'D';
 }
 
 // An element form whose name is an array or a user FUNCTION: only these
@@ -114,6 +120,30 @@ static int declaredClass(const Translator& t, int scope, const std::string& s,
   return first >= 'A' && first <= 'Z' ? t.scopes[scope].letterTypes[first - 'A'] : 0;
 }
 
+// The class a name has by its first character and its last one `k` (a
+// suffix, or the character before an element's '('), before -l and -d.
+static int markClass(const Translator& t, char first, char k) {
+  bool implicitInt = t.opt.integerByInitial &&
+                     ((first >= 'I' && first <= 'N') || (first >= 'i' && first <= 'n')) &&
+                     k != '&' && k != '$';
+  bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
+  if (k == '%' || implicitInt) return kInteger;
+  if (k == '$' || k == '"') return kString;
+  if (k == '&') return kLong;
+  if (k == '?') return kByte;
+  if (k == '#' || implicitDouble) return kDouble;
+  return kSingle;
+}
+
+// -l makes INTEGERs LONG, -d makes SINGLEs DOUBLE.
+static int widened(const Translator& t, int code) {
+  if (t.opt.longIntegers && code == kInteger) code = kLong;
+  if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
+  if (t.opt.doubleReals && code == kSingle) code = kDouble;
+  if (t.opt.doubleReals && code == kSingleElem) code = kDoubleElem;
+  return code;
+}
+
 // `dotted`: whether `s` may hold a '.'.
 static int nameClass(const Translator& t, int scope, const std::string& s, bool dotted) {
   // A field access is classed by its field, whatever its last character.
@@ -130,37 +160,20 @@ static int nameClass(const Translator& t, int scope, const std::string& s, bool 
     paren = s.find('(', 1);
     if (paren != std::string::npos) k = s[paren - 1];
   }
-  char first = s[0];
-  bool implicitInt = t.opt.integerByInitial &&
-                     ((first >= 'I' && first <= 'N') || (first >= 'i' && first <= 'n')) &&
-                     k != '&' && k != '$';
-  bool implicitDouble = t.opt.dNamesDouble && (first == 'D' || first == 'd');
   int code;
-  int declared = isSuffix(k) || (s == "RND" && !offset) ? 0 : declaredClass(t, scope, s, paren);
+  int declared = isSuffix(k) || (!offset && isRnd(s)) ? 0 : declaredClass(t, scope, s, paren);
   if (declared != 0) {
     code = declared;
-  } else if (k == '%' || implicitInt) {
-    code = kInteger;
-    if (offset && paren != std::string::npos && paren >= 2 && s[paren - 2] == '_') code = 0;
-  } else if (k == '$' || k == '"') {
-    code = kString;
-  } else if (k == '&') {
-    code = kLong;
-  } else if (k == '?') {
-    code = kByte;
-  } else if (k == '#' || implicitDouble) {
-    code = kDouble;
   } else {
-    code = kSingle;
+    code = markClass(t, s[0], k);
+    if (code == kInteger && offset && paren != std::string::npos && paren >= 2 &&
+        s[paren - 2] == '_')
+      code = 0;
   }
   code += offset;
   if (code == kSingleElem) code = routineResult(s, code);
-  if (code == kSingle && s == "RND") code = kDoubleElem;
-  if (t.opt.longIntegers && code == kInteger) code = kLong;
-  if (t.opt.longIntegers && code == kIntElem) code = kLongElem;
-  if (t.opt.doubleReals && code == kSingle) code = kDouble;
-  if (t.opt.doubleReals && code == kSingleElem) code = kDoubleElem;
-  return code;
+  if (code == kSingle && isRnd(s)) code = kDoubleElem;
+  return widened(t, code);
 }
 
 // Whether VAL of `s` is other than 0. Only an exponent can make digits
@@ -197,7 +210,11 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
   if (!t.consts.empty() && findConst(t, s)) return kConstName;
-  if (isPlainName(s)) return nameClass(t, scope, s, false);
+  if (isPlainName(s)) {
+    // 'N%', 'T$': the suffix alone decides, with no look-up.
+    if (isSuffix(s.back())) return widened(t, markClass(t, s[0], s.back()));
+    return nameClass(t, scope, s, false);
+  }
   if (s.size() > 1) {
     int expr = expressionClass(s, isLiteral);
     if (expr != kEmpty) return expr;
@@ -314,22 +331,49 @@ static const CharSet& mangleStops(const Translator& t) {
 
 // What mangle carries along the line. The text is copied in runs: a
 // character that stays as it is waits in the run that ends at the next
-// one rewritten.
+// one rewritten. The result is written straight into the buffer of
+// `out`, which is made larger on the rare line that outgrows it.
 namespace {
 struct MangleScan {
   MangleScan(const Translator& t, const std::string& line, std::string& result)
-      : s(line), out(result), stops(mangleStops(t)) {}
+      : s(line), out(result), stops(mangleStops(t)) {
+    // Most lines grow by a few suffixes.
+    out.resize(s.size() * 2 + 32);
+    w = out.data();
+    end = w + out.size();
+  }
   const std::string& s;
   std::string& out;
+  char* w;    // where the result goes on
+  char* end;  // the end of out's buffer
   const CharSet& stops;
   std::size_t copied = 0;  // s[copied, i) waits to be copied
   std::size_t i = 0;       // the next character to look at
   bool inString = false, inComment = false;
   std::vector<std::size_t> lmaxBefore;  // ')' positions that get ", LMAX"
 
-  void copyUpTo(std::size_t end) {
-    out.append(s.data() + copied, end - copied);
-    copied = end;
+  void makeRoom(std::size_t n) {
+    if (static_cast<std::size_t>(end - w) >= n) return;
+    std::size_t used = static_cast<std::size_t>(w - out.data());
+    out.resize(std::max(out.size() * 2, used + n));
+    w = out.data() + used;
+    end = out.data() + out.size();
+  }
+  void copyUpTo(std::size_t upTo) {
+    makeRoom(upTo - copied);
+    std::memcpy(w, s.data() + copied, upTo - copied);
+    w += upTo - copied;
+    copied = upTo;
+  }
+  // The rewritten spellings are a few characters long: no call for them.
+  void put(std::string_view text) {
+    makeRoom(text.size());
+    for (char c : text) *w++ = c;
+  }
+  // The result ends where the writing stopped.
+  void finish() {
+    copyUpTo(s.size());
+    out.resize(static_cast<std::size_t>(w - out.data()));
   }
 
   // The next stop at or after i: inside a string only its closing quote.
@@ -350,7 +394,7 @@ struct MangleScan {
     while (!lmaxBefore.empty() && lmaxBefore.back() >= i && lmaxBefore.back() < stop) {
       copyUpTo(lmaxBefore.back());
       lmaxBefore.pop_back();
-      out += ", LMAX";
+      put(", LMAX");
       i = copied + 1;
     }
   }
@@ -358,53 +402,64 @@ struct MangleScan {
   // The character at `at`, which is a stop outside any string.
   void rewrite(const Translator& t, std::size_t at);
 
+  // A suffix character `c` at `at` that ends a name is written in C.
+  void renameSuffix(const Translator& t, std::size_t at, char c, char next) {
+    // 'X!=' is C's comparison.
+    char prev = at > 0 ? s[at - 1] : ' ';
+    if (!continuesName(prev) || (c == '!' && next == '=')) return;
+    copyUpTo(at);
+    if (!t.opt.stripSuffixes) put(suffixText(c));
+    copied = at + 1;
+  }
+
   // The word that begins at `at`, which gets "_v" when it is a name spelt
   // as one of the C library's; the scan goes on after it.
   void renameWord(const Translator& t, std::size_t at) {
     std::size_t end = inComment ? at : libraryNameEnd(t, s, at);
     if (end != at) {
       copyUpTo(end);
-      out += "_v";
+      put("_v");
     }
     while (end < s.size() && (isLetter(s[end]) || isDigit(s[end]))) ++end;
     i = end;
   }
 };
 
+// The suffixes, the most frequent stops, are asked for first.
 void MangleScan::rewrite(const Translator& t, std::size_t at) {
   char c = s[at];
   char next = s.c_str()[at + 1];
-  if (c == '/' && next == '*') {
-    inComment = true;
-  } else if (c == '*' && next == '/') {
-    inComment = false;
-  } else if (isLetter(c)) {
-    renameWord(t, at);
-  } else if (!inComment && c == '.') {
-    if (renamesDotAt(t, s, at)) {
-      copyUpTo(at);
-      out += "_dot_";
-      copied = at + 1;
-    }
-  } else if (!inComment && c == '$') {
-    std::size_t close = midLengthInsert(s, at);
-    if (close != std::string::npos) lmaxBefore.push_back(close);
-    copyUpTo(at);
-    out += "_S";
-    copied = at + 1;
-    // A COMMAND$ for which no call was written (in a SUB, in an
-    // expression) takes the arguments main keeps for it.
-    if (isBareCommand(s, at)) out += "(q__argc, q__argv)";
-  } else if (!inComment) {
-    // 'X!=' is C's comparison.
-    char prev = at > 0 ? s[at - 1] : ' ';
-    bool comparison = c == '!' && next == '=';
-    std::string_view suffix = continuesName(prev) && !comparison ? suffixText(c) : "";
-    if (!suffix.empty()) {
-      copyUpTo(at);
-      if (!t.opt.stripSuffixes) out += suffix;
-      copied = at + 1;
-    }
+  switch (c) {
+    case '%': case '&': case '#': case '?': case '!':
+      if (!inComment) renameSuffix(t, at, c, next);
+      break;
+    case '$':
+      if (!inComment) {
+        std::size_t close = midLengthInsert(s, at);
+        if (close != std::string::npos) lmaxBefore.push_back(close);
+        copyUpTo(at);
+        put("_S");
+        copied = at + 1;
+        // A COMMAND$ for which no call was written (in a SUB, in an
+        // expression) takes the arguments main keeps for it.
+        if (isBareCommand(s, at)) put("(q__argc, q__argv)");
+      }
+      break;
+    case '/':
+      if (next == '*') inComment = true;
+      break;
+    case '*':
+      if (next == '/') inComment = false;
+      break;
+    case '.':
+      if (!inComment && renamesDotAt(t, s, at)) {
+        copyUpTo(at);
+        put("_dot_");
+        copied = at + 1;
+      }
+      break;
+    default:  // a letter
+      renameWord(t, at);
   }
 }
 }  // namespace
@@ -418,7 +473,6 @@ void mangle(const Translator& t, std::string& line) {
 // One walk over the line: only the stops are looked at, and only the
 // rewritten ones end a run of copied text.
 void mangleInto(const Translator& t, const std::string& s, std::string& out) {
-  out.clear();
   MangleScan scan(t, s, out);
   for (;;) {
     std::size_t stop = scan.nextStop();
@@ -428,7 +482,7 @@ void mangleInto(const Translator& t, const std::string& s, std::string& out) {
     if (s[stop] == '"') scan.inString = !scan.inString;
     else if (s[stop] != '\0' && !scan.inString) scan.rewrite(t, stop);
   }
-  scan.copyUpTo(s.size());
+  scan.finish();
 }
 
 const ConstEntry* findConst(const Translator& t, std::string_view name) {

@@ -77,6 +77,7 @@ enum class Routine {
   q_int, q_dz, q_inr,
   VIEWPRINT,
   LSET_S,
+  q_pow,  // -Q: ^ with QuickBASIC's errors
   Count
 };
 

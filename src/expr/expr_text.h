@@ -144,6 +144,18 @@ bool mayHoldLogic(std::string_view text);
 // rewriteLogical for a text that mayHoldLogic has already let through.
 void rewriteLogicalChecked(Translator& t, std::string& text);
 
+// The left operand of the last plain comparison (A = B, A <> B) whose
+// TypeCode the string comparison rewrite has asked of vartyp, for the
+// comparison rewrite after it, which asks for the same operand again.
+struct ComparedOperand {
+  std::string text;
+  int code = 0;
+  bool known = false;
+};
+
+// rewriteStringComparisons, noting the operand in `compared`.
+void rewriteStringComparisons(Translator& t, std::string& text, ComparedOperand& compared);
+
 // True when the '(' at position p opens the subscripts of a listed array.
 bool opensArraySubscripts(const Translator& t, const std::string& text, long p);
 

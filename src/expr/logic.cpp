@@ -29,11 +29,14 @@ static bool concatenationFollows(const std::string& text, long end) {
   return charAt(text, end) == '+';
 }
 
-void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op) {
+// The "=" and "<>" forms; the left operand's TypeCode is taken from
+// `compared` when that is the operand.
+static void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op,
+                              const ComparedOperand& compared) {
   bool isEqual = op == "=";
   // A numeric comparison needs its left operand alone.
   Operands o = findLeftOperandOf(t, text, p);
-  int code = vartyp(t, o.left);
+  int code = compared.known && compared.text == o.left ? compared.code : vartyp(t, o.left);
   if (code == kStringExpr) stringExpressionError(t, text);
   if (code == kString || code == kStringElem || (code == kConstName && isStringText(t, o.left))) {
     findRightOperandOf(text, p, isEqual ? 1 : 2, o);
@@ -49,6 +52,10 @@ void rewriteComparison(Translator& t, std::string& text, long& p, const std::str
   text.replace(static_cast<std::size_t>(p - 1), isEqual ? 1 : 2, isEqual ? "==" : "!=");
   checkExpressionRoom(t, text);
   p += 1;
+}
+
+void rewriteComparison(Translator& t, std::string& text, long& p, const std::string& op) {
+  rewriteComparison(t, text, p, op, ComparedOperand());
 }
 
 // A keyword counts only with no letter on either side; a missing
@@ -235,7 +242,8 @@ void rewriteLogical(Translator& t, std::string& text) {
 
 void rewriteLogicalChecked(Translator& t, std::string& text) {
   static const std::string equals = "=", differs = "<>";
-  rewriteStringComparisons(t, text);
+  ComparedOperand compared;
+  rewriteStringComparisons(t, text, compared);
   bool quote = false;
   for (long i = 1; i <= static_cast<long>(text.size()); ++i) {
     char c = charAt(text, i);
@@ -243,9 +251,9 @@ void rewriteLogicalChecked(Translator& t, std::string& text) {
     if (c == '"') quote = !quote;
     if (quote || c == '"') continue;
     if (c == '=' && charAt(text, i - 1) == ' ')
-      rewriteOperator(t, text, i, equals);
+      rewriteComparison(t, text, i, equals, compared);
     else if (c == '<' && charAt(text, i + 1) == '>')
-      rewriteOperator(t, text, i, differs);
+      rewriteComparison(t, text, i, differs, compared);
     else
       rewriteKeyword(t, text, i);
   }

@@ -363,9 +363,13 @@ struct Parser {
       QbValue r = (peek() == '-' || peek() == '+') ? negation() : primary();
       numeric(l);
       numeric(r);
-      t.hdr.math = true;
+      values();
+      markUsed(t, Routine::q_pow);
       QbType type = wider(wider(numType(l), numType(r)), QbType::Single);
-      std::string c = "pow(" + value(l) + ", " + value(r) + ")";
+      // 0 ^ -1, (-8) ^ (1 / 3) and a result past the type's range stop
+      // the program as QuickBASIC does.
+      std::string c = "qb__pow(" + value(l) + ", " + value(r) + ", " + line() + ")";
+      if (type == QbType::Single) c = "qb__sng(" + c + ", " + line() + ")";
       l = {c, type};
     }
     return l;

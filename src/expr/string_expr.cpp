@@ -118,6 +118,13 @@ class Side {
 
   // A single operand: a literal of digits, a name, an element or a call.
   bool single() { return digits_ || (code() != kStringExpr && code() != kNumericExpr); }
+  // Notes the operand and its TypeCode when it has been asked for.
+  void note(ComparedOperand& compared) const {
+    if (!known_) return;
+    compared.text = text_;
+    compared.code = code_;
+    compared.known = true;
+  }
   // A string value, as isStringText tells it.
   bool string() {
     if (text_.empty() || digits_) return false;
@@ -166,6 +173,11 @@ std::string cStringComparison(Translator& t, const std::string& left, const std:
 }
 
 void rewriteStringComparisons(Translator& t, std::string& text) {
+  ComparedOperand compared;
+  rewriteStringComparisons(t, text, compared);
+}
+
+void rewriteStringComparisons(Translator& t, std::string& text, ComparedOperand& compared) {
   if (!holdsRelationalChar(text)) return;
   bool quote = false;
   // The operands are taken into buffers of the walk: vartyp reads strings.
@@ -182,6 +194,7 @@ void rewriteStringComparisons(Translator& t, std::string& text) {
     std::string_view op = std::string_view(text).substr(p, n);
     Side leftSide(t, left), rightSide(t, right);
     bool plain = (op == "=" || op == "<>") && leftSide.single() && rightSide.single();
+    if (plain) leftSide.note(compared);
     if (plain || !(leftSide.string() || rightSide.string())) {
       p += n - 1;
       continue;
@@ -233,6 +246,15 @@ std::string roundedLiteral(const Translator& t, const std::string& arg) {
   return std::to_string(static_cast<long>(std::nearbyint(basic::val(value))));
 }
 
+// Whether roundedLiteral can change the argument, whose first non-blank
+// is at `lead`: vartyp reads no literal in a text that begins with a
+// letter and holds no '"', and a literal of digits is whole already.
+bool mayRound(const Translator& t, std::string_view arg, std::size_t lead) {
+  if (arg.find('"') != std::string_view::npos) return true;
+  if (isLetter(arg[lead])) return false;
+  return !isDigitLiteral(t, trimmedView(arg));
+}
+
 // Whether the argument, from its first non-blank at `lead`, can be an
 // expression of several operands: only a blank or a '+' in it makes one.
 bool mayBeExpression(std::string_view arg, std::size_t lead) {
@@ -266,7 +288,7 @@ std::optional<std::string> changedArgument(Translator& t, std::string_view arg,
     if (mayBeExpression(text, lead) && text.find_first_of("$\"") != std::string_view::npos &&
         vartyp(t, trimmed(text)) == kStringExpr)
       return concat(text.substr(0, lead), cStringValue(t, std::string(text)));
-    if (wholeNumbers) {
+    if (wholeNumbers && mayRound(t, text, lead)) {
       std::string whole(text);
       std::string rounded = roundedLiteral(t, whole);
       if (rounded != whole) return concat(text.substr(0, lead), rounded);

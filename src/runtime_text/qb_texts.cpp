@@ -60,6 +60,22 @@ extern double qb__sng(double v, int line)
  if (v > 3.402823466e38 || v < -3.402823466e38) qb__error(6, line);
  return v;
 }
+
+)C";
+
+// ^ stops with the errors QuickBASIC gives for 0 ^ -1, a negative base
+// with a fractional power and a result past DOUBLE.
+const char kQbPowerText[] = R"C(
+extern double qb__pow(double a, double b, int line)
+{
+ double r;
+
+ if (a == 0 && b < 0) qb__error(11, line);
+ if (a < 0 && b != floor(b)) qb__error(5, line);
+ r = pow(a, b);
+ if (r > 1.7976931348623157e308 || r < -1.7976931348623157e308) qb__error(6, line);
+ return r;
+}
 )C";
 
 // Numbers as PRINT and STR$ write them (WRITE without the sign blank,

@@ -5,6 +5,7 @@
 namespace vorn {
 
 extern const char kQbValuesText[];
+extern const char kQbPowerText[];
 extern const char kQbPrintText[];
 extern const char kQbInputText[];
 extern const char kQbFrameText[];

@@ -1053,6 +1053,8 @@ const RuntimeRoutine kRoutines[] = {
      "extern void s__frames_free(void);\nextern char *s__own(char *, char *);",
      kQbFrameText, false, true},
     {"LSET_S", Routine::LSET_S, "extern void   LSET_S(char *, int, const char *, int);", kLsetText},
+    {"qb__pow", Routine::q_pow, "extern double qb__pow(double, double, int);", kQbPowerText, false,
+     true},
 };
 
 // DBL is declared after TIMER.
@@ -1068,7 +1070,7 @@ const char* const kDeclarationOrder[] = {
     "WRITE_num", "CURSOR", "SPC_S", "INPUT_S", "ENVIRON_S",
     "qb__values", "qb__print", "qb__input", "s__frame",
     "s__join", "s__append1", "q__sub", "q__mod", "q__eol", "q__int", "q__dz", "q__inr",
-    "ONERROR", "ERRFRAMES", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint", "LSET_S",
+    "ONERROR", "ERRFRAMES", "FILESYS", "RECORDS", "FILETABLE", "qb__viewprint", "LSET_S", "qb__pow",
 };
 
 }  // namespace

@@ -144,36 +144,49 @@ bool isSoleLiteral(std::string_view item) {
   return item.size() >= 2 && item.front() == '"' && item.find('"', 1) == item.size() - 1;
 }
 
+// The characters the scan of an item's shape stops at: a logical operator
+// can only begin the item or follow a blank of its top level, so those
+// blanks look at the word after them.
+constexpr auto kShapeScan = [] {
+  std::array<bool, 256> marked{};
+  for (unsigned char c : std::string_view(" \"=<>()")) marked[c] = true;
+  return marked;
+}();
+
 ItemShape itemShape(std::string_view item) {
   ItemShape shape;
   if (isSoleLiteral(item)) return shape;
-  if (!holdsShapeCharacter(item)) {
-    shape.untranslatable = logicalWordAt(item, 0);
-    return shape;
-  }
+  if (logicalWordAt(item, 0)) return shape.untranslatable = true, shape;
+  if (!holdsShapeCharacter(item)) return shape;
   bool inString = false, operandBefore = false;
   int depth = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= item.size(); ++i) {
-    bool end = i == item.size();
-    char c = end ? ' ' : item[i];
+  // Two operands side by side, the second ending at `end`.
+  auto operandsSideBySide = [&](std::size_t end) {
+    std::string_view word = item.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) return false;
+    bool op = isOperatorWord(word);
+    if (!op && operandBefore) return true;
+    operandBefore = !op;
+    return false;
+  };
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    char c = item[i];
+    if (!kShapeScan[static_cast<unsigned char>(c)]) continue;
     if (c == '"') inString = !inString;
     if (inString) continue;
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth != 0) continue;
-    if (!end && shape.comparison == std::string::npos && (c == '=' || c == '<' || c == '>'))
+    if (c == ' ') {
+      if (operandsSideBySide(i) || (i + 1 < item.size() && logicalWordAt(item, i + 1)))
+        return shape.untranslatable = true, shape;
+    } else if (shape.comparison == std::string::npos && (c == '=' || c == '<' || c == '>')) {
       shape.comparison = i;
-    if (!end && (i == 0 || item[i - 1] == ' ') && logicalWordAt(item, i))
-      return shape.untranslatable = true, shape;
-    if (c != ' ') continue;
-    std::string_view word = item.substr(start, i - start);
-    start = i + 1;
-    if (word.empty()) continue;
-    bool op = isOperatorWord(word);
-    if (!op && operandBefore) return shape.untranslatable = true, shape;
-    operandBefore = !op;
+    }
   }
+  if (!inString && depth == 0 && operandsSideBySide(item.size())) shape.untranslatable = true;
   return shape;
 }
 
@@ -381,6 +394,14 @@ void ItemWriter::addItem(std::string_view item, bool field, const KnownItem* kno
   pf.args += item;
 }
 
+// The characters the split of a print list looks at; the others, most of
+// a list, it passes over.
+constexpr auto kListCharacters = [] {
+  std::array<bool, 256> marked{};
+  for (unsigned char c : std::string_view("\"();,")) marked[c] = true;
+  return marked;
+}();
+
 }  // namespace
 
 // An empty item prints nothing after a ';' and an empty 14-column field
@@ -398,6 +419,7 @@ PrintFormat printfmt(Translator& t, std::string& list, bool integerSums, const K
   std::size_t start = 0;
   for (std::size_t p = 0; p < list.size(); ++p) {
     char c = list[p];
+    if (!kListCharacters[static_cast<unsigned char>(c)]) continue;
     if (c == '"') inString = !inString;
     if (inString) continue;
     if (c == '(') ++depth;

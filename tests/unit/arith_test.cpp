@@ -180,6 +180,8 @@ TEST(Arithmetic, CallArguments) {
       {"N = LEN(A$ + B$)", "N = LEN(CAT_S(2, A$, B$))"},
       {"N = LEN(\"a\" + B$)", "N = LEN(CAT_S(2, \"a\", B$))"},
       {"T$ = LEFT$(A$, 2.5)", "T$ = LEFT$(A$, 2)"},
+      {"T$ = LEFT$(A$, (3.5)) + CHR$(65.4) + MID$(A$, N, 2)",
+       "T$ = LEFT$(A$, 4) + CHR$(65) + MID$(A$, N, 2)"},
       {"Y = F(X + 1.5) + G(2.5)", "Y = F(X + 1.5) + G(2.5)"},
       {"Y = F(X + 1) + LEN(\"E\")", "Y = F(X + 1) + LEN(\"E\")"},
   };

@@ -73,12 +73,18 @@ TEST(Print, ConversionsMatchTheCTypes) {
   for (const Case& c : cases) EXPECT_EQ(tt.statement(translatePrint, c.in), c.out) << c.in;
 }
 
-// BASIC's AND, OR and NOT on numbers are bitwise, C's are not.
+// BASIC's AND, OR and NOT on numbers are bitwise, C's are not; nor has C
+// a meaning for two operands side by side. Inside a literal they are text.
 TEST(Print, LogicalOperatorsStopTheRun) {
-  for (const char* stmt : {"PRINT A AND B", "PRINT NOT X", "PRINT 1; A OR B"}) {
+  for (const char* stmt : {"PRINT A AND B", "PRINT NOT X", "PRINT 1; A OR B", "PRINT A  OR B",
+                           "PRINT (A) AND B", "PRINT X =  NOT Y", "PRINT X Y",
+                           "PRINT \"a b\" X"}) {
     test::TestTranslator tt;
     EXPECT_EQ(test::stopped(tt, translatePrint, stmt).status, 1) << stmt;
   }
+  test::TestTranslator tt;
+  EXPECT_EQ(tt.statement(translatePrint, "PRINT \"A OR B\"; \"X Y\""),
+            " printf(\"%s%s\\n\",\"A OR B\",\"X Y\");\n");
 }
 
 // The operator rewrites act outside literals only: a quoted "^", "MOD",

@@ -71,6 +71,10 @@ TEST(Logical, EdgeCases) {
       {"X OR \" OR \"", "X || \" OR \""},
       {"A$ = \"a = b\" OR B$ = \"<\"", "strcmp(A$, \"a = b\") == 0 || strcmp(B$, \"<\") == 0"},
       {"A$ = B$ AND C$ <> \"\"", "strcmp(A$, B$) == 0 && strcmp(C$, \"\") != 0"},
+      // Each comparison is told by its own left operand.
+      {"N = 1 OR A$ = B$", "N == 1 || strcmp(A$, B$) == 0"},
+      {"A$ = B$ OR N = 1", "strcmp(A$, B$) == 0 || N == 1"},
+      {"X + N = 1 OR N <> 2", "X + N == 1 || N != 2"},
   };
   for (const Case& c : cases) EXPECT_EQ(logical(tt, c.in), c.out) << c.in;
 }

@@ -50,16 +50,17 @@ TEST(Vartyp, OptionsChangeTheDefaults) {
   test::TestTranslator i;
   i.t.opt.integerByInitial = true;
   expectCodes(i, {{"k", 1, false}, {"K(2)", 11, false}, {"k&", 2, false},
-                  {"kname$", 5, false}, {"k#", 1, false}, {"x", 3, false}});
+                  {"kname$", 5, false}, {"k#", 1, false}, {"k!", 1, false}, {"x", 3, false}});
   test::TestTranslator d;
   d.t.opt.dNamesDouble = true;
-  expectCodes(d, {{"delta", 4, false}, {"D(3)", 14, false}, {"d%", 1, false}});
+  expectCodes(d, {{"delta", 4, false}, {"D(3)", 14, false}, {"d%", 1, false}, {"d!", 4, false}});
   test::TestTranslator l;
   l.t.opt.longIntegers = true;
   expectCodes(l, {{"n%", 2, false}, {"LEN(a$)", 12, false}, {"N_%(1)", 10, false}, {"5", 1, true}});
   test::TestTranslator dd;
   dd.t.opt.doubleReals = true;
-  expectCodes(dd, {{"x", 4, false}, {"x(1)", 14, false}, {"RND", 14, false}, {"1.5", 3, true}});
+  expectCodes(dd, {{"x", 4, false}, {"x!", 4, false}, {"x(1)", 14, false}, {"RND", 14, false},
+                   {"1.5", 3, true}});
 }
 
 TEST(Vartyp, ConstNamesComeFirst) {
@@ -91,6 +92,22 @@ TEST(Mangle, RewritesSuffixesOutsideStringsAndComments) {
     mangle(tt.t, s);
     EXPECT_EQ(s, c.out) << c.in;
   }
+}
+
+// A line whose C spelling is several times its own length, written into
+// a buffer that held a short line before.
+TEST(Mangle, LongGrowthKeepsTheWholeLine) {
+  test::TestTranslator tt;
+  std::string in, expected;
+  for (int k = 0; k < 60; ++k) {
+    in += "x# MID$(a$, 1)";
+    expected += "x_double MID_S(a_S, 1, LMAX)";
+  }
+  std::string out = "short";
+  mangleInto(tt.t, "a%", out);
+  EXPECT_EQ(out, "a_int");
+  mangleInto(tt.t, in, out);
+  EXPECT_EQ(out, expected);
 }
 
 TEST(Mangle, StripsSuffixesWithS) {
