@@ -486,12 +486,12 @@ void scanIntrinsics(Translator& t, std::string& line) {
       ++p;
       continue;
     }
-    // A name character: a word starts here unless a rewrite left p in one.
-    if (p > 0 && partOfName(text[p - 1])) {
-      ++p;
-    } else if (const Intrinsic* row = intrinsicAt(index, line, p)) {
+    // A name character starts a word: the loops above stop at none inside
+    // one, and a rewrite that leaves p inside one passes over its rest.
+    if (const Intrinsic* row = intrinsicAt(index, line, p)) {
       if (row->features & kStringRing) ++stringResults;
       p = applyIntrinsic(t, line, p, *row, inRemark);
+      if (p > 0 && p < line.size() && partOfName(line[p - 1])) p = wordEnd(line, p);
     } else {
       p = wordEnd(line, p);
     }

@@ -140,24 +140,26 @@ static bool followedBy(const std::string& line, std::size_t i, const char (&rest
   return line[i + 1] == rest[0] && line[i + 2] == rest[1] && line[i + 3] == rest[2];
 }
 
-// Cuts the line at the colons outside strings (the last three characters
-// are never looked at), rewriting THEN as it goes; a remark after "REM "
-// is set aside. A piece is cut when its colon is reached: rewriting only
-// touches the text after THEN, so earlier pieces are final by then.
+// Cuts the line at the colons outside strings, up to the one before the
+// last character ('X = 7: S' calls S; a colon at the end is a label's),
+// rewriting THEN as it goes; a remark after "REM " is set aside. A piece
+// is cut when its colon is reached: rewriting only touches the text after
+// THEN, so earlier pieces are final by then.
 static void cutStatements(Translator& t, StatementWriter& out) {
   bool inString = false;
   std::size_t start = 0;
-  for (std::size_t i = nextStop(t.line, 0, false); i + 3 < t.line.size();
+  for (std::size_t i = nextStop(t.line, 0, false); i + 1 < t.line.size();
        i = nextStop(t.line, i + 1, inString)) {
     char c = t.line[i];
+    bool wordFits = i + 3 < t.line.size();  // room for THEN or "REM "
     if (c == '"') {
       inString = !inString;
     } else if (c == ':') {
       addPiece(t, out, start, i);
       start = i + 1;
-    } else if (c == 'T' && followedBy(t.line, i, "HEN")) {
+    } else if (wordFits && c == 'T' && followedBy(t.line, i, "HEN")) {
       if (!splitAfterThen(t, static_cast<long>(i) + 1)) break;
-    } else if (c == 'R' && followedBy(t.line, i, "EM ")) {
+    } else if (wordFits && c == 'R' && followedBy(t.line, i, "EM ")) {
       t.remarkPending = true;
       break;
     }
@@ -229,8 +231,8 @@ static void splitSingleLineElse(Translator& t) {
 }
 
 // 'Again: PRINT X' -> 'Again:', 'PRINT X': a name and a colon at the start
-// of a line are its label (also 'Ab: X', which the cut above leaves whole,
-// its colon standing among the last three characters).
+// of a line are its label, whether the cut took the colon off or, at the
+// end of the line, left it on ('Ab:').
 // A line without a colon has no label: most lines are passed over after
 // that one look.
 static void separateLabel(Translator& t) {
@@ -249,13 +251,32 @@ static void separateLabel(Translator& t) {
   if (!rest.empty()) t.statements.insert(t.statements.begin() + 1, rest);
 }
 
+// Whether the cut leaves the (trimmed, non-empty) line whole, as its one
+// statement: no line number, no IF (whose jump may become a statement of
+// its own), and no colon, THEN or "REM " anywhere. Most lines are such.
+static bool isWholeStatement(const std::string& line) {
+  char first = line[0];
+  if (isDigit(first) || first == '-' || first == '+' || first == '.' || startsWith(line, "IF "))
+    return false;
+  const char* text = line.c_str();
+  for (std::size_t i = 0;; ++i) {
+    while (!cutStop(text[i])) ++i;
+    if (i >= line.size()) return true;
+    char c = text[i];
+    if (c == ':') return false;
+    if (i + 3 < line.size() && ((c == 'T' && followedBy(line, i, "HEN")) ||
+                                (c == 'R' && followedBy(line, i, "EM "))))
+      return false;
+  }
+}
+
 void splitline(Translator& t) {
   trimBlanks(t.line);
   t.remark.clear();
   t.remarkPending = false;
   t.thenCount = 0;
   StatementWriter out(t);
-  if (t.line.empty() || startsWith(t.line, "REM")) {
+  if (t.line.empty() || startsWith(t.line, "REM") || isWholeStatement(t.line)) {
     if (!t.line.empty()) out.add(t.line);
     out.finish();
     return;

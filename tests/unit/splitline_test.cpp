@@ -43,6 +43,13 @@ TEST(Splitline, CutsAtColonsAndTurnsSingleLineIfsIntoBlocks) {
       {"A = R: B = T", {"A = R", "B = T"}, ""},
       {"PRINT \"a:b", {"PRINT \"a:b"}, ""},
       {"X = 1: PRINT \"T\"", {"X = 1", "PRINT \"T\""}, ""},
+      {"PRINT \"a\"; T; R", {"PRINT \"a\"; T; R"}, ""},
+      {"X = 1 REM", {"X = 1 REM"}, ""},
+      {"PRINT \"THEN\"", {"PRINT \"THEN\""}, ""},
+      // A short statement after the last colon is one of its own.
+      {"X = 7: S", {"X = 7", "S"}, ""},
+      {"X=7:AB", {"X=7", "AB"}, ""},
+      {"PRINT \"a\":S", {"PRINT \"a\"", "S"}, ""},
   };
   for (const SplitCase& c : cases) {
     test::TestTranslator tt;
