@@ -5,8 +5,9 @@
 // - a name spelt as one of the C library's ('y1', 'index', 'rand') gets
 //   "_v" after it, as does a TYPE element spelt as a keyword or a
 //   constant of C ('char', 'NULL').
-// BASIC names hold no '_': no two names meet, and no name meets one of
-// the generated C's own.
+// QuickBASIC's names hold no '_': no two of them meet, and none meets one
+// of the generated C's own names (only a name written with '_', which
+// QuickBASIC refuses, could).
 #pragma once
 
 #include <cstddef>
