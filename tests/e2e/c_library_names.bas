@@ -2,6 +2,7 @@ REM Names spelt as the C library's: y1 of math.h shared with a SUB, a SUB
 REM index, the variables time, printf and rand and the array floor beside
 REM the generated C's own calls of time, printf and floor; TYPE elements
 REM spelt as a keyword and a constant of C.
+REM also: -Q
 REM sanitize: yes
 REM expect:  14  3 
 REM expect:  5  4  5  4  2 

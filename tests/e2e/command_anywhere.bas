@@ -1,5 +1,6 @@
 REM COMMAND$ in a comparison, as an argument and in a SUB: the arguments
 REM of the program wherever it stands.
+REM also: -Q
 REM sanitize: yes
 REM args: ab cd
 REM expect: args: ab cd

@@ -1,5 +1,6 @@
 REM A '.' inside a name is one of its characters: num.items% is one
 REM variable, and x.int is not x%. A record's p.x stays its field.
+REM also: -Q
 REM sanitize: yes
 REM expect:  2 ok 6 
 REM expect:  6  6 

@@ -1,5 +1,6 @@
 REM LSET and RSET keep the length of the string they store into: its
 REM current one, or n for a STRING * n; blanks pad, the right end is cut.
+REM also: -Q
 REM sanitize: yes
 REM expect: [x  ][  x][wxy]
 REM expect: [ab   ][  abc][ ab ]

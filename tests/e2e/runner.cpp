@@ -10,6 +10,8 @@
 //   REM stdin: text      one line of standard input
 //   REM args: words      the program's command-line arguments
 //   REM options: words   vorn's options
+//   REM also: words      the program is translated, built and run once more
+//                        with these options instead (one line a run)
 //   REM cflags: words    extra flags for the compilers
 //   REM status: n        the program's exit status (default 0)
 //   REM sanitize: yes    also built with cc -fsanitize=address,undefined and
@@ -33,6 +35,7 @@ namespace {
 struct Program {
   std::string path, expectOut, expectErr, input, args, cflags;
   std::vector<std::string> options;
+  std::vector<std::vector<std::string>> otherOptions;  // of the "also" lines
   bool checkErr = false;
   bool sanitize = false;
   int status = 0;
@@ -68,6 +71,7 @@ Program load(const std::string& path) {
     else if (directive(line, "stdin", v)) p.input += v + "\n";
     else if (directive(line, "args", v)) p.args = v;
     else if (directive(line, "options", v)) p.options = words(v);
+    else if (directive(line, "also", v)) p.otherOptions.push_back(words(v));
     else if (directive(line, "cflags", v)) p.cflags = v;
     else if (directive(line, "status", v)) p.status = std::stoi(v);
     else if (directive(line, "sanitize", v)) p.sanitize = v == "yes";
@@ -98,12 +102,12 @@ const char kSanitizerEnv[] =
 
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
-  Program p = load(GetParam());
+// Translates, builds and runs the program with vorn's `options`.
+void checkProgram(const Program& p, const std::vector<std::string>& options) {
   TempDir dir;
   std::string name = fs::path(p.path).stem().string();
   writeFile(name + ".bas", readFile(p.path));
-  std::vector<std::string> args = p.options;
+  std::vector<std::string> args = options;
   args.push_back(name);
   RunResult tr = runVornCaptured(args);
   ASSERT_EQ(tr.status, 0) << "vorn failed on " << p.path << ":\n" << tr.out << tr.err;
@@ -128,6 +132,17 @@ TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
     if (p.checkErr) EXPECT_EQ(err, p.expectErr) << "standard error of " << p.path;
     if (sanitized) EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
     if (sanitized) EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
+  }
+}
+
+TEST_P(EndToEnd, PrintsWhatTheProgramMeans) {
+  Program p = load(GetParam());
+  checkProgram(p, p.options);
+  for (const std::vector<std::string>& options : p.otherOptions) {
+    std::string shown;
+    for (const std::string& o : options) shown += o + " ";
+    SCOPED_TRACE("vorn " + shown);
+    checkProgram(p, options);
   }
 }
 
