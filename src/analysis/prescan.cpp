@@ -474,11 +474,7 @@ static bool opensProcedure(const std::string& line) {
 
 // The first characters of the lines that may declare, open or close
 // something, or begin with a line number.
-static constexpr std::array<bool, 256> kTellingStart = [] {
-  std::array<bool, 256> a{};
-  for (unsigned char c : std::string_view("TDSEFCOR0123456789")) a[c] = true;
-  return a;
-}();
+static constexpr CharSet kTellingStart = charSet("TDSEFCOR0123456789");
 
 // A line of one statement (no colon) that begins with none of those and
 // passes no whole array ('()') has nothing for the pre-scan but the

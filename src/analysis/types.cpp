@@ -18,25 +18,11 @@
 
 namespace vorn {
 
-// A set of characters as a table: one look-up per character where
-// strcspn would first build its table on every call.
-using CharSet = std::array<bool, 256>;
-
-static constexpr CharSet charSet(std::string_view chars) {
-  CharSet set{};
-  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
-  return set;
-}
-
 // Scans the top level of the operand: a closing quote or a '$' makes it a
 // string, a blank or '+' an expression of several operands.
 static int expressionClass(const std::string& s, bool& isLiteral) {
   // Only these characters decide anything: the others are skipped.
-  static constexpr std::array<bool, 256> kDeciding = [] {
-    std::array<bool, 256> deciding{};
-    for (unsigned char c : std::string_view("\"()$ +")) deciding[c] = true;
-    return deciding;
-  }();
+  static constexpr CharSet kDeciding = charSet("\"()$ +");
   bool inString = false, isString = false, isExpr = false;
   int depth = 0;
   for (char c : s) {

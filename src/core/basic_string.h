@@ -4,6 +4,7 @@
 // messages.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -92,5 +93,24 @@ inline bool isLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A set of characters as a table: one look-up per character of a scan,
+// where strcspn or find_first_of would first build their own each call.
+using CharSet = std::array<bool, 256>;
+
+constexpr CharSet charSet(std::string_view chars) {
+  CharSet set{};
+  for (char c : chars) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+inline bool inSet(const CharSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+
+// Whether any character of `text` is in `set`.
+inline bool holdsAny(std::string_view text, const CharSet& set) {
+  for (char c : text)
+    if (inSet(set, c)) return true;
+  return false;
+}
 
 }  // namespace vorn

@@ -423,11 +423,7 @@ static bool isOperatorChar(char c) {
 }
 
 // What the parenthesis check looks at.
-static constexpr std::array<bool, 256> kParenStops = [] {
-  std::array<bool, 256> a{};
-  for (unsigned char c : {'"', '(', ')', '\0'}) a[c] = true;
-  return a;
-}();
+static constexpr CharSet kParenStops = charSet(std::string_view("\"()\0", 4));
 
 static void checkStatementEnd(Translator& t, const std::string& stmt) {
   if (!isOperatorChar(stmt.back())) return;

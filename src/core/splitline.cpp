@@ -114,13 +114,9 @@ static void addPiece(Translator& t, StatementWriter& out, std::size_t start, std
 
 // Characters at which cutting has something to decide outside strings,
 // as a table: one look-up per character of the line instead of four tests.
-static const std::array<bool, 256> kCutStops = [] {
-  std::array<bool, 256> stops{};
-  // The NUL after the last character ends the search without a test of
-  // the position at each character (a NUL inside cuts nothing).
-  for (unsigned char c : {'"', ':', 'T', 'R', '\0'}) stops[c] = true;
-  return stops;
-}();
+// The NUL after the last character ends the search without a test of
+// the position at each character (a NUL inside cuts nothing).
+static constexpr CharSet kCutStops = charSet(std::string_view("\":TR\0", 5));
 
 static bool cutStop(char c) { return kCutStops[static_cast<unsigned char>(c)]; }
 

@@ -107,17 +107,9 @@ class BodyWriter {
 
 // Only a name with a type suffix, or MID$, is renamed: a look-up table,
 // as find_first_of searches the set once for every character.
-constexpr std::array<bool, 256> kSuffixChar = [] {
-  std::array<bool, 256> a{};
-  for (char c : std::string_view("$%&#?!")) a[static_cast<unsigned char>(c)] = true;
-  return a;
-}();
+constexpr CharSet kSuffixChar = charSet("$%&#?!");
 
-bool holdsSuffix(std::string_view line) {
-  for (char c : line)
-    if (kSuffixChar[static_cast<unsigned char>(c)]) return true;
-  return false;
-}
+bool holdsSuffix(std::string_view line) { return holdsAny(line, kSuffixChar); }
 
 std::string_view BodyWriter::renamed(std::string_view line) {
   // As in every file vorn reads, "\r\n" ends a line: a '\r' still at the

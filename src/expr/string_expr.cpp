@@ -24,11 +24,7 @@ bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '$' || c == '
 
 // The logical keywords that end an operand, as whole words at p (0-based).
 // Each begins with a letter of its own.
-constexpr std::array<bool, 256> kLogicalInitials = [] {
-  std::array<bool, 256> initials{};
-  for (unsigned char c : {'A', 'O', 'X', 'N', 'E', 'I'}) initials[c] = true;
-  return initials;
-}();
+constexpr CharSet kLogicalInitials = charSet("AOXNEI");
 
 bool logicalInitial(char c) { return kLogicalInitials[static_cast<unsigned char>(c)]; }
 

@@ -129,14 +129,8 @@ struct ItemShape {
 // quote or a relational operator. Without one, only a logical operator
 // that the whole item begins with matters.
 bool holdsShapeCharacter(std::string_view item) {
-  static constexpr auto kShaping = [] {
-    std::array<bool, 256> shaping{};
-    for (unsigned char c : std::string_view(" \"=<>")) shaping[c] = true;
-    return shaping;
-  }();
-  for (char c : item)
-    if (kShaping[static_cast<unsigned char>(c)]) return true;
-  return false;
+  static constexpr CharSet kShaping = charSet(" \"=<>");
+  return holdsAny(item, kShaping);
 }
 
 // A string literal alone, "...", the commonest item with a quote.
@@ -147,11 +141,7 @@ bool isSoleLiteral(std::string_view item) {
 // The characters the scan of an item's shape stops at: a logical operator
 // can only begin the item or follow a blank of its top level, so those
 // blanks look at the word after them.
-constexpr auto kShapeScan = [] {
-  std::array<bool, 256> marked{};
-  for (unsigned char c : std::string_view(" \"=<>()")) marked[c] = true;
-  return marked;
-}();
+constexpr CharSet kShapeScan = charSet(" \"=<>()");
 
 ItemShape itemShape(std::string_view item) {
   ItemShape shape;
@@ -210,14 +200,8 @@ bool isParenthesised(std::string_view item) {
 // '/', '\\', and at the words MOD and EOF. Most items are names and
 // literals without any of these.
 bool mayHoldOperators(std::string_view item) {
-  static constexpr auto kActing = [] {
-    std::array<bool, 256> acting{};
-    for (unsigned char c : std::string_view("(^!/\\ME")) acting[c] = true;
-    return acting;
-  }();
-  for (char c : item)
-    if (kActing[static_cast<unsigned char>(c)]) return true;
-  return false;
+  static constexpr CharSet kActing = charSet("(^!/\\ME");
+  return holdsAny(item, kActing);
 }
 
 template <typename... Pieces>
@@ -396,11 +380,7 @@ void ItemWriter::addItem(std::string_view item, bool field, const KnownItem* kno
 
 // The characters the split of a print list looks at; the others, most of
 // a list, it passes over.
-constexpr auto kListCharacters = [] {
-  std::array<bool, 256> marked{};
-  for (unsigned char c : std::string_view("\"();,")) marked[c] = true;
-  return marked;
-}();
+constexpr CharSet kListCharacters = charSet("\"();,");
 
 }  // namespace
 
