@@ -5,6 +5,7 @@
 // for the passes that copy a file line by line.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -46,6 +47,26 @@ class LineWriter {
  private:
   std::FILE* file_;
   std::string buf_;
+};
+
+// A growable block of bytes whose new bytes are left as they are: a
+// reader writes every byte before it looks at it, and clearing 64 KB for
+// each of a run's readers was half of a small translation's time.
+class ReadBuffer {
+ public:
+  char* data() { return bytes_.get(); }
+  const char* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  void resize(std::size_t n) {
+    auto grown = std::make_unique_for_overwrite<char[]>(n);
+    if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), std::min(n, size_));
+    bytes_ = std::move(grown);
+    size_ = n;
+  }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
 };
 
 class LineReader {
@@ -123,7 +144,7 @@ class LineReader {
   bool readsCopy_ = false;
   long long copyOffset_ = 0;  // where this reader stands in the copy
   // The file is read in blocks; [pos_, end_) is not yet handed out.
-  std::vector<char> buf_;
+  ReadBuffer buf_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   // The first NUL byte at or after pos_, or end_: one search per block
