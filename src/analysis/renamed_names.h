@@ -10,13 +10,13 @@
 // QuickBASIC refuses, could).
 #pragma once
 
+#include "core/translator.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vorn {
-
-struct Translator;
 
 // Gathers those names, as they stand without their suffix, from what the
 // analysis collected. A record's field access ('p.x') is no dotted name.
@@ -25,6 +25,14 @@ void noteRenamedNames(Translator& t);
 // Adds `name` when it is one of them: the parameters of a one-line DEF
 // FN, which no scope holds, are added as it is translated.
 void addIfRenamed(Translator& t, std::string_view name);
+
+// Whether a line may hold one of these names: any line in a program with
+// names of the C library or renamed elements, a line with a '.' in one
+// with dotted names.
+inline bool mayHoldRenamedName(const Translator& t, std::string_view line) {
+  if (!t.libraryNames.empty() || !t.renamedFields.empty()) return true;
+  return !t.dottedNames.empty() && line.find('.') != std::string_view::npos;
+}
 
 // Whether the '.' at `at` stands inside one of the program's dotted names.
 bool renamesDotAt(const Translator& t, const std::string& text, std::size_t at);

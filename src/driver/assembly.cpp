@@ -14,6 +14,7 @@
 
 #include "core/basic_string.h"
 #include "analysis/decl.h"
+#include "analysis/renamed_names.h"
 #include "analysis/types.h"
 #include "core/files.h"
 #include "core/line_reader.h"
@@ -125,10 +126,7 @@ std::string_view BodyWriter::renamed(std::string_view line) {
     line_[0] = ' ';
     return line_;
   }
-  // Names spelt as the C library's may stand in any line.
-  if (!holdsSuffix(line) && t_.libraryNames.empty() && t_.renamedFields.empty() &&
-      (t_.dottedNames.empty() || line.find('.') == line.npos))
-    return line;
+  if (!holdsSuffix(line) && !mayHoldRenamedName(t_, line)) return line;
   // Cheaper than assign(): the buffer has room by now.
   line_.clear();
   line_.append(line);

@@ -320,13 +320,11 @@ void fixedStringAssignment(Translator& t, Assignment& a, const std::string& leng
 // vorn knows, and in the editor's layout no blank stands before a
 // subscript ('A (1) = 2').
 bool isOneTarget(std::string_view target) {
-  int depth = 0;
-  for (char c : target) {
-    if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    else if (c == ' ' && depth == 0) return false;
-  }
-  return !target.empty();
+  // Most targets hold no blank at all.
+  if (target.find(' ') == std::string_view::npos) return !target.empty();
+  int tokens = 0;
+  forEachTopLevelToken(target, [&](std::string_view) { return ++tokens < 2; });
+  return !target.empty() && tokens == 1;
 }
 
 void translateAssignmentText(Translator& t, std::string_view text) {

@@ -11,6 +11,7 @@
 #include "core/output.h"
 #include "core/translator.h"
 #include "expr/expr.h"
+#include "expr/expr_text.h"
 #include "expr/string_expr.h"
 #include "stmt/console.h"
 #include "stmt/stmt.h"
@@ -38,17 +39,12 @@ std::string numeric(Translator& t, std::string text) {
 
 // Position of the '=' outside parentheses and literals, or npos.
 std::size_t assignmentEquals(const std::string& text) {
-  int depth = 0;
-  bool quote = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '"') quote = !quote;
-    else if (quote) continue;
-    else if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    else if (c == '=' && depth == 0) return i;
-  }
-  return std::string::npos;
+  std::size_t equals = std::string::npos;
+  forEachTopLevelPiece(text, [](char c) { return c == '='; }, [&](std::string_view, std::size_t end) {
+    if (end < text.size()) equals = end;
+    return false;
+  });
+  return equals;
 }
 
 [[noreturn]] void justifyError(Translator& t, const std::string& why) {
