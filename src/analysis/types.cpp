@@ -175,14 +175,15 @@ static bool readsNonZero(const std::string& s) {
   return basic::val(s) != 0;
 }
 
-// A name alone: a letter, then letters, digits and '_', with at most a
-// suffix at its end. Most operands are such names; they need neither the
-// scan for operators nor the look for a field.
+// A name alone and without a dot (a dot may reach a field): a letter, then
+// letters, digits and '_', with at most a suffix at its end. Most operands
+// are such names; they need neither the scan for operators nor the look
+// for a field.
 static constexpr CharSet kNameChars =
     charSet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
 static constexpr CharSet kNameSuffixes = charSet("%&!#$?");
 
-static bool isPlainName(const std::string& s) {
+static bool isNameWithoutDot(const std::string& s) {
   if (!isLetter(s[0])) return false;
   std::size_t end = s.size() - (kNameSuffixes[static_cast<unsigned char>(s.back())] ? 1 : 0);
   for (std::size_t i = 1; i < end; ++i)
@@ -196,7 +197,7 @@ static int classify(const Translator& t, int scope, const std::string& s, bool& 
   isLiteral = isNumber = false;
   if (s.empty()) return kEmpty;
   if (!t.consts.empty() && findConst(t, s)) return kConstName;
-  if (isPlainName(s)) {
+  if (isNameWithoutDot(s)) {
     // 'N%', 'T$': the suffix alone decides, with no look-up.
     if (isSuffix(s.back())) return widened(t, markClass(t, s[0], s.back()));
     return nameClass(t, scope, s, false);
